@@ -6,8 +6,12 @@ shared/fieldnames, the data model's classes), checked at compile time; a number 
 drifts unseen when the server renumbers. Flagged are constants named as such ids and set from
 number literals (`constexpr std::uint32_t ListQuery = 16;`, `HiddenColumns[] = {421, 432}`), and
 number literals handed where such an id goes (`SetQueryId(17)`, `KeyColumn = 461`,
-`GetQueryId(), 25u`, `documentType == 7`). Widget positions (`int` columns of a grid) and counts
-are no protocol ids. Exit code 0 when none is left, 1 with one line per id otherwise.
+`GetQueryId(), 25u`, `documentType == 7`), numbered labels of a switch on a document kind or an
+object type (`switch (documentKind) { case 17: ...`), and names paired with numbers in a table of
+kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `for (const auto& [name, kind] : {...})`):
+the kinds' tables (shared/protocol/DocumentKindTable.h and the client's) hold what a kind is.
+Widget positions (`int` columns of a grid) and counts are no protocol ids. Exit code 0 when none
+is left, 1 with one line per id otherwise.
 """
 
 import argparse
@@ -49,6 +53,41 @@ RULES = [
 ]
 COMMENT = re.compile(r"//.*$")
 
+# Blocks whose numbers are kinds or type ids: the body of a switch on a document kind or an object
+# type, and a braced table named for kinds or documents, or iterated as kinds.
+KIND_SWITCH = re.compile(r"\bswitch\s*\(([^;{]*?(?:[Dd]ocument_?(?:[Tt]ype|[Kk]ind)|\b[Kk]ind\b|[Tt]ype_?[Ii]d)"
+                         r"[^;{]*?)\)\s*\{")
+KIND_TABLE = re.compile(r"(?:\b(\w*(?:Kind|Document)s?\w*)\s*\[\d*\]\s*=\s*|\[\s*\w+\s*,\s*(kind)\s*\]\s*:\s*)\{")
+BLOCK_RULES = [
+    ("a kind or type switch by number", KIND_SWITCH, re.compile(rf"\bcase\s+{NUMBER}\s*:")),
+    ("a kind table by number", KIND_TABLE, re.compile(rf"\{{\s*\"[^\"]*\"\s*,\s*{NUMBER}\s*\}}")),
+]
+
+
+def block_end(code, start):
+    """The index after the brace that closes the one before start."""
+    depth = 1
+    at = start
+    while depth and at < len(code):
+        if code[at] == "{":
+            depth += 1
+        elif code[at] == "}":
+            depth -= 1
+        at += 1
+    return at
+
+
+def block_problems_in(code):
+    """(line number, what, name) of every number in a kind's switch or table."""
+    found = []
+    for what, opening, number in BLOCK_RULES:
+        for block in opening.finditer(code):
+            name = " ".join(next(group for group in block.groups() if group).split())
+            body_start = block.end()
+            for match in number.finditer(code, body_start, block_end(code, body_start)):
+                found.append((code.count("\n", 0, match.start()) + 1, what, name))
+    return found
+
 
 def sources(root):
     for folder in FOLDERS:
@@ -62,12 +101,13 @@ def sources(root):
 def problems_in(text):
     """(line number, what, name) of every numbered id in one source text."""
     found = []
-    for number, line in enumerate(text.splitlines(), start=1):
-        code = COMMENT.sub("", line)
+    lines = [COMMENT.sub("", line) for line in text.splitlines()]
+    for number, code in enumerate(lines, start=1):
         for what, pattern in RULES:
             for match in pattern.finditer(code):
                 found.append((number, what, match.group(1)))
-    return found
+    found.extend(block_problems_in("\n".join(lines)))
+    return sorted(found)
 
 
 def check(root):

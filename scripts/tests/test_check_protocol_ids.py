@@ -47,6 +47,27 @@ CASES = [
     ("    // Query.SetQueryId(17);", None),
 ]
 
+# A block of code and the names the check reports in it, one per numbered label or pair.
+BLOCK_CASES = [
+    ("switch (documentKind) {\ncase 17: return \"AccountingNoteIssuer\";\ncase 18:\n    return \"\";\n"
+     "default: return \"\";\n}", ["documentKind", "documentKind"]),
+    ("switch (itemTypeId) {\ncase 27:\n    if (x) { y(); }\ncase 34:\n    break;\n}", ["itemTypeId", "itemTypeId"]),
+    ("switch (invoice.DocumentKind()) {\ncase 4: break;\n}", ["invoice.DocumentKind()"]),
+    ("constexpr std::pair<const char*, std::uint32_t> NewDocumentActions[] = {\n"
+     "    {\"ANewVAT\", 1}, {\"ANewVATMP\", 2},\n};", ["NewDocumentActions", "NewDocumentActions"]),
+    ("for (const auto& [name, kind] : {std::pair{\"popDrawVAT\", 1u}, std::pair{\"popDrawMP\", 2u}})",
+     ["kind", "kind"]),
+    # Names, other switches and tables of other numbers are no kinds.
+    ("switch (static_cast<Protocol::TDocumentKind>(DocumentKind())) {\ncase Protocol::TDocumentKind::Vat: break;\n}",
+     []),
+    ("switch (columnType) {\ncase 1: break;\n}\nswitch (kind) {\ncase TKind::Expiry: break;\n}", []),
+    ("switch (documentKind) {\ncase 0: break;\n}", []),
+    ("constexpr std::pair<const char*, int> PrintActions[] = {{\"APrintOrg\", 1}, {\"APrintCopy\", 2}};", []),
+    ("constexpr std::pair<const char*, std::uint32_t> NewActions[] = {{\"AAddNewDraft\", 1}};", []),
+    ("constexpr std::pair<const char*, Kind> NewDocumentActions[] = {{\"ANewVAT\", Kind::Vat}};", []),
+    ("switch (kind) {\n// case 3: the old numbering\ncase Kind::VatRr: break;\n}", []),
+]
+
 
 class CheckProtocolIdsTest(unittest.TestCase):
     def test_the_client_writes_no_numbered_id(self):
@@ -57,6 +78,15 @@ class CheckProtocolIdsTest(unittest.TestCase):
             with self.subTest(line=line):
                 found = [found_name for _, _, found_name in check_protocol_ids.problems_in(line)]
                 self.assertEqual(found, [name] if name else [])
+
+    def test_planted_blocks(self):
+        for text, names in BLOCK_CASES:
+            with self.subTest(text=text):
+                self.assertEqual([name for _, _, name in check_protocol_ids.problems_in(text)], names)
+
+    def test_a_numbered_label_is_listed_at_its_line(self):
+        text = "int f(unsigned kind)\n{\n    switch (kind) {\n    case 17:\n        return 1;\n    }\n}\n"
+        self.assertEqual(check_protocol_ids.problems_in(text), [(4, "a kind or type switch by number", "kind")])
 
     def test_a_planted_file_is_listed_with_its_line_and_the_exit_code_fails(self):
         with tempfile.TemporaryDirectory() as root:

@@ -51,6 +51,7 @@ void InitMarginRow(Datacore::TBasicDataObject& row, const TProduct* product, con
 // The class and the row initialiser of each invoice kind; a correcting note has no rows.
 struct TInvoiceKind
 {
+    TDocumentKind kind;
     std::unique_ptr<TBasicInvoice> (*create)();
     TItemInitialiser initialiser;
 };
@@ -60,29 +61,27 @@ template <class TInvoice> std::unique_ptr<TBasicInvoice> Create()
     return std::make_unique<TInvoice>();
 }
 
+constexpr TInvoiceKind InvoiceKinds[] = {
+    {TDocumentKind::Vat, Create<TRegularInvoice>, InitInvoiceItem},
+    {TDocumentKind::VatMp, Create<TRegularInvoice>, InitInvoiceItem},
+    {TDocumentKind::VatRr, Create<TRRInvoice>, InitInvoiceItem},
+    {TDocumentKind::CorrectingNote, Create<TCrtNote>, nullptr},
+    {TDocumentKind::CorrectingInvoice, Create<TCrtInvoice>, InitCorrectionItem},
+    {TDocumentKind::ProForma, Create<TRegularInvoice>, InitInvoiceItem},
+    {TDocumentKind::Receipt, Create<TReceipt>, InitReceiptRow},
+    {TDocumentKind::Internal, Create<TRegularInvoice>, InitInvoiceItem},
+    {TDocumentKind::Margin, Create<TMarginInvoice>, InitMarginRow},
+    {TDocumentKind::DailyReport, Create<TDailyReport>, InitInvoiceItem},
+};
+
 std::optional<TInvoiceKind> InvoiceKind(TDocumentType kind)
 {
-    switch (kind) {
-    case 1:
-    case 2:
-    case 6:
-    case 8:
-        return TInvoiceKind{Create<TRegularInvoice>, InitInvoiceItem};
-    case 3:
-        return TInvoiceKind{Create<TRRInvoice>, InitInvoiceItem};
-    case 4:
-        return TInvoiceKind{Create<TCrtNote>, nullptr};
-    case 5:
-        return TInvoiceKind{Create<TCrtInvoice>, InitCorrectionItem};
-    case 7:
-        return TInvoiceKind{Create<TReceipt>, InitReceiptRow};
-    case 9:
-        return TInvoiceKind{Create<TMarginInvoice>, InitMarginRow};
-    case 10:
-        return TInvoiceKind{Create<TDailyReport>, InitInvoiceItem};
-    default:
-        return std::nullopt;
+    for (const TInvoiceKind& row : InvoiceKinds) {
+        if (Code(row.kind) == kind) {
+            return row;
+        }
     }
+    return std::nullopt;
 }
 
 void ClearObjectList(Datacore::TBasicObjectList* list)
@@ -139,7 +138,7 @@ void AddRows(TBasicInvoice& invoice, TItemInitialiser initialiser, const TProduc
     }
 }
 
-// A sale document of the kind (1, 2, 7 or 9) with the company's defaults; null for another kind.
+// A sale document of the kind (VAT, VAT MP, receipt or margin) with the company's defaults; null for another kind.
 std::unique_ptr<TBasicInvoice> NewSaleDocument(TDocumentType kind, const TFactoryContext& context)
 {
     const std::optional<TInvoiceKind> invoiceKind = InvoiceKind(kind);

@@ -8,7 +8,7 @@
 // that may read the language shells; no failures.
 namespace Clientcommons {
 
-// Empty for kinds outside 1-23.
+// Empty for no kind and for a kind without a name (the kinds' client table).
 std::string DocumentKindName(Gxdataspace::TDocumentType kind);
 
 } // namespace Clientcommons

@@ -6,22 +6,9 @@
 #include "client/commons/documentfactories/PaymentDocumentFactories.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/factories/InvoiceFactory.h"
-#include "shared/datamodel/accounting/AccountingNote.h"
-#include "shared/datamodel/corrections/CrtInvoice.h"
-#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
-#include "shared/datamodel/interestnotes/InterestNote.h"
-#include "shared/datamodel/margin/MarginInvoice.h"
-#include "shared/datamodel/orders/Order.h"
-#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
-#include "shared/datamodel/paymentdocs/RemittanceForm.h"
-#include "shared/datamodel/receipts/Receipt.h"
-#include "shared/datamodel/rrinvoices/RRInvoice.h"
-#include "shared/datamodel/sales/RegularInvoice.h"
-#include "shared/datamodel/supplies/Supply.h"
-#include "shared/datamodel/vindication/Reminder.h"
-#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
-#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
@@ -35,68 +22,50 @@ using F = TListDocumentFactory;
 using D = Clientcommons::TDepartment;
 using Kind = Protocol::TDocumentKind;
 
-constexpr TDocumentType K(Kind kind)
+// A kind's command, type and list from the kinds' tables.
+TListDocument Doc(Kind kind, F factory, D department)
 {
-    return Protocol::Code(kind);
+    const Clientcommons::TClientKindRow& row = Clientcommons::ClientKindRow(kind);
+    return {row.NewAction.Text, Protocol::Code(kind), factory, department,
+            static_cast<std::uint16_t>(Protocol::DocumentKindRowOf(Protocol::Code(kind))->TypeId),
+            row.ListWindow.Text};
 }
 
-constexpr std::string_view Invoices = "InvoicesListWnd";
-constexpr std::string_view Notes = "InventoryDocumentsListWnd";
-
-constexpr TListDocument NewVAT{"ANewVAT", K(Kind::Vat), F::Invoice, D::Invoicing, TRegularInvoice::TypeId,
-                               Invoices};
-constexpr TListDocument NewVATMP{"ANewVATMP",  K(Kind::VatMp),          F::Invoice,
-                                 D::Invoicing, TRegularInvoice::TypeId, Invoices};
-constexpr TListDocument NewVATRR{"ANewVATRR",  TRRInvoice::Kind,   F::Invoice,
-                                 D::Invoicing, TRRInvoice::TypeId, Invoices};
-constexpr TListDocument NewCrt{"ANewCrt",    TCrtInvoice::Kind,   F::Invoice,
-                               D::Invoicing, TCrtInvoice::TypeId, Invoices};
-constexpr TListDocument NewProForma{"ANewProForma", K(Kind::ProForma),       F::Invoice,
-                                    D::Invoicing,   TRegularInvoice::TypeId, Invoices};
-constexpr TListDocument NewReceipt{"ANewReceipt", TReceipt::Kind,   F::Invoice,
-                                   D::Invoicing,  TReceipt::TypeId, Invoices};
-constexpr TListDocument NewInternal{"ANewInternal", K(Kind::Internal),       F::Invoice,
-                                    D::Invoicing,   TRegularInvoice::TypeId, Invoices};
-constexpr TListDocument NewMargin{"ANewMargin", TMarginInvoice::Kind,   F::Invoice,
-                                  D::Invoicing, TMarginInvoice::TypeId, Invoices};
-constexpr TListDocument NewKP{"ANewKP",     KindCashReceived,        F::PaymentDocument,
-                              D::Invoicing, TPaymentReceipt::TypeId, "SlipsListWnd"};
-constexpr TListDocument NewKW{"ANewKW",     KindCashPaidOut,         F::PaymentDocument,
-                              D::Invoicing, TPaymentReceipt::TypeId, "SlipsListWnd"};
-constexpr TListDocument NewRemittance{"ANewRemittance", KindRemittance,          F::PaymentDocument,
-                                      D::Invoicing,     TRemittanceForm::TypeId, "SlipsListWnd"};
-constexpr TListDocument NewReminder{"ANewReminder", K(Kind::Reminder), F::Reminder,
-                                    D::Vindication, TReminder::TypeId, "RemindersListWnd"};
-constexpr TListDocument NewDemand{"ANewDemand",   K(Kind::Demand),   F::Reminder,
-                                  D::Vindication, TReminder::TypeId, "RemindersListWnd"};
-constexpr TListDocument NewInterestNote{"ANewInterestNote", K(Kind::InterestNote), F::InterestNote,
-                                        D::Vindication,     TInterestNote::TypeId, "InterestNotesListWnd"};
-constexpr TListDocument NewAccountingNote{"ANewAccountingNote",    K(Kind::AccountingNote),
-                                          F::AccountingNote,       D::Accountance,
-                                          TAccountingNote::TypeId, "AccountingNotesListWnd"};
-constexpr TListDocument NewGDN{"ANewGDN",    TGoodsDispatchedNote::Kind,   F::DispatchedNote,
-                               D::Inventory, TGoodsDispatchedNote::TypeId, Notes};
-constexpr TListDocument NewGDNCrt{"ANewGDNCrt", TGoodsDispatchedNote::CorrectionKind, F::DispatchedNote,
-                                  D::Inventory, TGoodsDispatchedNote::TypeId,         Notes};
-constexpr TListDocument NewGRN{"ANewGRN",    TGoodsReceivedNote::Kind,   F::ReceivedNote,
-                               D::Inventory, TGoodsReceivedNote::TypeId, Notes};
-constexpr TListDocument NewGRNCrt{"ANewGRNCrt", TGoodsReceivedNote::CorrectionKind, F::ReceivedNote,
-                                  D::Inventory, TGoodsReceivedNote::TypeId,         Notes};
-constexpr TListDocument NewOrder{"ANewOrder", TOrder::Kind,   F::Order,
-                                 D::Orders,   TOrder::TypeId, "OrdersListWnd"};
-constexpr TListDocument NewSupply{"ANewSupply", TSupply::Kind,   F::Supply,
-                                  D::Inventory, TSupply::TypeId, "SuppliesListWnd"};
+const TListDocument NewVAT = Doc(Kind::Vat, F::Invoice, D::Invoicing);
+const TListDocument NewVATMP = Doc(Kind::VatMp, F::Invoice, D::Invoicing);
+const TListDocument NewVATRR = Doc(Kind::VatRr, F::Invoice, D::Invoicing);
+const TListDocument NewCrt = Doc(Kind::CorrectingInvoice, F::Invoice, D::Invoicing);
+const TListDocument NewProForma = Doc(Kind::ProForma, F::Invoice, D::Invoicing);
+const TListDocument NewReceipt = Doc(Kind::Receipt, F::Invoice, D::Invoicing);
+const TListDocument NewInternal = Doc(Kind::Internal, F::Invoice, D::Invoicing);
+const TListDocument NewMargin = Doc(Kind::Margin, F::Invoice, D::Invoicing);
+const TListDocument NewKP = Doc(Kind::IncomingPaymentReceipt, F::PaymentDocument, D::Invoicing);
+const TListDocument NewKW = Doc(Kind::OutgoingPaymentReceipt, F::PaymentDocument, D::Invoicing);
+const TListDocument NewRemittance = Doc(Kind::RemittanceForm, F::PaymentDocument, D::Invoicing);
+const TListDocument NewReminder = Doc(Kind::Reminder, F::Reminder, D::Vindication);
+const TListDocument NewDemand = Doc(Kind::Demand, F::Reminder, D::Vindication);
+const TListDocument NewInterestNote = Doc(Kind::InterestNote, F::InterestNote, D::Vindication);
+const TListDocument NewAccountingNote = Doc(Kind::AccountingNote, F::AccountingNote, D::Accountance);
+const TListDocument NewGDN = Doc(Kind::GoodsDispatchedNote, F::DispatchedNote, D::Inventory);
+const TListDocument NewGDNCrt = Doc(Kind::GoodsDispatchedCorrection, F::DispatchedNote, D::Inventory);
+const TListDocument NewGRN = Doc(Kind::GoodsReceivedNote, F::ReceivedNote, D::Inventory);
+const TListDocument NewGRNCrt = Doc(Kind::GoodsReceivedCorrection, F::ReceivedNote, D::Inventory);
+const TListDocument NewOrder = Doc(Kind::Order, F::Order, D::Orders);
+const TListDocument NewSupply = Doc(Kind::Supply, F::Supply, D::Inventory);
 // A fiscal receipt started from the products refreshes no list.
-constexpr TListDocument NewFiscalReceipt{"ANewFiscalReceipt", TFiscalReceipt::Kind,   F::FiscalReceipt,
-                                         D::Invoicing,        TFiscalReceipt::TypeId, {}};
+const TListDocument NewFiscalReceipt = [] {
+    TListDocument document = Doc(Kind::FiscalReceipt, F::FiscalReceipt, D::Invoicing);
+    document.listWindow = {};
+    return document;
+}();
 
-constexpr TListDocument CustomerDocuments[] = {NewVAT,      NewVATMP,        NewVATRR,          NewCrt,
+const TListDocument CustomerDocuments[] = {NewVAT,      NewVATMP,        NewVATRR,          NewCrt,
                                                NewProForma, NewReceipt,      NewInternal,       NewMargin,
                                                NewKP,       NewKW,           NewRemittance,     NewReminder,
                                                NewDemand,   NewInterestNote, NewAccountingNote, NewGDN,
                                                NewGDNCrt,   NewGRN,          NewGRNCrt,         NewOrder,
                                                NewSupply};
-constexpr TListDocument ProductDocuments[] = {
+const TListDocument ProductDocuments[] = {
     NewVAT,           NewVATMP, NewVATRR,  NewProForma, NewReceipt, NewInternal, NewMargin,
     NewFiscalReceipt, NewGDN,   NewGDNCrt, NewGRN,      NewGRNCrt,  NewOrder,    NewSupply};
 

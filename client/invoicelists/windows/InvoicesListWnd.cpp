@@ -1,5 +1,6 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductsFilterWnd.h"
@@ -105,10 +106,18 @@ constexpr Velmocommons::TListFilter InvoicesListFilters[] = {
      .TypedText = true},
 };
 
-// The new-document commands in the New menu's order and the kinds they make.
-constexpr std::pair<const char*, std::uint32_t> NewDocumentActions[] = {
-    {"ANewVAT", 1}, {"ANewVATMP", 2}, {"ANewVATRR", 3}, {"ANewMargin", 9},   {"ANewReceipt", 7},
-    {"ANewCrt", 5}, {"ANewNote", 4},  {"ANewDaily", 10}, {"ANewInternal", 8}, {"ANewProForma", 6},
+// The kinds of the New menu in its order; each is made by its kind's own new-document command.
+constexpr Protocol::TDocumentKind NewDocumentKinds[] = {
+    Protocol::TDocumentKind::Vat,
+    Protocol::TDocumentKind::VatMp,
+    Protocol::TDocumentKind::VatRr,
+    Protocol::TDocumentKind::Margin,
+    Protocol::TDocumentKind::Receipt,
+    Protocol::TDocumentKind::CorrectingInvoice,
+    Protocol::TDocumentKind::CorrectingNote,
+    Protocol::TDocumentKind::DailyReport,
+    Protocol::TDocumentKind::Internal,
+    Protocol::TDocumentKind::ProForma,
 };
 
 constexpr auto InvoicesListCommands = Rows::Table(
@@ -286,8 +295,9 @@ void TInvoicesListWnd::ConnectActions()
     bind(AShowOrder, "AShowOrder", [](TInvoicesListWnd& list) { list.ShowOrder(); });
     bind(ADeleteWithSlips, "ADeleteWithSlips", [](TInvoicesListWnd& list) { list.DeleteDocuments(true); });
     connect(Action("AView"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { ShowViewOptions(); }); });
-    for (const auto& [name, kind] : NewDocumentActions) {
-        connect(Action(name), &QAction::triggered, this, [this, kind = kind] { NewDocumentOfKind(kind); });
+    for (const Protocol::TDocumentKind kind : NewDocumentKinds) {
+        connect(Action(Clientcommons::ClientKindRow(kind).NewAction.Text), &QAction::triggered, this,
+                [this, kind] { NewDocumentOfKind(Protocol::Code(kind)); });
     }
 }
 

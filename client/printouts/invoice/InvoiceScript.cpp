@@ -553,11 +553,11 @@ void TInvoiceScript::GeneratePage(TCopyCaption caption)
 {
     FCopyCaption = caption;
     MakeTwoColumnTable();
-    switch (DocumentKind()) {
-    case 1:
-    case 2:
-    case 6:
-    case 8:
+    switch (static_cast<Protocol::TDocumentKind>(DocumentKind())) {
+    case Protocol::TDocumentKind::Vat:
+    case Protocol::TDocumentKind::VatMp:
+    case Protocol::TDocumentKind::ProForma:
+    case Protocol::TDocumentKind::Internal:
         if (FRegularInvoice != nullptr && FRegularInvoice->GetRecords() != nullptr) {
             if (FInvoice->InvoiceData<"exempted">().GetValue()) {
                 GenerateExemptItemsTable(*FRegularInvoice->GetRecords());
@@ -566,28 +566,28 @@ void TInvoiceScript::GeneratePage(TCopyCaption caption)
             }
         }
         break;
-    case 3:
+    case Protocol::TDocumentKind::VatRr:
         if (FRRInvoice != nullptr && FRRInvoice->GetRecords() != nullptr) {
             GenerateItemsSection(*FRRInvoice->GetRecords());
         }
         break;
-    case 7:
+    case Protocol::TDocumentKind::Receipt:
         if (FReceipt != nullptr && FReceipt->GetRecords() != nullptr) {
             GenerateReceiptItemsTable(*FReceipt->GetRecords());
         }
         break;
-    case 9:
+    case Protocol::TDocumentKind::Margin:
         GenerateMarginItemsTable();
         break;
-    case 10:
+    case Protocol::TDocumentKind::DailyReport:
         GenerateDailyReportBody();
         break;
-    case 4:
+    case Protocol::TDocumentKind::CorrectingNote:
         if (FCrtNote != nullptr && FCrtNote->GetCrtDocumentData() != nullptr) {
             GenerateCorrectionNoteBody();
         }
         break;
-    case 5:
+    case Protocol::TDocumentKind::CorrectingInvoice:
         if (FCrtInvoice != nullptr && FCrtInvoice->GetRecords() != nullptr) {
             GenerateCorrectionLayout(*FCrtInvoice->GetRecords(), FInvoice->InvoiceData<"simplified">().GetValue(),
                                      FInvoice->InvoiceData<"exempted">().GetValue(),

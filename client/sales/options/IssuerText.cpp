@@ -1,5 +1,7 @@
 #include "client/sales/options/IssuerText.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/BankAccount.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -60,7 +62,7 @@ std::string IssuerText(const Gxdataspace::TCustomer& issuer, std::uint32_t docum
         lines.push_back(Line("NIP", nip));
     if (rr && !Blank(issuer.Prop<"pesel">().GetValue()))
         lines.push_back(Line("PESEL", issuer.Prop<"pesel">().GetValue()));
-    const bool warehouse = documentKind >= 18 && documentKind <= 21;
+    const bool warehouse = Gxdataspace::IsInventoryDocumentType(documentKind);
     if (!warehouse) {
         const std::string account = AccountText(issuer);
         if (!account.empty())
@@ -86,29 +88,10 @@ std::string IssuerText(const Gxdataspace::TCustomer& issuer, std::uint32_t docum
 
 const char* IssuerCaptionKey(std::uint32_t documentKind, std::uint32_t printedBy)
 {
-    switch (documentKind) {
-    case 1: return "VATIssuer";
-    case 2: return "MPIssuer";
-    case 3: return printedBy == 1 ? "RRIssuerSeller" : "RRIssuerPurchaser";
-    case 4: return "NoteIssuer";
-    case 5: return "CrtIssuer";
-    case 6: return "ProFormaIssuer";
-    case 7: return "ReceiptIssuer";
-    case 8: return "InternalIssuer";
-    case 9: return "MarginIssuer";
-    case 10: return "DailyIssuer";
-    case 14: return "ReminderIssuer";
-    case 15: return "DemandIssuer";
-    case 16: return "InterestNoteIssuer";
-    case 17: return "AccountingNoteIssuer";
-    case 18: return "GDNIssuer";
-    case 19: return "GDNCrtIssuer";
-    case 20: return "GRNIssuer";
-    case 21: return "GRNCrtIssuer";
-    case 23: return "OrderIssuer";
-    case 24: return "SupplyIssuer";
-    default: return "";
-    }
+    const Clientcommons::TClientKindRow* row = Clientcommons::ClientKindRowOf(documentKind);
+    if (row == nullptr)
+        return "";
+    return printedBy == 1 ? row->IssuerCaption.KeyPrintedBySupplier : row->IssuerCaption.Key;
 }
 
 } // namespace Clientsales

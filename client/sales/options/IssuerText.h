@@ -15,7 +15,8 @@ namespace Clientsales {
 
 // Lines joined by CR LF, without blanks and line breaks at the end.
 std::string IssuerText(const Gxdataspace::TCustomer& issuer, std::uint32_t documentKind);
-// printedBy: a VAT RR invoice's printed_by (1 by the supplier). Empty for kinds without one.
+// printedBy: a VAT RR invoice's printed_by (1 by the supplier). From the kinds' client table;
+// empty for a kind without an issuer frame and for a number that is no kind.
 const char* IssuerCaptionKey(std::uint32_t documentKind, std::uint32_t printedBy);
 
 } // namespace Clientsales

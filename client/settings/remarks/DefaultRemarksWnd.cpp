@@ -29,7 +29,7 @@ TDefaultRemarksWnd::TDefaultRemarksWnd(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body);
     FUi->TranslationTagsButtonFrame->SetMemo(*FUi->MValue);
-    FUi->RemarkDocumentsFrame->SelectValue(static_cast<std::int32_t>(RemarkDocumentKinds.front()));
+    FUi->RemarkDocumentsFrame->SelectValue(static_cast<std::int32_t>(RemarkDocumentKinds().front()));
     FUi->RemarkDocumentsFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ShowRemarks(); };
     connect(FUi->MValue, &QPlainTextEdit::textChanged, this, [this] {
         if (!FLoading) {

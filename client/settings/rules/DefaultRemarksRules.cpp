@@ -3,8 +3,21 @@
 #include "shared/companysettings/messages/DefaultRemarks.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientsettings {
+
+std::vector<std::uint32_t> RemarkDocumentKinds()
+{
+    std::vector<std::uint32_t> kinds;
+    for (const Protocol::TDocumentKindRow& row : Protocol::DocumentKindRows) {
+        if (Gxdataspace::DocumentTypeHasDefaultRemarks(Protocol::Code(row.Kind))) {
+            kinds.push_back(Protocol::Code(row.Kind));
+        }
+    }
+    return kinds;
+}
 
 Companysettings::TDefaultRemarksItem& RemarksItemOfKind(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind)
 {

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKinds.h"
-
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Companysettings {
 class TDefaultRemarks;
@@ -19,23 +16,8 @@ class TDefaultRemarksItem;
 // Any thread; the working copy is the caller's.
 namespace Clientsettings {
 
-inline constexpr std::array<std::uint32_t, 15> RemarkDocumentKinds{
-    Protocol::Code(Protocol::TDocumentKind::Vat),
-    Protocol::Code(Protocol::TDocumentKind::VatMp),
-    Protocol::Code(Protocol::TDocumentKind::VatRr),
-    Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice),
-    Protocol::Code(Protocol::TDocumentKind::ProForma),
-    Protocol::Code(Protocol::TDocumentKind::Receipt),
-    Protocol::Code(Protocol::TDocumentKind::Internal),
-    Protocol::Code(Protocol::TDocumentKind::Margin),
-    Protocol::Code(Protocol::TDocumentKind::DailyReport),
-    Protocol::Code(Protocol::TDocumentKind::AccountingNote),
-    Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote),
-    Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection),
-    Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote),
-    Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection),
-    Protocol::Code(Protocol::TDocumentKind::Order),
-};
+// The kinds that take default remarks, in the kinds' order.
+std::vector<std::uint32_t> RemarkDocumentKinds();
 
 Companysettings::TDefaultRemarksItem& RemarksItemOfKind(Companysettings::TDefaultRemarks& remarks, std::uint32_t kind);
 // Stores the typed text, trimmed, as the kind's remarks.

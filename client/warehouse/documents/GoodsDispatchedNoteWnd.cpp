@@ -20,6 +20,8 @@
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include "ui_GoodsDispatchedNoteWnd.h" // made by uic from GoodsDispatchedNoteWnd.ui
 
@@ -66,9 +68,11 @@ void TGoodsDispatchedNoteWnd::BuildDrawMenu()
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, [draw] { Velmocommons::RunGuarded(draw); });
     };
-    for (const auto& [name, kind] : {std::pair{"popDrawVAT", 1u}, std::pair{"popDrawMP", 2u},
-                                     std::pair{"popDrawMargin", 9u}, std::pair{"popDrawReceipt", 7u}})
-        item(name, [this, kind] { DrawInvoice(kind); });
+    using Protocol::TDocumentKind;
+    for (const auto& [name, kind] :
+         {std::pair{"popDrawVAT", TDocumentKind::Vat}, std::pair{"popDrawMP", TDocumentKind::VatMp},
+          std::pair{"popDrawMargin", TDocumentKind::Margin}, std::pair{"popDrawReceipt", TDocumentKind::Receipt}})
+        item(name, [this, kind] { DrawInvoice(Protocol::Code(kind)); });
     FDrawInvoiceMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     item("popDrawFiscalReceipt", [this] { DrawFiscalReceipt(); });
     connect(FUi->BDrawInvoice, &QPushButton::clicked, this,

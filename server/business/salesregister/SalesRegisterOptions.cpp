@@ -4,6 +4,8 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/http/PostArray.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <array>
 #include <string_view>
@@ -36,15 +38,15 @@ std::optional<std::int64_t> DateSeconds(const Velmoserver::TPostArray& fields, s
 bool IsChosenKind(std::uint32_t kind, const TSalesRegisterOptions& options)
 {
     switch (kind) {
-    case 1:
+    case Protocol::Code(Protocol::TDocumentKind::Vat):
         return options.vat;
-    case 2:
+    case Protocol::Code(Protocol::TDocumentKind::VatMp):
         return options.mp;
-    case 5:
+    case Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice):
         return options.corrections;
-    case 8:
+    case Protocol::Code(Protocol::TDocumentKind::Internal):
         return options.internal;
-    case 10:
+    case Protocol::Code(Protocol::TDocumentKind::DailyReport):
         return options.daily;
     default:
         return false;

@@ -1,5 +1,9 @@
 #include "shared/datacore/csv/CsvColumnCatalogue.h"
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
+#include "shared/protocol/PredefinedQueries.h"
+
 #include <span>
 
 namespace Datacore {
@@ -76,33 +80,46 @@ struct TBuiltInEntry
     std::span<const unsigned> selection;
 };
 
+// A document kind's entry: its class and export query from the kinds' table; documents are exported
+// only.
+constexpr TBuiltInEntry KindEntry(Protocol::TDocumentKind kind, std::span<const unsigned> possible,
+                                  std::span<const unsigned> selection)
+{
+    const Protocol::TDocumentKindRow& row = *Protocol::DocumentKindRowOf(Protocol::Code(kind));
+    return {static_cast<int>(row.TypeId), static_cast<unsigned>(Protocol::Code(*row.ExportQuery.Query)), false,
+            possible, selection};
+}
+
+using K = Protocol::TDocumentKind;
+using Q = Protocol::TPredefinedQuery;
+
 // In the order of the capabilities XML and of the CSV windows' list.
 constexpr TBuiltInEntry BuiltInEntries[] = {
-    {16, 18, true, Customers, {}},           // customers
-    {17, 19, true, Products, {}},            // products
-    {96, 101, false, Orders, SetC},          // orders
-    {28, 46, false, VatInvoices, SetD},      // VAT invoices
-    {28, 47, false, VatInvoices, SetD},      // VAT MP invoices
-    {45, 50, false, RrInvoices, SetD},       // RR invoices
-    {35, 51, false, MarginInvoices, SetD},   // margin invoices
-    {32, 52, false, Receipts, SetD},         // receipts
-    {28, 49, false, InternalInvoices, SetD}, // internal invoices
-    {58, 53, false, CrtInvoices, SetD},      // correcting invoices
-    {44, 54, false, CrtNotes, SetE},         // correcting notes
-    {28, 48, false, ProformaInvoices, SetD}, // pro forma invoices
-    {38, 55, false, DailyReports, SetF},     // daily reports
-    {86, 94, false, FiscalReceipts, SetG},   // fiscal receipts
-    {52, 62, false, CashSlips, SetH},        // cash receipt slips
-    {52, 63, false, CashSlips, SetH},        // cash payment slips
-    {51, 64, false, Remittances, SetH},      // remittance forms
-    {61, 70, false, Reminders, SetI},        // reminders
-    {61, 71, false, Reminders, SetI},        // demands for payment
-    {66, 72, false, InterestNotes, SetJ},    // interest notes
-    {72, 77, false, AccountingNotes, SetK},  // accounting notes
-    {81, 88, false, DispatchNotes, SetL},    // goods dispatched notes
-    {81, 90, false, DispatchNotes, SetL},    // their corrections
-    {84, 89, false, ReceivedNotes, SetM},    // goods received notes
-    {84, 91, false, ReceivedNotes, SetM},    // their corrections
+    {16, static_cast<unsigned>(Protocol::Code(Q::CustomersExport)), true, Customers, {}}, // customers
+    {17, static_cast<unsigned>(Protocol::Code(Q::ProductsExport)), true, Products, {}},   // products
+    KindEntry(K::Order, Orders, SetC),
+    KindEntry(K::Vat, VatInvoices, SetD),
+    KindEntry(K::VatMp, VatInvoices, SetD),
+    KindEntry(K::VatRr, RrInvoices, SetD),
+    KindEntry(K::Margin, MarginInvoices, SetD),
+    KindEntry(K::Receipt, Receipts, SetD),
+    KindEntry(K::Internal, InternalInvoices, SetD),
+    KindEntry(K::CorrectingInvoice, CrtInvoices, SetD),
+    KindEntry(K::CorrectingNote, CrtNotes, SetE),
+    KindEntry(K::ProForma, ProformaInvoices, SetD),
+    KindEntry(K::DailyReport, DailyReports, SetF),
+    KindEntry(K::FiscalReceipt, FiscalReceipts, SetG),
+    KindEntry(K::IncomingPaymentReceipt, CashSlips, SetH),
+    KindEntry(K::OutgoingPaymentReceipt, CashSlips, SetH),
+    KindEntry(K::RemittanceForm, Remittances, SetH),
+    KindEntry(K::Reminder, Reminders, SetI),
+    KindEntry(K::Demand, Reminders, SetI),
+    KindEntry(K::InterestNote, InterestNotes, SetJ),
+    KindEntry(K::AccountingNote, AccountingNotes, SetK),
+    KindEntry(K::GoodsDispatchedNote, DispatchNotes, SetL),
+    KindEntry(K::GoodsDispatchedCorrection, DispatchNotes, SetL),
+    KindEntry(K::GoodsReceivedNote, ReceivedNotes, SetM),
+    KindEntry(K::GoodsReceivedCorrection, ReceivedNotes, SetM),
 };
 
 TCsvExchangeUtility* CreateBuiltInCatalogue()

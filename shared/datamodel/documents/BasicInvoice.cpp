@@ -12,6 +12,8 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/ExactDecimal.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -522,9 +524,9 @@ int TBasicInvoice::GetKsefInvoiceType(int schemaVariant) const
     switch (Header<"document_type">().GetValue()) {
     case KindCorrectionInvoice:
         return scope == ScopeAdvance ? 5 : scope == ScopeFinal ? 6 : 2;
-    case 1:
-    case 2:
-    case 6:
+    case Protocol::Code(Protocol::TDocumentKind::Vat):
+    case Protocol::Code(Protocol::TDocumentKind::VatMp):
+    case Protocol::Code(Protocol::TDocumentKind::ProForma):
     case KindMarginInvoice:
         if (InvoiceData<"simplified">().GetValue())
             return 7;
@@ -679,8 +681,8 @@ void TBasicInvoice::ClearKsefData()
 int VatCalculationKind(std::uint32_t documentType, std::uint32_t scope, int variant)
 {
     switch (documentType) {
-    case 1:
-    case 2:
+    case Protocol::Code(Protocol::TDocumentKind::Vat):
+    case Protocol::Code(Protocol::TDocumentKind::VatMp):
     case KindMarginInvoice:
         return scope == TBasicInvoice::ScopeAdvance || (scope == TBasicInvoice::ScopeFinal && variant == 2) ? 3 : 1;
     case KindCorrectionInvoice:

@@ -1,5 +1,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 
+#include "shared/protocol/DocumentKindTable.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -7,7 +9,7 @@ namespace Gxdataspace {
 
 namespace {
 
-constexpr TDocumentType LastKind = 25;
+constexpr TDocumentType LastKind = Protocol::Code(Protocol::LastDocumentKind);
 
 // A set of kinds 1-25 as bits; building it from a list keeps each predicate's set readable.
 constexpr std::uint32_t Kinds(std::initializer_list<TDocumentType> kinds)
@@ -38,9 +40,8 @@ constexpr std::uint32_t Sale = Kinds({1, 2, 5, 6});
 
 unsigned DocumentTypeToObjectType(TDocumentType kind)
 {
-    static constexpr unsigned TypeOfKind[LastKind + 1] = {0,  28, 28, 45, 44, 58, 28, 32, 28, 35, 38, 52, 52,
-                                                          51, 61, 61, 66, 72, 81, 81, 84, 84, 86, 96, 99, 108};
-    return kind <= LastKind ? TypeOfKind[kind] : 0;
+    const Protocol::TDocumentKindRow* row = Protocol::DocumentKindRowOf(kind);
+    return row != nullptr ? row->TypeId : 0;
 }
 
 TDocumentType QueryIdToDocumentType(unsigned queryId)

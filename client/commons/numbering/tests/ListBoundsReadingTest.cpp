@@ -69,15 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Replies, CountReplyTest,
                                          TCountCase{"NULL", 0}, TCountCase{"-3", -3}, TCountCase{"-", 0},
                                          TCountCase{"99999999999", 0}));
 
-TEST(DocumentKindNameTest, NamesKindsOneToTwentyThreeInTheActiveLanguage)
+TEST(DocumentKindNameTest, NamesKindsInTheActiveLanguage)
 {
     StorageTest::LoadServerShells();
     ASSERT_TRUE(Velmocommons::GTL_ActivateShell(1));
     EXPECT_EQ(DocumentKindName(17), "Accounting note");
     EXPECT_EQ(DocumentKindName(1), "VAT invoice");
     EXPECT_EQ(DocumentKindName(23), "Order");
-    EXPECT_EQ(DocumentKindName(24), "");
+    EXPECT_EQ(DocumentKindName(24), "Supply");
+    EXPECT_EQ(DocumentKindName(25), "") << "a stocktaking has no kind's name";
     EXPECT_EQ(DocumentKindName(0), "");
+    EXPECT_EQ(DocumentKindName(26), "");
     ASSERT_TRUE(Velmocommons::GTL_ActivateShell(0));
     EXPECT_EQ(DocumentKindName(17), "Nota księgowa");
 }

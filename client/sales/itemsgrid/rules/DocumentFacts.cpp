@@ -2,46 +2,61 @@
 
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/dailyreports/DailyRecord.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecord.h"
+#include "shared/datamodel/invoices/OrderSpecificationItem.h"
+#include "shared/datamodel/invoices/RegInvoiceRecord.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/margin/MarginInvoiceData.h"
+#include "shared/datamodel/margin/MarginInvoiceRecord.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/receipts/ReceiptRecord.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecord.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteData.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
+#include <utility>
 
 namespace Clientsales {
 
 using namespace Gxdataspace;
 
+namespace {
+
+// The item classes the grid shows, with the mode each takes.
+constexpr std::pair<std::uint32_t, TProductsGridMode> ItemTypeModes[] = {
+    {TRegInvoiceRecord::TypeId, TProductsGridMode::Regular},
+    {TDailyRecord::TypeId, TProductsGridMode::Regular},
+    {TRRInvoiceRecord::TypeId, TProductsGridMode::Regular},
+    {TGoodsDispatchedNoteRecord::TypeId, TProductsGridMode::Regular},
+    {TReceiptRecord::TypeId, TProductsGridMode::Receipt},
+    {TCrtInvoiceRecord::TypeId, TProductsGridMode::Correction},
+    {TMarginInvoiceRecord::TypeId, TProductsGridMode::Margin},
+    {TFiscalReceiptRecord::TypeId, TProductsGridMode::FiscalReceipt},
+    {TOrderItem::TypeId, TProductsGridMode::Order},
+    {TOrderSpecificationItem::TypeId, TProductsGridMode::OrderSpecification},
+};
+
+} // namespace
+
 std::optional<TProductsGridMode> ModeOfItemType(std::uint32_t itemTypeId)
 {
-    switch (itemTypeId) {
-    case 27:
-    case 40:
-    case 47:
-    case 79:
-        return TProductsGridMode::Regular;
-    case 34:
-        return TProductsGridMode::Receipt;
-    case 56:
-        return TProductsGridMode::Correction;
-    case 37:
-        return TProductsGridMode::Margin;
-    case 87:
-        return TProductsGridMode::FiscalReceipt;
-    case 93:
-        return TProductsGridMode::Order;
-    case 111:
-        return TProductsGridMode::OrderSpecification;
-    default:
-        return std::nullopt;
-    }
+    for (const auto& [typeId, mode] : ItemTypeModes)
+        if (typeId == itemTypeId)
+            return mode;
+    return std::nullopt;
 }
 
 TStockManagingDocument* DocumentOfList(const Datacore::TBasicObjectList& list)
@@ -64,7 +79,7 @@ void ReadInvoice(const TBasicInvoice& invoice, TDocumentFacts& facts)
     facts.madeFromInventoryDocument = invoice.InvoiceData<"inventory_parent_id">().GetValue() != 0;
     facts.madeFromOrder = invoice.InvoiceData<"order_id">().GetValue() != 0;
     if (const auto* correction = dynamic_cast<const TCrtInvoice*>(&invoice))
-        facts.correctsMarginInvoice = correction->Corrected<"ci_type">().GetValue() == 9;
+        facts.correctsMarginInvoice = correction->Corrected<"ci_type">().GetValue() == Protocol::Code(Protocol::TDocumentKind::Margin);
     if (const auto* margin = dynamic_cast<const TMarginInvoice*>(&invoice))
         facts.flagZeroRate = margin->GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue();
     if (const auto* receipt = dynamic_cast<const TFiscalReceipt*>(&invoice)) {

@@ -1,26 +1,23 @@
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
 namespace Clientsales {
 
 using M = TProductsGridMode;
 
 namespace {
 
+using Protocol::Code;
+using Protocol::TDocumentKind;
+
 bool IsSaleKind(std::uint32_t kind)
 {
-    switch (kind) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 22:
-        return true;
-    default:
-        return false;
-    }
+    const Clientcommons::TClientKindRow* row = Clientcommons::ClientKindRowOf(kind);
+    return row != nullptr && row->DrawsDispatchedNote == Clientcommons::TKindFlag::Yes;
 }
 
 void StockCommands(const TGridCommandInput& in, TGridCommandStates& out)
@@ -33,13 +30,13 @@ void StockCommands(const TGridCommandInput& in, TGridCommandStates& out)
     out.gdnEnabled = sale && in.stockCommandsAllowed && in.drawGdnAllowed;
     const bool stockFree = !f.stocksUpdated && !f.fiscalReceiptInvoiced && !f.madeFromInventoryDocument &&
                            in.stockCommandsAllowed;
-    out.drawGdnEnabled = stockFree && f.kind != 10 && in.warehouseWrite;
+    out.drawGdnEnabled = stockFree && f.kind != Code(TDocumentKind::DailyReport) && in.warehouseWrite;
     out.acceptStocksEnabled = stockFree && in.warehouseWrite;
     out.verifyAvailabilityEnabled = stockFree;
-    out.grnShown = f.kind == 3;
-    out.grnMenuEnabled = !f.stocksUpdated && f.kind == 3 && f.printedBy == 0 && !f.madeFromInventoryDocument &&
-                         in.stockCommandsAllowed && in.warehouseWrite;
-    out.dispatchAndReturnShown = in.mode == M::Order && f.kind == 23;
+    out.grnShown = f.kind == Code(TDocumentKind::VatRr);
+    out.grnMenuEnabled = !f.stocksUpdated && f.kind == Code(TDocumentKind::VatRr) && f.printedBy == 0 &&
+                         !f.madeFromInventoryDocument && in.stockCommandsAllowed && in.warehouseWrite;
+    out.dispatchAndReturnShown = in.mode == M::Order && f.kind == Code(TDocumentKind::Order);
     out.dispatchAndReturnEnabled = in.mode == M::Order && in.hasActiveItems && in.warehouseWrite;
 }
 
@@ -67,7 +64,7 @@ void DocumentOptionCommands(const TGridCommandInput& in, TGridCommandStates& out
     // The menu's caption stays plain: the menu names what it edits.
     out.remarksCaptionFilled = out.remarksShown && !in.facts.remarksEmpty && !out.remarksMenu;
     out.ksefDescriptionsShown = in.facts.basicInvoice;
-    out.fundsShown = in.facts.kind == 3;
+    out.fundsShown = in.facts.kind == Code(TDocumentKind::VatRr);
     out.fundsEnabled = in.enabled;
 }
 
@@ -89,7 +86,7 @@ TGridCommandStates CommandStatesOf(const TGridCommandInput& in)
     out.inventoryEnabled = in.enabled && !in.facts.stocksUpdated;
     if (in.facts.hasDocument)
         RowCommands(in, out);
-    const bool warehouseKind = in.facts.kind >= 18 && in.facts.kind <= 21;
+    const bool warehouseKind = Gxdataspace::IsInventoryDocumentType(in.facts.kind);
     out.newRowByKeyboard = !in.facts.stocksUpdated && in.mode != M::FiscalReceipt && !warehouseKind;
     DocumentOptionCommands(in, out);
     return out;

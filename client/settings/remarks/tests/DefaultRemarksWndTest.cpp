@@ -115,7 +115,7 @@ TEST_F(DefaultRemarksWndTest, ClearEmptiesTheShownKindOnly)
 TEST_F(DefaultRemarksWndTest, TranslationTagsOnlyForKindsPrintedInDocumentLanguages)
 {
     ASSERT_EQ(window.KindFrame().CBDictionary().count(), 15);
-    for (const std::uint32_t kind : Clientsettings::RemarkDocumentKinds) {
+    for (const std::uint32_t kind : Clientsettings::RemarkDocumentKinds()) {
         ChooseKind(kind);
         const bool noTags = kind == 3 || kind == 10 || (kind >= 17 && kind <= 21);
         EXPECT_EQ(Part<QWidget>("TranslationTagsButtonFrame").isEnabled(), !noTags) << kind;

@@ -6,6 +6,7 @@
 #include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/options/IssuerText.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
@@ -13,6 +14,8 @@
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QApplication>
@@ -112,18 +115,23 @@ TEST_F(IssuerFrameTest, AccountsMarkedDeletedAreNotShown)
     EXPECT_EQ(IssuerText(issuer, 1), "Sprzedawca");
 }
 
+// Every kind's caption keys come from the kinds' table, each with its text in the shell; a VAT RR
+// invoice printed by its supplier has its own, a kind without an issuer frame and no kind none.
 TEST_F(IssuerFrameTest, CaptionsByKind)
 {
-    struct TCase
-    {
-        std::uint32_t kind;
-        std::uint32_t printedBy;
-        const char* key;
-    };
-    const TCase cases[] = {{1, 0, "VATIssuer"},       {3, 1, "RRIssuerSeller"}, {3, 0, "RRIssuerPurchaser"},
-                           {24, 0, "SupplyIssuer"},  {8, 0, "InternalIssuer"}, {11, 0, ""}};
-    for (const TCase& c : cases)
-        EXPECT_STREQ(IssuerCaptionKey(c.kind, c.printedBy), c.key) << c.kind;
+    for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
+        const Clientcommons::TIssuerCaption& caption = Clientcommons::ClientKindRow(kind.Kind).IssuerCaption;
+        const std::uint32_t code = Protocol::Code(kind.Kind);
+        EXPECT_STREQ(IssuerCaptionKey(code, 0), caption.Key) << kind.Name;
+        EXPECT_STREQ(IssuerCaptionKey(code, 1), caption.KeyPrintedBySupplier) << kind.Name;
+        if (caption.Cell != Clientcommons::TKindCell::Stated)
+            continue;
+        for (const char* key : {caption.Key, caption.KeyPrintedBySupplier})
+            EXPECT_TRUE(Velmocommons::GTL_FindText("ISSUERFRAME", key).has_value()) << kind.Name << ": " << key;
+    }
+    EXPECT_STRNE(IssuerCaptionKey(Protocol::Code(Protocol::TDocumentKind::VatRr), 1),
+                 IssuerCaptionKey(Protocol::Code(Protocol::TDocumentKind::VatRr), 0));
+    EXPECT_STREQ(IssuerCaptionKey(0, 0), "") << "any kind";
 }
 
 class TRecordingSellerDialog : public TIssuerSellerDialog

@@ -1,0 +1,75 @@
+#include "client/commons/kinds/ClientKindTable.h"
+
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/DocumentKindTable.h"
+#include "testsupport/storage/ServerShells.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+using namespace Clientcommons;
+
+// A stated name is not empty; a kind without the thing says None.
+void ExpectStated(TKindCell cell, std::string_view text, std::string_view kind, const char* column)
+{
+    EXPECT_NE(cell, TKindCell::Missing) << kind << ": " << column << " missing";
+    if (cell == TKindCell::Stated) {
+        EXPECT_FALSE(text.empty()) << kind << ": " << column << " stated empty";
+    } else {
+        EXPECT_TRUE(text.empty()) << kind << ": " << column << " is None with a text";
+    }
+}
+
+TEST(ClientKindTableTest, EveryKindHasACompleteRow)
+{
+    for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
+        const TClientKindRow* row = ClientKindRowOf(Protocol::Code(kind.Kind));
+        ASSERT_NE(row, nullptr) << kind.Name << " has no client row";
+        EXPECT_EQ(row->Kind, kind.Kind);
+        EXPECT_EQ(&ClientKindRow(kind.Kind), row);
+        ExpectStated(row->NameKey.Cell, row->NameKey.Text, kind.Name, "name key");
+        ExpectStated(row->IssuerCaption.Cell, row->IssuerCaption.Key, kind.Name, "issuer caption");
+        ExpectStated(row->IssuerCaption.Cell, row->IssuerCaption.KeyPrintedBySupplier, kind.Name,
+                     "issuer caption printed by the supplier");
+        ExpectStated(row->NewAction.Cell, row->NewAction.Text, kind.Name, "new-document command");
+        EXPECT_NE(row->DrawsDispatchedNote, TKindFlag::Missing) << kind.Name << ": draws a dispatched note missing";
+        ExpectStated(row->ListWindow.Cell, row->ListWindow.Text, kind.Name, "list window");
+    }
+}
+
+// Both languages hold the name of every kind that states one.
+TEST(ClientKindTableTest, EveryStatedNameHasItsTextInBothShells)
+{
+    StorageTest::LoadServerShells();
+    for (const int shell : {1, 0}) {
+        ASSERT_TRUE(Velmocommons::GTL_ActivateShell(shell));
+        for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
+            const TKindName& name = ClientKindRow(kind.Kind).NameKey;
+            if (name.Cell == TKindCell::Stated) {
+                EXPECT_TRUE(Velmocommons::GTL_FindText("DBALIASES", name.Text).has_value())
+                    << kind.Name << " in shell " << shell << ": " << name.Text;
+            }
+        }
+    }
+}
+
+TEST(ClientKindTableTest, NoKindHasNoRow)
+{
+    EXPECT_EQ(ClientKindRowOf(0), nullptr) << "0 is any kind";
+    EXPECT_EQ(ClientKindRowOf(Protocol::Code(Protocol::LastDocumentKind) + 1), nullptr);
+}
+
+// The cells' helpers as a row states them: an unstated cell stays Missing for the test above.
+TEST(ClientKindTableTest, AnUnstatedCellStaysMissing)
+{
+    constexpr TClientKindRow row{Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), {}, {}, {}};
+    EXPECT_EQ(row.NewAction.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.DrawsDispatchedNote, TKindFlag::Missing);
+    EXPECT_EQ(NoIssuerFrame.Cell, TKindCell::None);
+    EXPECT_STREQ(Issuer("RRIssuerPurchaser", "RRIssuerSeller").KeyPrintedBySupplier, "RRIssuerSeller");
+}
+
+} // namespace
