@@ -2,6 +2,7 @@
 // another document's rows is refused whole, over HTTP against a real database.
 #include "testsupport/business/GxObjectRequests.h"
 
+#include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -55,7 +56,7 @@ protected:
         return copy;
     }
 
-    // Every stored row of the invoices' items, their quantities and headers.
+    // Every stored row of the documents' items, their quantities, payments and headers.
     std::vector<std::string> StoredRows() const
     {
         std::vector<std::string> rows;
@@ -81,13 +82,30 @@ protected:
     }
 };
 
-TEST_F(ListRowOwners, AnUpdateNamingAnotherInvoicesRowsIsRefusedAndStoresNothing)
+TEST_F(ListRowOwners, AnUpdateNamingAnotherDocumentsRowsIsRefusedAndStoresNothing)
 {
     auto a = StoredInvoice("A/1", {1.0}, "10.00");
     auto b = StoredInvoice("B/1", {2.0, 3.0}, "20.00");
+    // A note's payments lie in the table of the invoices' payments, told apart by their owner's type:
+    // the first note's data has the number of a's invoice data.
+    Gxdataspace::TAccountingNote note;
+    note.Header<"serial_no">().SetValue("N/1");
+    note.Header<"document_type">().SetValue(17);
+    Gxdataspace::TPayment& notePayment = *note.GetPayments()->AddNew();
+    notePayment.Prop<"amount">().SetAsString("30.00");
+    notePayment.SetInserted(true);
+    ASSERT_TRUE(Store(note));
+    ASSERT_EQ(Value("SELECT document_id FROM tb_payments WHERE id = " +
+                    std::to_string(note.GetPayments()->GetItem(0)->GetId())),
+              std::to_string(a->GetBasicInvoiceData()->GetId()));
     const std::vector<std::string> before = StoredRows();
 
-    using TForge = void (*)(Gxdataspace::TRegularInvoice & forged, const Gxdataspace::TRegularInvoice& b);
+    struct TOthers
+    {
+        const Gxdataspace::TRegularInvoice& b;
+        const Gxdataspace::TAccountingNote& note;
+    };
+    using TForge = void (*)(Gxdataspace::TRegularInvoice & forged, const TOthers& other);
     struct Case
     {
         const char* name;
@@ -95,33 +113,41 @@ TEST_F(ListRowOwners, AnUpdateNamingAnotherInvoicesRowsIsRefusedAndStoresNothing
     };
     const Case cases[] = {
         {"another invoice's item changed",
-         [](Gxdataspace::TRegularInvoice& forged, const Gxdataspace::TRegularInvoice& other) {
+         [](Gxdataspace::TRegularInvoice& forged, const TOthers& other) {
              auto& named = Named<Gxdataspace::TRegInvoiceRecordBase>(*forged.GetRecords(),
-                                                                     *other.GetRecords()->GetItem(0));
+                                                                     *other.b.GetRecords()->GetItem(0));
              named.SetQuantity(9.0);
              named.SetModified(true);
          }},
         {"another invoice's item deleted",
-         [](Gxdataspace::TRegularInvoice& forged, const Gxdataspace::TRegularInvoice& other) {
-             Named<Gxdataspace::TRegInvoiceRecordBase>(*forged.GetRecords(), *other.GetRecords()->GetItem(0))
+         [](Gxdataspace::TRegularInvoice& forged, const TOthers& other) {
+             Named<Gxdataspace::TRegInvoiceRecordBase>(*forged.GetRecords(),
+                                                       *other.b.GetRecords()->GetItem(0))
                  .SetDeleted(true);
          }},
         {"another invoice's payment changed",
-         [](Gxdataspace::TRegularInvoice& forged, const Gxdataspace::TRegularInvoice& other) {
+         [](Gxdataspace::TRegularInvoice& forged, const TOthers& other) {
              auto& named =
-                 Named<Gxdataspace::TPayment>(*forged.GetPayments(), *other.GetPayments()->GetItem(0));
+                 Named<Gxdataspace::TPayment>(*forged.GetPayments(), *other.b.GetPayments()->GetItem(0));
              named.Prop<"amount">().SetAsString("0.01");
              named.SetModified(true);
          }},
         {"another invoice's payment deleted",
-         [](Gxdataspace::TRegularInvoice& forged, const Gxdataspace::TRegularInvoice& other) {
-             Named<Gxdataspace::TPayment>(*forged.GetPayments(), *other.GetPayments()->GetItem(0))
+         [](Gxdataspace::TRegularInvoice& forged, const TOthers& other) {
+             Named<Gxdataspace::TPayment>(*forged.GetPayments(), *other.b.GetPayments()->GetItem(0))
                  .SetDeleted(true);
          }},
+        {"a note's payment under the number of the invoice's data",
+         [](Gxdataspace::TRegularInvoice& forged, const TOthers& other) {
+             auto& named =
+                 Named<Gxdataspace::TPayment>(*forged.GetPayments(), *other.note.GetPayments()->GetItem(0));
+             named.Prop<"amount">().SetAsString("0.01");
+             named.SetModified(true);
+         }},
         {"an own item naming another invoice's quantity",
-         [](Gxdataspace::TRegularInvoice& forged, const Gxdataspace::TRegularInvoice& other) {
+         [](Gxdataspace::TRegularInvoice& forged, const TOthers& other) {
              const std::uint32_t quantity =
-                 dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase&>(*other.GetRecords()->GetItem(0))
+                 dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase&>(*other.b.GetRecords()->GetItem(0))
                      .GetQuantityObject()
                      ->GetId();
              auto& own = dynamic_cast<Gxdataspace::TRegInvoiceRecordBase&>(*forged.GetRecords()->GetItem(0));
@@ -140,7 +166,7 @@ TEST_F(ListRowOwners, AnUpdateNamingAnotherInvoicesRowsIsRefusedAndStoresNothing
         Gxdataspace::TRegularInvoice forged;
         ASSERT_TRUE(forged.UpdateFromXmlText(xml, false));
         forged.Header<"remarks">().SetValue("changed");
-        c.forge(forged, *b);
+        c.forge(forged, TOthers{*b, note});
         EXPECT_EQ(Update(forged), ForeignRow);
         EXPECT_EQ(StoredRows(), before);
     }
