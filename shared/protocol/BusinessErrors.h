@@ -19,7 +19,8 @@ namespace Protocol {
     ERROR(GXERROR_NO_SEQNO, 109)                                                                             \
     ERROR(GXERROR_STOCK_ITEM_ALREADY_EXISTS, 110)                                                            \
     ERROR(GXERROR_KSEF_CONFIG_READ_ERROR, 111)                                                               \
-    ERROR(GXERROR_KSEF_SEALED_INVOICE, 112)
+    ERROR(GXERROR_KSEF_SEALED_INVOICE, 112)                                                                  \
+    ERROR(GXERROR_FOREIGN_LIST_ROW, 113)
 
 enum class TBusinessError : int {
 #define KV_BUSINESS_ERROR_ENUMERATOR(name, code) name = code,

@@ -82,6 +82,9 @@ void TGoodsReceivedNoteRecordsFrame::AssignPickedObject(TObject& picked, TObject
     if (product == nullptr || row == nullptr)
         return;
     row->GetProduct()->Assign(*product, false);
+    // The dictionary product's supplier rows stay its own: the server refuses a save of the row's
+    // copy that names them.
+    row->GetProduct()->GetSuppliers()->Clear();
     row->GetProduct()->Prop<"net_price">().SetValue(Velmocommons::Currency());
     row->GetProduct()->Prop<"gross_price">().SetValue(Velmocommons::Currency());
 }

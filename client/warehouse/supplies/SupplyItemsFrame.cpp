@@ -72,6 +72,9 @@ void TSupplyItemsFrame::AssignPickedObject(TObject& picked, TObject& newItem)
     if (product == nullptr || row == nullptr)
         return;
     row->GetProduct()->Assign(*product, false);
+    // The dictionary product's supplier rows stay its own: the server refuses a save of the row's
+    // copy that names them.
+    row->GetProduct()->GetSuppliers()->Clear();
     row->GetQuantityObject()->SetFromText("1", false);
 }
 

@@ -409,6 +409,13 @@ private:
     void RaiseChangeFlags(const TDBObject& entry);
     bool SaveListMember(Datacore::TBasicDataObject& owner, const Datacore::TBasicObjectList& list,
                         Datacore::TBasicDataObject& member, int& errorCode);
+    // An update writes stored rows by their ids: each row it names must be the object's own, a plain
+    // part by the object's stored link to it, a changed or deleted list member by its owner column;
+    // otherwise the whole save is refused with GXERROR_FOREIGN_LIST_ROW.
+    bool OwnsPlainParts(const Datacore::TBasicDataObject& object, const TDBObject& entry, int& errorCode);
+    bool OwnsListMembers(const Datacore::TBasicDataObject& object, int& errorCode);
+    // A deleted member goes with its stored parts, not with those the request names.
+    bool DeleteStoredMember(const Datacore::TBasicDataObject& member, int& errorCode);
     bool UpdateDuplicate(Datacore::TBasicDataObject& saved, std::uint32_t id, int& errorCode);
     // The stored privileges of the user; none with code 0 when the user has no record.
     std::optional<std::int64_t> StoredPrivileges(std::uint32_t userId, int& errorCode);

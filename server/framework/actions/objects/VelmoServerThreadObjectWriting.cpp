@@ -10,8 +10,14 @@
 #include "server/framework/sessions/PasswordHash.h"
 
 #include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/protocol/BusinessErrors.h"
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Velmoserver {
 
@@ -37,6 +43,33 @@ bool SetNumber(TBasicDataObject& object, unsigned column, std::uint32_t value)
     }
     property->SetAsString(std::to_string(value));
     return true;
+}
+
+// The refusal of a save that names a stored row of another object: the business server's code, as
+// the documents whose rows must not change through another's save are the business server's.
+constexpr int ForeignRowCode = Protocol::Code(Protocol::TBusinessError::GXERROR_FOREIGN_LIST_ROW);
+
+// The ids of the stored members that an update of the list writes (the changed and the deleted),
+// by the type whose table holds them.
+std::map<std::uint16_t, std::set<std::int64_t>> WrittenMemberIds(const TBasicObjectList& list)
+{
+    std::map<std::uint16_t, std::set<std::int64_t>> ids;
+    for (int n = 0; n < list.GetItemCount(); ++n) {
+        const TBasicDataObject& member = *list.GetItem(n);
+        if (!member.IsInserted() && (member.IsDeleted() || member.IsModified())) {
+            ids[member.GetTypeId()].insert(member.GetId());
+        }
+    }
+    return ids;
+}
+
+std::string JsonArray(const std::set<std::int64_t>& ids)
+{
+    std::string text(1, '[');
+    for (const std::int64_t id : ids) {
+        text += (text.size() > 1 ? "," : "") + std::to_string(id);
+    }
+    return text + "]";
 }
 
 } // namespace
@@ -102,6 +135,101 @@ bool TVelmoServerThread::SaveListMember(TBasicDataObject& owner, const TBasicObj
     return SaveObjectRecords(member, errorCode, false) != 0;
 }
 
+bool TVelmoServerThread::OwnsPlainParts(const TBasicDataObject& object, const TDBObject& entry,
+                                        int& errorCode)
+{
+    std::vector<const TBasicDataObject*> parts;
+    std::string columns;
+    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
+        const TBasicDataObject& sub = *object.GetSubObject(i);
+        if (!sub.IsObjectList() && !sub.IsReferential() && sub.GetId() != 0) {
+            columns += (parts.empty() ? "" : ", ") + GetFieldsArray().GetColumnName(sub.GetLinkColumn());
+            parts.push_back(&sub);
+        }
+    }
+    if (parts.empty()) {
+        return true;
+    }
+    TSqliteStatement statement;
+    if (!PrepareStatement("SELECT " + columns + " FROM " + GetTablesArray().GetTableName(entry.MainTable) +
+                              " WHERE id = ?1",
+                          statement, TOnFailure::ReplyError) ||
+        !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
+        errorCode = ERROR_DBQUERY_FAILED;
+        return false;
+    }
+    const int result = sqlite3_step(statement.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        errorCode = ERROR_DBQUERY_FAILED;
+        return false;
+    }
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        if (result != SQLITE_ROW ||
+            sqlite3_column_int64(statement.get(), static_cast<int>(n)) != std::int64_t{parts[n]->GetId()}) {
+            errorCode = ForeignRowCode;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TVelmoServerThread::OwnsListMembers(const TBasicDataObject& object, int& errorCode)
+{
+    const TFieldsArray& fields = GetFieldsArray();
+    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
+        const TBasicDataObject& sub = *object.GetSubObject(i);
+        if (!sub.IsObjectList()) {
+            continue;
+        }
+        const auto& list = static_cast<const TBasicObjectList&>(sub);
+        for (const auto& [typeId, ids] : WrittenMemberIds(list)) {
+            const TDBObject* entry = GetObjectsArray().GetObject(typeId);
+            if (entry == nullptr) {
+                errorCode = ERROR_UNKNOWN_OBJECT_TYPE;
+                return false;
+            }
+            std::string sql = "SELECT COUNT(*) FROM " + GetTablesArray().GetTableName(entry->MainTable) +
+                              " WHERE id IN (SELECT value FROM json_each(?1)) AND " +
+                              fields.GetField(list.GetLinkColumn()) + " = ?2";
+            TSqlParams params = {JsonArray(ids), std::int64_t{object.GetId()}};
+            if (list.GetParentTypeColumn() != 0) {
+                sql += " AND " + fields.GetField(list.GetParentTypeColumn()) + " = ?3";
+                params.emplace_back(std::int64_t{object.GetTypeId()});
+            }
+            TSqliteStatement statement;
+            if (!PrepareStatement(sql, statement, TOnFailure::ReplyError) ||
+                !BindParams(statement.get(), params) || sqlite3_step(statement.get()) != SQLITE_ROW) {
+                errorCode = ERROR_DBQUERY_FAILED;
+                return false;
+            }
+            // A member that is not a stored row of this object is another's, or none at all.
+            if (sqlite3_column_int64(statement.get(), 0) != static_cast<std::int64_t>(ids.size())) {
+                errorCode = ForeignRowCode;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool TVelmoServerThread::DeleteStoredMember(const TBasicDataObject& member, int& errorCode)
+{
+    const std::unique_ptr<TBasicDataObject> stored = Datacore::CreateDataObject(member.GetTypeId(), false);
+    if (!stored) {
+        errorCode = ERROR_UNKNOWN_OBJECT_TYPE;
+        return false;
+    }
+    stored->SetId(member.GetId());
+    bool found = false;
+    if (!LoadObjectStructure(*stored, found, false)) {
+        errorCode = ERROR_DBQUERY_FAILED;
+        return false;
+    }
+    // Read without its owner, the row would ask for the rights of a document of its own; the owner's
+    // update has been allowed.
+    return !found || DeleteObjectTree(*stored, errorCode, true);
+}
+
 std::uint32_t TVelmoServerThread::SaveObjectRecords(TBasicDataObject& object, int& errorCode,
                                                     bool skipRightsTest)
 {
@@ -160,6 +288,9 @@ bool TVelmoServerThread::UpdateObjectRecord(TBasicDataObject& object, int& error
     if (entry == nullptr) {
         return false;
     }
+    if (!OwnsPlainParts(object, *entry, errorCode) || !OwnsListMembers(object, errorCode)) {
+        return false;
+    }
     const bool partsUpdated = ForEachPlainPart(object, [&](TBasicDataObject& sub) {
         if (sub.IsReferential()) {
             return true;
@@ -168,6 +299,8 @@ bool TVelmoServerThread::UpdateObjectRecord(TBasicDataObject& object, int& error
             errorCode = ERROR_OBJECT_DOESNT_EXIST;
             return false;
         }
+        // The stored link stays on the part just checked.
+        SetNumber(object, sub.GetLinkColumn(), sub.GetId());
         return UpdateObjectRecord(sub, errorCode, false);
     });
     if (!partsUpdated) {
@@ -211,9 +344,17 @@ bool TVelmoServerThread::UpdateObjectRecord(TBasicDataObject& object, int& error
                 return member.IsDeleted() || SaveListMember(object, list, member, errorCode);
             }
             if (member.IsDeleted()) {
-                return DeleteObjectTree(member, errorCode, false);
+                return DeleteStoredMember(member, errorCode);
             }
-            return !member.IsModified() || UpdateObjectRecord(member, errorCode, false);
+            if (!member.IsModified()) {
+                return true;
+            }
+            // A member stays with the owner that it has just been found to belong to.
+            SetNumber(member, list.GetLinkColumn(), object.GetId());
+            if (list.GetParentTypeColumn() != 0) {
+                SetNumber(member, list.GetParentTypeColumn(), object.GetTypeId());
+            }
+            return UpdateObjectRecord(member, errorCode, false);
         });
     if (!membersWritten) {
         return false;
