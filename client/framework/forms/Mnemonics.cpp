@@ -212,15 +212,28 @@ void MatchLetters(const std::vector<TField>& fields, const QString& taken, const
     }
 }
 
-// A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
-// letter in each window, so that a user presses the same keys everywhere.
-bool IsCommonCommand(const QString& plain)
+// Whether the shells' list of the key names the button's text (without a closing "...").
+bool IsListedCommand(const char* key, const QString& plain)
 {
     QString command = plain.trimmed();
     while (command.endsWith(QLatin1Char('.'))) {
         command.chop(1);
     }
-    return !command.isEmpty() && GTL_GetListItemIndex("MNEMONICS", "CommonCommands", ToStdString(command)) >= 0;
+    return !command.isEmpty() && GTL_GetListItemIndex("MNEMONICS", key, ToStdString(command)) >= 0;
+}
+
+// A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
+// letter in each window, so that a user presses the same keys everywhere.
+bool IsCommonCommand(const QString& plain)
+{
+    return IsListedCommand("CommonCommands", plain);
+}
+
+// A command a user gives every day (Zatwierdź, a list's Menu...): it ranks with the
+// default button, so that where the letters run short a label gives its letter up, not the command.
+bool IsFirstCommand(const QString& plain)
+{
+    return IsListedCommand("FirstCommands", plain);
 }
 
 } // namespace
@@ -313,10 +326,11 @@ void GiveMnemonics(QWidget& window)
         } else if (ShowsText(*button) && button->isVisibleTo(&window)) {
             const auto* push = qobject_cast<QPushButton*>(button);
             // The default button (Zapisz, OK) keeps the letter a user presses in every window.
-            rank = IsCommonCommand(WithoutMarker(button->text())) ? CommonButton
-                   : push == nullptr                              ? ToolButton
-                   : push->isDefault()                            ? DefaultButton
-                                                                  : PushButton;
+            const QString plain = WithoutMarker(button->text());
+            rank = IsCommonCommand(plain)                             ? CommonButton
+                   : push == nullptr                                  ? ToolButton
+                   : push->isDefault() || IsFirstCommand(plain)       ? DefaultButton
+                                                                      : PushButton;
         }
         consider(
             *button, button->text(), [button](const QString& text) { button->setText(text); }, rank);
