@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -127,6 +128,9 @@ bool IsGiven(const QWidget& widget, const QString& text)
 {
     return MnemonicAt(text) >= 0 && widget.property(GivenProperty).toString() == text;
 }
+
+// Set on a tab widget whose page changes give its window's letters again.
+const char* const FollowsPageProperty = "kvMnemonicsFollowPage";
 
 // The letters a-z of the text that may mark it, those that begin a word first.
 QString CandidateLetters(const QString& text)
@@ -270,6 +274,13 @@ QString WithMnemonic(const QString& text, QString& taken)
 
 void GiveMnemonics(QWidget& window)
 {
+    // A page's buttons hold no letter while it is hidden: the letters follow the page shown.
+    for (QTabWidget* pages : OwnChildren<QTabWidget>(window)) {
+        if (!pages->property(FollowsPageProperty).toBool()) {
+            pages->setProperty(FollowsPageProperty, true);
+            QObject::connect(pages, &QTabWidget::currentChanged, &window, [&window] { GiveMnemonics(window); });
+        }
+    }
     for (QLabel* label : OwnChildren<QLabel>(window)) {
         if (label->buddy() != nullptr) {
             label->setBuddy(FocusTaker(label->buddy()));
