@@ -69,7 +69,7 @@ protected:
 };
 
 // The kind of a VAT invoice, in its header and in the list.
-constexpr std::uint32_t VatKind = 1;
+const std::uint32_t VatKind = Protocol::Code(Protocol::TDocumentKind::Vat);
 
 // More than the window's controls: a round of the window passes the grid at least once.
 constexpr int TabLimit = 80;
