@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -128,6 +129,9 @@ bool IsGiven(const QWidget& widget, const QString& text)
     return MnemonicAt(text) >= 0 && widget.property(GivenProperty).toString() == text;
 }
 
+// Set on a tab widget whose page changes give its window's letters again.
+const char* const FollowsPageProperty = "kvMnemonicsFollowPage";
+
 // The letters a-z of the text that may mark it, those that begin a word first.
 QString CandidateLetters(const QString& text)
 {
@@ -212,15 +216,28 @@ void MatchLetters(const std::vector<TField>& fields, const QString& taken, const
     }
 }
 
-// A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
-// letter in each window, so that a user presses the same keys everywhere.
-bool IsCommonCommand(const QString& plain)
+// Whether the shells' list of the key names the button's text (without a closing "...").
+bool IsListedCommand(const char* key, const QString& plain)
 {
     QString command = plain.trimmed();
     while (command.endsWith(QLatin1Char('.'))) {
         command.chop(1);
     }
-    return !command.isEmpty() && GTL_GetListItemIndex("MNEMONICS", "CommonCommands", ToStdString(command)) >= 0;
+    return !command.isEmpty() && GTL_GetListItemIndex("MNEMONICS", key, ToStdString(command)) >= 0;
+}
+
+// A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
+// letter in each window, so that a user presses the same keys everywhere.
+bool IsCommonCommand(const QString& plain)
+{
+    return IsListedCommand("CommonCommands", plain);
+}
+
+// A command a user gives every day (Zatwierdź, a list's Menu...): it ranks with the
+// default button, so that where the letters run short a label gives its letter up, not the command.
+bool IsFirstCommand(const QString& plain)
+{
+    return IsListedCommand("FirstCommands", plain);
 }
 
 } // namespace
@@ -257,6 +274,13 @@ QString WithMnemonic(const QString& text, QString& taken)
 
 void GiveMnemonics(QWidget& window)
 {
+    // A page's buttons hold no letter while it is hidden: the letters follow the page shown.
+    for (QTabWidget* pages : OwnChildren<QTabWidget>(window)) {
+        if (!pages->property(FollowsPageProperty).toBool()) {
+            pages->setProperty(FollowsPageProperty, true);
+            QObject::connect(pages, &QTabWidget::currentChanged, &window, [&window] { GiveMnemonics(window); });
+        }
+    }
     for (QLabel* label : OwnChildren<QLabel>(window)) {
         if (label->buddy() != nullptr) {
             label->setBuddy(FocusTaker(label->buddy()));
@@ -313,10 +337,11 @@ void GiveMnemonics(QWidget& window)
         } else if (ShowsText(*button) && button->isVisibleTo(&window)) {
             const auto* push = qobject_cast<QPushButton*>(button);
             // The default button (Zapisz, OK) keeps the letter a user presses in every window.
-            rank = IsCommonCommand(WithoutMarker(button->text())) ? CommonButton
-                   : push == nullptr                              ? ToolButton
-                   : push->isDefault()                            ? DefaultButton
-                                                                  : PushButton;
+            const QString plain = WithoutMarker(button->text());
+            rank = IsCommonCommand(plain)                             ? CommonButton
+                   : push == nullptr                                  ? ToolButton
+                   : push->isDefault() || IsFirstCommand(plain)       ? DefaultButton
+                                                                      : PushButton;
         }
         consider(
             *button, button->text(), [button](const QString& text) { button->setText(text); }, rank);

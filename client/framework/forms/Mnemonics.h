@@ -7,14 +7,14 @@ class QMenu;
 class QWidget;
 
 // Mnemonics (Alt + a letter) for a dialog's texts, so that every field and button is reached from
-// the keyboard: the default button, the labels that name a field (their buddy), the check boxes and
-// radio buttons, then the other push buttons, then the tool buttons that show a text. A text that
+// the keyboard: the default button and the commands the shells name first (Zatwierdź), the labels
+// that name a field (their buddy), the check boxes and radio buttons, then the other push buttons, then the tool buttons that show a text. A text that
 // has a marker of its own keeps it; the others get letters in one matching, each the first letter
 // of one of its words where it can, so that as many as possible get one in that order of rank
 // (among the buttons, the shorter texts first), else any letter not taken, else none. A hidden
 // button holds no letter, and hidden fields take what the shown texts leave: a window gives them
-// again when what it shows changes. Only the letters a-z are chosen: Alt with a Polish letter
-// (AltGr + L for "ł") is no key a user presses. GUI thread only.
+// again when what it shows changes (a tab widget's page, by itself). Only the letters a-z are
+// chosen: Alt with a Polish letter (AltGr + L for "ł") is no key a user presses. GUI thread only.
 namespace Velmocommons {
 
 // TEXT with its mnemonic: TAKEN holds the lower-case letters already taken and gets the one chosen

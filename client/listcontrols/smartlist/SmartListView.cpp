@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTabWidget>
 
 #include <cmath>
 #include <functional>
@@ -877,6 +878,8 @@ bool TSmartListView::HandleEditorKey(TSmartListItem& item, int column, QKeyEvent
     const bool editingHere = FEditingItem == &item && FEditingColumn == column;
     const bool ctrl = key.modifiers() & Qt::ControlModifier;
     if (IsTab(key)) {
+        if (ctrl && TurnPage(key))
+            return true;
         if (ctrl) {
             if (OnWantToExit)
                 OnWantToExit(*this);
@@ -904,6 +907,21 @@ bool TSmartListView::HandleEditorKey(TSmartListItem& item, int column, QKeyEvent
         return true;
     }
     return false;
+}
+
+bool TSmartListView::TurnPage(const QKeyEvent& key)
+{
+    QWidget* pages = parentWidget();
+    while (pages != nullptr && qobject_cast<QTabWidget*>(pages) == nullptr)
+        pages = pages->parentWidget();
+    if (pages == nullptr)
+        return false;
+    if (FEditingItem)
+        EndEditing();
+    // The tab widget turns its page by the key it gets from a page's control.
+    QKeyEvent turn(key.type(), key.key(), key.modifiers());
+    QApplication::sendEvent(pages, &turn);
+    return true;
 }
 
 bool TSmartListView::eventFilter(QObject* watched, QEvent* event)
@@ -989,6 +1007,8 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
         if (code == 0)
             return;
     }
+    if (key == TGridKey::Tab && (event->modifiers() & Qt::ControlModifier) && TurnPage(*event))
+        return;
     if (known) {
         const TGrid grid(*this);
         const TSmartListNavigation navigation(grid);

@@ -185,6 +185,8 @@ private:
     void RunStep(const TGridStep& step, QObject& sender);
     TGridExits Exits() const;
     bool HandleEditorKey(TSmartListItem& item, int column, QKeyEvent& key);
+    // Ctrl+Tab in a grid on a page turns the page (an open edit ends first): false off a page.
+    bool TurnPage(const QKeyEvent& key);
     void ControlsTab(TSmartListCellPos from, QObject& sender);
     void ClickedCell(TSmartListItem& item, int column, bool doubleClick);
     void AskAndDelete(TSmartListItem& item);

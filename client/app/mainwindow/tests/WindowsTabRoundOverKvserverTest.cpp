@@ -11,7 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -153,6 +156,34 @@ TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowGivesEachLetterOnceAndT
             }
         }
     });
+}
+
+// A list's Menu... holds what its rows offer beyond the buttons: it keeps a letter, and Alt with it
+// opens the menu.
+TEST_F(WindowsTabRoundOverKvserver, EveryListsMenuButtonHasALetterThatOpensItsMenu)
+{
+    int lists = 0;
+    ForEachRegisteredWindow([&lists](QWidget& window) {
+        auto* menu = window.findChild<QPushButton*>(QStringLiteral("BMenu"));
+        if (menu == nullptr || !menu->isVisibleTo(window.window()) || menu->menu() == nullptr) {
+            return;
+        }
+        ++lists;
+        const QChar letter = GuiTest::MnemonicOf(menu->text());
+        ASSERT_FALSE(letter.isNull()) << GuiTest::WidgetPath(menu).toStdString() << "=" << menu->text().toStdString();
+        QMenu* popup = menu->menu();
+        bool shown = false;
+        // The menu runs a loop of its own: it is closed from within it.
+        const QMetaObject::Connection closing = QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, &shown] {
+            shown = true;
+            QTimer::singleShot(0, popup, [popup] { popup->close(); });
+        });
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window,
+                        letter.toLatin1(), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown; })) << menu->text().toStdString();
+        QObject::disconnect(closing);
+    });
+    EXPECT_GT(lists, 0);
 }
 
 } // namespace

@@ -75,8 +75,9 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
                     .isTabVisible(GuiTest::Child<QTabWidget>(editor, "PGC")
                                        .indexOf(&GuiTest::Child<QWidget>(editor, "TSStock"))));
     GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSStock"));
+    // Shown with its page, the switch has a letter.
     EXPECT_EQ(GuiTest::Child<QPushButton>(editor, "BStockSwitch").text(),
-              QStringLiteral("Włącz obsługę magazynową..."));
+              QStringLiteral("&Włącz obsługę magazynową..."));
     EXPECT_FALSE(GuiTest::Child<QLineEdit>(editor, "EMinInventory").isVisible());
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStockOff")));
 

@@ -41,6 +41,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/BusinessFields.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
@@ -57,6 +58,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 #include <QTest>
 #include <QToolButton>
 
@@ -610,3 +612,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TIssuedKind>& issued) { return std::string(issued.param.name); });
 
 } // namespace
+
+// Ctrl+Tab turns the page from wherever the focus is on the invoice's page, the items grid and an
+// open cell's edit too, and back from the purchasers' page.
+TEST_F(InvoiceCycleWndOverKvserver, CtrlTabTurnsToThePurchasersFromTheItemsGrid)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(TypeCycle());
+    ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    auto& pages = Part<QTabWidget>("PGC");
+    Listcontrols::TSmartListView& grid = Grid().ListView();
+    const std::function<void()> focusings[] = {
+        [&grid] { grid.setFocus(); },
+        [&grid] {
+            grid.setFocus();
+            QTest::keyClick(&grid, Qt::Key_Return);
+        },
+        [this] { Part<QLineEdit>("EDescription").setFocus(); },
+    };
+    for (const auto& focus : focusings) {
+        pages.setCurrentWidget(&Part<QWidget>("TSInvoice"));
+        focus();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const std::string from = GuiTest::WidgetPath(QApplication::focusWidget()).toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages.currentWidget(), &Part<QWidget>("TSCustomers")) << "from " << from;
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages.currentWidget(), &Part<QWidget>("TSInvoice")) << "back, from " << from;
+    }
+}

@@ -191,9 +191,13 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsReceivedNoteWnd")));
         // A new note is saved first, then accepted: two questions.
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes)});
-        Part<QPushButton>("BAccept").setFocus();
-        QTest::keyClick(&Part<QPushButton>("BAccept"), Qt::Key_Space);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        // Zatwierdź is what a note is written for: it has a letter, pressed from the grid.
+        const QChar accept = GuiTest::MnemonicOf(Part<QPushButton>("BAccept").text());
+        ASSERT_FALSE(accept.isNull()) << Part<QPushButton>("BAccept").text().toStdString();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        List().setFocus();
+        QTest::keyClick(&List(), accept.toLatin1(), Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
         acceptedId = window->Object()->GetId();
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("[ZATWIERDZONY]"))) << window->windowTitle().toStdString();
         EXPECT_FALSE(Part<QPushButton>("BAccept").isEnabled());

@@ -28,6 +28,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/client/StoredNumbers.h"
 #include "testsupport/connection/SeedStore.h"
 
@@ -139,10 +140,15 @@ protected:
                     GuiTest::TypeText(&list, QStringLiteral("1"));
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 } else {
-                    PressByKey(MovesButton("BFullMove"));
+                    PressByLetter(modal, MovesButton("BFullMove"));
                 }
-                PressByKey(GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"));
-                QTimer::singleShot(0, window.get(), [this] { PressByKey(MovesButton("BOK")); });
+                // Each choice has a letter of its own; the last one taken is the one pressed.
+                for (const char* choice : {"RBSkipStockOperation", "RBAcceptMoveOnly", "RBAcceptAndMakeDocument"}) {
+                    auto& button = GuiTest::Child<QRadioButton>(modal, choice);
+                    PressByLetter(modal, button);
+                    ASSERT_TRUE(QTest::qWaitFor([&button] { return button.isChecked(); })) << choice;
+                }
+                QTimer::singleShot(0, window.get(), [this, &modal] { PressByLetter(modal, MovesButton("BOK")); });
             },
             GuiTest::Press(QMessageBox::Yes),
             GuiTest::Press(QMessageBox::Ok),
@@ -217,6 +223,14 @@ protected:
             EXPECT_EQ(item.Prop<"status">().GetValue(), dispatchedStatus);
             EXPECT_EQ(item.Prop<"dispatched_qty">().GetValue(), 1);
         }
+    }
+    // Alt with the button's letter, pressed wherever the focus is in the window.
+    static void PressByLetter(QWidget& window, QAbstractButton& button)
+    {
+        const QChar letter = GuiTest::MnemonicOf(button.text());
+        ASSERT_FALSE(letter.isNull()) << button.text().toStdString() << " has no letter";
+        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+        QTest::keyClick(focus, letter.toLatin1(), Qt::AltModifier);
     }
     static void PressByKey(QWidget& widget)
     {

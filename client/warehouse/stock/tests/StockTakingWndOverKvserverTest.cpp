@@ -13,6 +13,8 @@
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/stock/StockTakingFormatWnd.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/ShownMnemonics.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
 
 #include "client/framework/frames/DateFrame.h"
@@ -87,8 +89,21 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        QTest::mouseClick(Items().BInventory, Qt::LeftButton);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        // By keys: Ctrl+Tab to the products, Tab reaches Z magazynu..., and Alt with its letter
+        // presses it from the grid.
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        auto& pages = Part<QTabWidget>("PageControl");
+        for (int page = 0; page < pages.count() && pages.currentWidget() != &Part<QWidget>("TSProducts"); ++page) {
+            QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        }
+        ASSERT_EQ(pages.currentWidget(), &Part<QWidget>("TSProducts"));
+        ASSERT_TRUE(GuiTest::TabTo(*Items().BInventory));
+        const QChar letter = GuiTest::MnemonicOf(Items().BInventory->text());
+        ASSERT_FALSE(letter.isNull()) << Items().BInventory->text().toStdString();
+        List().setFocus();
+        QTest::keyClick(&List(), letter.toLatin1(), Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
     void Open(std::uint32_t id)
