@@ -533,6 +533,11 @@ void TObjectBaseWnd::ShowEmailFailure(const std::string& text)
     ErrorMsg(text);
 }
 
+void TObjectBaseWnd::SayDone(const std::string& text)
+{
+    NotifyMsg(text);
+}
+
 void TObjectBaseWnd::DiscardPdf(const std::string& path)
 {
     std::error_code ignored;
