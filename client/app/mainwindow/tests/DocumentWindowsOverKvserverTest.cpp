@@ -1,8 +1,11 @@
 // Document windows as the main window opens them over a real kvserver, from the invoices list that
 // the window registry shows: a correction saved by Ctrl+S, which closes its window, says its
 // number in the main window's status bar; an invoice another session edits opens read only and
-// takes no typing into its fields.
+// takes no typing into its fields; PDF/Email of a listed invoice proposes the default template
+// stored in the company settings and, once sent, says where the message went.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+#include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/commons/connection/ClientConnection.h"
@@ -23,9 +26,16 @@
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
+#include "testsupport/client/OutputModals.h"
+#include "testsupport/mail/FakeSmtpServer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 
@@ -54,6 +64,7 @@ protected:
         invoice.Header<"document_type">().SetValue(1u);
         invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
         invoice.Header<"base_currency">().SetValue(1u);
+        invoice.GetPaymentTerms()->Prop<"date">().SetValue(std::floor(Velmocommons::Now()) + 14);
         invoice.GetIssuer()->Prop<"name">().SetValue("Hurtownia „Łąka” sp. z o.o.");
         invoice.GetIssuer()->Prop<"address">().SetValue("ul. Polna 2, 00-950 Warszawa");
         invoice.GetIssuer()->Prop<"nip">().SetValue("6570011469");
@@ -61,6 +72,7 @@ protected:
         purchaser.Prop<"name">().SetValue("Sklep „Żuraw”");
         purchaser.Prop<"address">().SetValue("ul. Krótka 3, 30-001 Kraków");
         purchaser.Prop<"nip">().SetValue("5260250274");
+        purchaser.Prop<"country">().SetValue(1u);
         GxdataspaceTest::TRowSpec row{10000, 23.0, 2.0};
         row.name = "Krzesło dębowe";
         GxdataspaceTest::AddRow(*invoice.GetRecords(), row)->SetInserted(true);
@@ -217,6 +229,84 @@ TEST_F(DocumentWindowsOverKvserver, AnInvoiceAnotherSessionEditsTakesNoTyping)
     ConnectionTest::Seed().Load(stored);
     EXPECT_EQ(stored.Header<"agreement">().GetValue(), "");
     EXPECT_EQ(stored.GetRecipient()->Prop<"name">().GetValue(), "Sklep „Żuraw”");
+}
+
+// The account of a fake SMTP server and a default template after another one, kept on the server
+// as the user's own e-mail settings (his scope holds them) and read back as the login reads them.
+class DocumentEmailOverKvserver : public DocumentWindowsOverKvserver
+{
+protected:
+    void BeforeLogIn() override
+    {
+        DocumentWindowsOverKvserver::BeforeLogIn();
+        settings.ConfigureSMTP = true;
+        settings.EmailHost = "127.0.0.1";
+        settings.EmailPort = smtp.Port();
+        settings.EmailLogin = "biuro@orvanta.pl";
+        settings.EmailPassword = "Hasło SMTP";
+        settings.EmailFrom = "biuro@orvanta.pl";
+        settings.EmailTemplates().Add("Krótki", "", "Bez tematu.");
+        settings.EmailTemplates().SetDefault(
+            settings.EmailTemplates().Add("Faktura", "Faktura od Łąki", "Dzień dobry, w załączniku faktura."));
+        Velmocommons::TSettingsExchange exchange{server.recorder, settings};
+        std::string error;
+        ASSERT_TRUE(exchange.SaveCustomSettings(error)) << error;
+        settings.EmailTemplates().SetDefault(nullptr);
+        ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
+        Clientcommons::RememberedSecrets().ForgetAll();
+        Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    }
+
+    MailTest::TFakeSmtpServer smtp{MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "Hasło SMTP"};
+};
+
+// PDF/Email on the invoice opened from the list: the send window shows the stored default
+// template chosen, its subject and body; sent, the invoice window says to whom it went.
+TEST_F(DocumentEmailOverKvserver, TheStoredDefaultTemplateIsProposedAndTheSendIsSaid)
+{
+    ASSERT_NE(settings.EmailTemplates().GetDefault(), nullptr) << "the default template read back";
+    const std::uint32_t invoiceId = SaveInvoice();
+    ASSERT_GT(invoiceId, 0u);
+    Clientinvoicelists::TInvoicesListWnd* list = ListWithInvoice(invoiceId);
+    ASSERT_NE(list, nullptr) << "the stored invoice is listed";
+    QString chosen;
+    QString subject;
+    QString body;
+    QString said;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* window = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal);
+        if (window == nullptr) {
+            modal.close();
+            FAIL() << "not the invoice: " << modal.metaObject()->className();
+        }
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        const GuiTest::TModalAction send = GuiTest::SendTo(QStringLiteral("jan@przyklad.pl"));
+        GuiTest::AnswerModals({[&](QWidget& sendWindow) {
+            if (sendWindow.objectName() != QLatin1String("SendEmailWnd")) {
+                auto* box = qobject_cast<QMessageBox*>(&sendWindow);
+                ADD_FAILURE() << "not the send window: " << sendWindow.metaObject()->className() << " "
+                              << (box != nullptr ? box->text().toStdString() : std::string());
+                sendWindow.close();
+                return;
+            }
+            chosen = GuiTest::Child<QComboBox>(sendWindow, "CBTemplates").currentText();
+            subject = GuiTest::Child<QLineEdit>(sendWindow, "ETitle").text();
+            body = GuiTest::Child<QPlainTextEdit>(sendWindow, "MMessage").toPlainText();
+            send(sendWindow);
+        }});
+        GuiTest::Child<QAction>(*window, "popEmail").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        said = GuiTest::Child<QLabel>(*window, "LSavedNote").text();
+        window->reject();
+    }});
+    QTest::keyClick(&list->Frame().List(), Qt::Key_Return);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(chosen.startsWith(QStringLiteral("Faktura"))) << chosen.toStdString();
+    EXPECT_EQ(subject, QStringLiteral("Faktura od Łąki"));
+    EXPECT_EQ(body, QStringLiteral("Dzień dobry, w załączniku faktura."));
+    ASSERT_EQ(smtp.Received().size(), 1u);
+    EXPECT_EQ(said, QStringLiteral("Wysłano wiadomość do jan@przyklad.pl."));
+    Clientcommons::RememberedSecrets().ForgetAll();
 }
 
 } // namespace
