@@ -107,7 +107,9 @@ bool RunSendByEmail(TDocumentOutputSteps& steps, TEmailOutputSteps& email, Clien
             return false;
         }
         switch (SendOnce(steps, email, secrets, *request, asGraphics)) {
-        case TPass::Sent: return true;
+        case TPass::Sent:
+            email.ShowEmailSent(request->Address);
+            return true;
         case TPass::Stopped: return false;
         case TPass::Again: break;
         }

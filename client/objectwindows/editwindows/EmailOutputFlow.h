@@ -49,6 +49,8 @@ public:
     // Sends under the progress window; the result says why it did not go.
     virtual Clientcommons::TEmailResult SendEmail(const Clientcommons::TEmailer& emailer) = 0;
     virtual void ShowEmailFailure(const std::string& text) = 0;
+    // Says that the message went to the address.
+    virtual void ShowEmailSent(const std::string& address) = 0;
 };
 
 // True when the message went out.

@@ -533,6 +533,16 @@ void TObjectBaseWnd::ShowEmailFailure(const std::string& text)
     ErrorMsg(text);
 }
 
+void TObjectBaseWnd::ShowEmailSent(const std::string& address)
+{
+    SayDone(GTL_LngStr("SENDEMAILWND", "EmailSent", address));
+}
+
+void TObjectBaseWnd::SayDone(const std::string& text)
+{
+    NotifyMsg(text);
+}
+
 void TObjectBaseWnd::DiscardPdf(const std::string& path)
 {
     std::error_code ignored;

@@ -168,6 +168,9 @@ protected:
     std::optional<std::string> AskSmtpPassword() override;
     Clientcommons::TEmailResult SendEmail(const Clientcommons::TEmailer& emailer) override;
     void ShowEmailFailure(const std::string& text) override;
+    void ShowEmailSent(const std::string& address) override;
+    // A sentence about work done that asks nothing; a box unless the window has a place for it.
+    virtual void SayDone(const std::string& text);
     TSendEmailWnd& SendEmailWindow();
     bool Preview(std::vector<std::string>& markup) override;
     bool HasPrinter() const override;

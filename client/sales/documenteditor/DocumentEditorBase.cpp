@@ -21,6 +21,7 @@
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -44,6 +46,27 @@ namespace {
 
 // Long enough to read after the window closed; the login's status comes back after it.
 constexpr int SavedMessageMilliseconds = 15000;
+
+// The main window the widget's window stands over: through its owners, or, for a window made
+// without one, through the window it was shown over.
+QMainWindow* MainWindowOver(QWidget& widget)
+{
+    for (QWidget* window = widget.window(); window != nullptr;) {
+        if (auto* main = qobject_cast<QMainWindow*>(window))
+            return main;
+        if (QWidget* owner = window->parentWidget()) {
+            window = owner->window();
+            continue;
+        }
+        const QWindow* handle = window->windowHandle();
+        const QWindow* shownOver = handle != nullptr ? handle->transientParent() : nullptr;
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto over = std::ranges::find_if(
+            tops, [shownOver](const QWidget* top) { return shownOver != nullptr && top->windowHandle() == shownOver; });
+        window = over != tops.end() ? *over : nullptr;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -95,7 +118,22 @@ void TDocumentEditorBase::SetFormEnabled(bool enabled)
 {
     for (int index = 0; index < FBody->count(); ++index) {
         if (QWidget* body = FBody->itemAt(index)->widget())
-            body->setEnabled(enabled);
+            SetBodyEnabled(*body, enabled);
+    }
+}
+
+void TDocumentEditorBase::SetBodyEnabled(QWidget& container, bool enabled)
+{
+    for (QWidget* child : container.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child == FPages) {
+            // The pages stay open to turning: what they hold is only read.
+            for (int page = 0; page < FPages->count(); ++page)
+                FPages->widget(page)->setEnabled(enabled);
+        } else if (FPages != nullptr && child->isAncestorOf(FPages)) {
+            SetBodyEnabled(*child, enabled);
+        } else {
+            child->setEnabled(enabled);
+        }
     }
 }
 
@@ -280,7 +318,10 @@ void TDocumentEditorBase::SetEditMode(int mode)
     if (Velmocommons::LoadsObject(mode, FObjectId))
         LoadForEditing();
     DocumentOpened();
-    FSave->setEnabled(FObject != nullptr && !FObject->IsReadOnly());
+    const bool readOnly = FObject != nullptr && FObject->IsReadOnly();
+    FSave->setEnabled(FObject != nullptr && !readOnly);
+    // A document that may only be read takes no typing either; its row of buttons stays.
+    SetFormEnabled(!readOnly);
     ObjectToControls(true);
     if (FObject != nullptr)
         Velmocommons::EditWindowHooks().AfterObjectToControls(*this, *FObject, true);
@@ -378,16 +419,19 @@ void TDocumentEditorBase::SayStoredNumber()
 {
     const Gxdataspace::TBasicDocument* document = Document();
     const std::string number = document != nullptr ? document->Header<"serial_no">().GetValue() : std::string();
-    const QString said = number.empty() ? ToQString(Velmocommons::GTL_LngStr("OBJECTBASEWND", "DocumentSaved"))
-                                        : ToQString(Velmocommons::GTL_LngStr("OBJECTBASEWND", "DocumentSavedAs", number));
+    SayDone(number.empty() ? Velmocommons::GTL_LngStr("OBJECTBASEWND", "DocumentSaved")
+                           : Velmocommons::GTL_LngStr("OBJECTBASEWND", "DocumentSavedAs", number));
+}
+
+void TDocumentEditorBase::SayDone(const std::string& text)
+{
+    const QString said = ToQString(text);
     FSavedNote->setText(said);
     FSavedNote->show();
-    for (QWidget* owner = parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
-        if (auto* main = qobject_cast<QMainWindow*>(owner)) {
-            if (auto* bar = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-                bar->showMessage(said, SavedMessageMilliseconds);
-            break;
-        }
+    // The window may close with this save: the main window's status bar keeps the sentence.
+    if (QMainWindow* main = MainWindowOver(*this)) {
+        if (auto* bar = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            bar->showMessage(said, SavedMessageMilliseconds);
     }
 }
 

@@ -202,12 +202,16 @@ protected:
     // The e-mail goes to the document's recipient.
     Gxdataspace::TBasicDocument* OutputDocument() const override { return Document(); }
     Companysettings::TMySettings* OutputSettings() const override { return &FSettings; }
+    // In the row of buttons and, for after the window closed, in the main window's status bar.
+    void SayDone(const std::string& text) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The caption again, after what Caption() answers changed.
     void UpdateCaption();
 
 private:
+    // The container's controls enabled or not, but for the tabs of the pages.
+    void SetBodyEnabled(QWidget& container, bool enabled);
     // The row's buttons in the order they stand.
     std::vector<QWidget*> RowButtons() const;
     // Walks the kind's checks; false when one stopped the save, its page opened.

@@ -401,8 +401,9 @@ void TInvoiceBaseWnd::UpdateActionStates()
     const Gxdataspace::TBasicInvoice* document = GetDocument();
     // A sealed invoice is shown, printed, paid and worked with KSeF, never typed into.
     const bool sealed = document != nullptr && TEditedInvoice(*document).IsKsefSealed();
-    SaveButton().setEnabled((FObject == nullptr || !FObject->IsReadOnly()) && !sealed);
-    SetFormEnabled(!sealed);
+    const bool typed = (FObject == nullptr || !FObject->IsReadOnly()) && !sealed;
+    SaveButton().setEnabled(typed);
+    SetFormEnabled(typed);
     UpdateKsefActions();
     const TPaymentsEntry entry =
         document != nullptr ? PaymentsEntryOfKind(document->Header<"document_type">().GetValue()) : TPaymentsEntry::None;

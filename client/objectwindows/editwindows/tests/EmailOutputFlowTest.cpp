@@ -16,7 +16,8 @@ namespace {
 using namespace Velmocommons;
 
 // Letters beside the document steps': P proposal, W send window, R recipient stored, T temporary
-// path, F PDF written there, U the settings, Q SMTP password asked, X sent, Y failure shown.
+// path, F PDF written there, U the settings, Q SMTP password asked, X sent, Y failure shown, S the
+// message said to have gone.
 class TRecordingEmailSteps : public EditWindowsTest::TRecordingSteps, public TEmailOutputSteps
 {
 public:
@@ -71,6 +72,11 @@ public:
         return {true, "", "ABC"};
     }
     void ShowEmailFailure(const std::string&) override { calls += 'Y'; }
+    void ShowEmailSent(const std::string& address) override
+    {
+        calls += 'S';
+        saidSentTo = address;
+    }
     void DiscardPdf(const std::string& path) override
     {
         EXPECT_EQ(path, written);
@@ -88,6 +94,7 @@ public:
     std::string sentWith;
     std::string attachmentName;
     std::string attachmentPath;
+    std::string saidSentTo;
 };
 
 struct TEmailCase
@@ -100,24 +107,24 @@ struct TEmailCase
 };
 
 const TEmailCase EmailCases[] = {
-    {"the first send asks the password and keeps it", [](auto&, auto&) {}, "PWRsmTFUQXd", true, "wpisane"},
+    {"the first send asks the password and keeps it", [](auto&, auto&) {}, "PWRsmTFUQXdS", true, "wpisane"},
     {"a cancelled send window does nothing", [](TRecordingEmailSteps& s, auto&) { s.answers.clear(); }, "PW", false,
      nullptr},
     {"a failed save stops", [](TRecordingEmailSteps& s, auto&) { s.saves = false; }, "PWRs", false, nullptr},
     {"the settings' password is used", [](TRecordingEmailSteps& s, auto&) { s.settingsPassword = "z ustawień"; },
-     "PWRsmTFUXd", true, "z ustawień"},
+     "PWRsmTFUXdS", true, "z ustawień"},
     {"a remembered password of this user and server is used",
      [](auto&, Clientcommons::TRememberedSecrets& k) { k.RememberSmtp("biuro@orvanta.pl", "smtp.orvanta.pl", "stare"); },
-     "PWRsmTFUXd", true, "stare"},
+     "PWRsmTFUXdS", true, "stare"},
     {"another server's password is not",
      [](auto&, Clientcommons::TRememberedSecrets& k) { k.RememberSmtp("biuro@orvanta.pl", "smtp.inny.pl", "stare"); },
-     "PWRsmTFUQXd", true, "wpisane"},
+     "PWRsmTFUQXdS", true, "wpisane"},
     {"a failed send returns to the window without a second save or proposal",
      [](TRecordingEmailSteps& s, auto&) {
          s.answers = {false, false};
          s.sendFailures = 1;
      },
-     "PWRsmTFUQXYdWRmTFUQXd", true, "wpisane"},
+     "PWRsmTFUQXYdWRmTFUQXdS", true, "wpisane"},
     {"a failed send kept no password", [](TRecordingEmailSteps& s, auto&) { s.sendFailures = 1; },
      "PWRsmTFUQXYdW", false, nullptr},
     {"a cancelled password returns to the window",
@@ -125,9 +132,9 @@ const TEmailCase EmailCases[] = {
     {"a PDF not written returns to the window", [](TRecordingEmailSteps& s, auto&) { s.writes = false; },
      "PWRsmTFdW", false, nullptr},
     {"a kept PDF stays after the send",
-     [](TRecordingEmailSteps& s, auto&) { s.request_.StoreAttachment = true; }, "PWRsmFUQX", true, "wpisane"},
+     [](TRecordingEmailSteps& s, auto&) { s.request_.StoreAttachment = true; }, "PWRsmFUQXS", true, "wpisane"},
     {"a signed PDF is signed before it goes",
-     [](TRecordingEmailSteps& s, auto&) { s.answers = {true}; }, "PWRskmTFwgUQXd", true, "wpisane"},
+     [](TRecordingEmailSteps& s, auto&) { s.answers = {true}; }, "PWRskmTFwgUQXdS", true, "wpisane"},
     {"a cancelled signature returns to the window",
      [](TRecordingEmailSteps& s, auto&) {
          s.answers = {true};
@@ -165,6 +172,7 @@ TEST(EmailOutputFlow, StepsRunInTheirOrderAndReturnToTheSendWindow)
         if (steps.calls.find('g') != std::string::npos) {
             EXPECT_EQ(steps.signedPath, steps.written);
         }
+        EXPECT_EQ(steps.saidSentTo, c.sent ? "jan@przyklad.pl" : "") << "the address the message went to";
         if (steps.calls.find('R') != std::string::npos) {
             EXPECT_EQ(steps.stored, "jan@przyklad.pl");
         }
