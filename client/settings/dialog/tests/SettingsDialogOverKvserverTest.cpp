@@ -326,8 +326,11 @@ TEST_F(SettingsDialogOverKvserver, TheInvoiceDesignersLayoutIsStoredAndACancelle
             const auto stops = designer.findChildren<QWidget*>().size();
             for (qsizetype tab = 0; tab < stops && QApplication::focusWidget() != widen; ++tab)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), widen) << "Tab never reached the recipient's widening button";
-            QTest::keyClick(widen, Qt::Key_Space);
+            EXPECT_EQ(QApplication::focusWidget(), widen) << "Tab never reached the recipient's widening button";
+            if (QApplication::focusWidget() == widen)
+                QTest::keyClick(widen, Qt::Key_Space);
+            else
+                widen->click();
             // Dropped between the issuer's row and the recipient's: a row opens for it.
             DragBlock(designer, diDateLocation, {325, 140});
             GuiTest::AnswerModals({[&](QWidget& margins) {
