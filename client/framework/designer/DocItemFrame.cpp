@@ -51,7 +51,9 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text)
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop, so that a block is widened and aligned from the keyboard too; a click leaves the
+    // focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

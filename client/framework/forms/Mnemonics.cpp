@@ -240,6 +240,13 @@ bool IsFirstCommand(const QString& plain)
     return IsListedCommand("FirstCommands", plain);
 }
 
+// A command a user seldom gives (the printer's choice, a block put back to its default): where the
+// letters run short it gives its letter up first.
+bool IsLastCommand(const QString& plain)
+{
+    return IsListedCommand("LastCommands", plain);
+}
+
 } // namespace
 
 QString WithoutMnemonicMarker(const QString& text)
@@ -298,7 +305,7 @@ void GiveMnemonics(QWidget& window)
             }
         }
     }
-    enum TRank { CommonButton, DefaultButton, ShownField, PushButton, ToolButton, HiddenField, Ranks };
+    enum TRank { CommonButton, DefaultButton, ShownField, PushButton, ToolButton, LastButton, HiddenField, Ranks };
     std::vector<TField> ranked[Ranks];
     const auto consider = [&](QWidget& widget, const QString& text, std::function<void(const QString&)> set,
                               std::optional<TRank> rank) {
@@ -338,10 +345,12 @@ void GiveMnemonics(QWidget& window)
             const auto* push = qobject_cast<QPushButton*>(button);
             // The default button (Zapisz, OK) keeps the letter a user presses in every window.
             const QString plain = WithoutMarker(button->text());
-            rank = IsCommonCommand(plain)                             ? CommonButton
-                   : push == nullptr                                  ? ToolButton
-                   : push->isDefault() || IsFirstCommand(plain)       ? DefaultButton
-                                                                      : PushButton;
+            // A command the shells name first ranks so whether a push or a menu's tool button.
+            rank = IsCommonCommand(plain)                                            ? CommonButton
+                   : (push != nullptr && push->isDefault()) || IsFirstCommand(plain) ? DefaultButton
+                   : IsLastCommand(plain)                                            ? LastButton
+                   : push == nullptr                                                 ? ToolButton
+                                                                                     : PushButton;
         }
         consider(
             *button, button->text(), [button](const QString& text) { button->setText(text); }, rank);

@@ -12,8 +12,10 @@
 #include "client/settings/systempages/SettingsPageServer.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -132,7 +134,15 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
                                                              }),
          FillPage<Clientsettings::TSettingsPageServer>("Numbering", onNumberingPage, numberingLead, [&](Clientsettings::TAppSettingsWnd& dialog) {
              auto& mode = GuiTest::Child<QComboBox>(dialog, "CBSeqNoMode");
-             mode.setFocus();
+             // Reached by its label's letter, not by Tabs through the page list and the seller page.
+             ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+             const QChar letter = GuiTest::MnemonicOf(GuiTest::Child<QLabel>(dialog, "LSeqNoMode").text());
+             ASSERT_TRUE(letter >= QLatin1Char('a') && letter <= QLatin1Char('z'))
+                 << GuiTest::Child<QLabel>(dialog, "LSeqNoMode").text().toStdString();
+             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')),
+                             Qt::AltModifier);
+             ASSERT_EQ(QApplication::focusWidget(), &mode);
+             GuiTest::ExpectNoSharedMnemonic(dialog);
              QTest::keyClick(&mode, Qt::Key_Down);
              // Automatic numbering offers the number templates' tip, declined for good here.
              GuiTest::AnswerModals({[&](QWidget& modal) {

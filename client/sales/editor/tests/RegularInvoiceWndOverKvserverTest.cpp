@@ -1007,6 +1007,14 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
         EXPECT_EQ(GuiTest::WithoutMnemonic(named("BAddEmpty").text()), QStringLiteral("Dodaj"));
         EXPECT_EQ(GuiTest::WithoutMnemonic(named("BGDN").text()), QStringLiteral("WZ"));
         EXPECT_EQ(GuiTest::WithoutMnemonic(named("BComment").text()), QStringLiteral("Uwagi"));
+        // The document's own commands (its PDF and e-mail menu, its settlement) keep a letter too.
+        for (const char* name : {"BPDF", "BSettlements"}) {
+            const QAbstractButton& command = GuiTest::Child<QAbstractButton>(*window, name);
+            EXPECT_TRUE(command.isVisibleTo(window.get())) << name;
+            EXPECT_FALSE(MnemonicOf(command.text()).isNull()) << name << '=' << command.text().toStdString();
+        }
+        // Where the letters run short, the printer's choice and the issuer's default give theirs up.
+        EXPECT_FALSE(MnemonicOf(named("BDiscounts").text()).isNull());
         GuiTest::ExpectNoSharedMnemonic(*window);
         // The mnemonic presses the button: Dodaj adds a row.
         const int rows = grid.GetItemCount();

@@ -321,7 +321,16 @@ TEST_F(SettingsDialogOverKvserver, TheInvoiceDesignersLayoutIsStoredAndACancelle
             ASSERT_TRUE(GuiTest::ActivateWindow(designer));
             EXPECT_EQ(designer.windowTitle(), QStringLiteral("Projektant układu dokumentu [Faktury i rachunki]"));
             DragBlock(designer, diLogo, {50, 90});
-            designer.FindFrame(diRecipient)->findChild<QToolButton*>(QStringLiteral("BExpandRight"))->click();
+            // The block's corner button is a Tab stop: reached by Tab and pressed with Space.
+            auto* widen = designer.FindFrame(diRecipient)->findChild<QToolButton*>(QStringLiteral("BExpandRight"));
+            const auto stops = designer.findChildren<QWidget*>().size();
+            for (qsizetype tab = 0; tab < stops && QApplication::focusWidget() != widen; ++tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), widen) << "Tab never reached the recipient's widening button";
+            if (QApplication::focusWidget() == widen)
+                QTest::keyClick(widen, Qt::Key_Space);
+            else
+                widen->click();
             // Dropped between the issuer's row and the recipient's: a row opens for it.
             DragBlock(designer, diDateLocation, {325, 140});
             GuiTest::AnswerModals({[&](QWidget& margins) {
