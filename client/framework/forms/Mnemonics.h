@@ -8,7 +8,7 @@ class QWidget;
 
 // Mnemonics (Alt + a letter) for a dialog's texts, so that every field and button is reached from
 // the keyboard: the default button and the commands the shells name first (Zatwierdź), the labels
-// that name a field (their buddy), the check boxes and radio buttons, then the other push buttons, then the tool buttons that show a text. A text that
+// that name a field (their buddy), the check boxes and radio buttons, then the other push buttons, then the tool buttons that show a text, then the commands the shells name last (Drukarka...). A text that
 // has a marker of its own keeps it; the others get letters in one matching, each the first letter
 // of one of its words where it can, so that as many as possible get one in that order of rank
 // (among the buttons, the shorter texts first), else any letter not taken, else none. A hidden
