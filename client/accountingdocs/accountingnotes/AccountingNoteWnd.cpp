@@ -15,8 +15,8 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 

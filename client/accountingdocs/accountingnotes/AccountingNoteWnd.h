@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +42,7 @@ class TNotePaymentsWnd;
 class TAccountingNoteRecordsFrame;
 class TAccountingNoteRemarksWnd;
 
-class TAccountingNoteWnd : public Clientsales::TDocumentEditorBase
+class TAccountingNoteWnd : public Clientdocuments::TDocumentEditorBase
 {
     Q_OBJECT
 

@@ -13,7 +13,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "shared/companysettings/MySettings.h"

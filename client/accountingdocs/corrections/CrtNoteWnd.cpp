@@ -10,7 +10,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtNote.h"

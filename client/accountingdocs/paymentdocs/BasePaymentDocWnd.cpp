@@ -41,7 +41,7 @@ TBasePaymentDocWnd::TBasePaymentDocWnd(const char* section, Clientcommons::TServ
     : TDocumentEditorBase({.section = section,
                            .paper = Docoutput::TPaperFamily::Slip,
                            // A cash slip or transfer form is saved as a PDF, plain or signed; it is not sent by e-mail.
-                           .outputs = Clientsales::TDocumentOutputs::NoEmail,
+                           .outputs = Clientdocuments::TDocumentOutputs::NoEmail,
                            .enterSaves = true},
                           connection, settings, parent),
       FCurrencies(currencies)

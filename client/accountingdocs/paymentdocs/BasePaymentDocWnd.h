@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,7 +37,7 @@ class TPaymentDocument;
 // the store. Made once and kept; GUI thread only.
 namespace Clientaccountingdocs {
 
-class TBasePaymentDocWnd : public Clientsales::TDocumentEditorBase
+class TBasePaymentDocWnd : public Clientdocuments::TDocumentEditorBase
 {
     Q_OBJECT
 

@@ -12,8 +12,8 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/frames/SalesTexts.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/vindication/Reminder.h"
@@ -99,7 +99,7 @@ void TReminderWnd::OnShellLoaded()
     TVindicationDocumentBaseWnd::OnShellLoaded();
     FUi->ReminderTypeFrame->ApplyTexts();
     FUi->RequestedPaymentDateFrame->ApplyTexts();
-    Clientsales::FillComboFromList(*FUi->RequestedPaymentDateModeFrame, DateModeSection,
+    Clientdocuments::FillComboFromList(*FUi->RequestedPaymentDateModeFrame, DateModeSection,
                                    "RequestedPaymentDateModeFrame");
     FRecordsFrame->ApplyTexts();
     UpdateSummary();

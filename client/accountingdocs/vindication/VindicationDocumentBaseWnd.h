@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
 
 #include <string>
@@ -28,7 +28,7 @@ namespace Clientaccountingdocs {
 class TOverdueInvoicesPickWnd;
 class TVindicationRecordsFrame;
 
-class TVindicationDocumentBaseWnd : public Clientsales::TDocumentEditorBase
+class TVindicationDocumentBaseWnd : public Clientdocuments::TDocumentEditorBase
 {
     Q_OBJECT
 

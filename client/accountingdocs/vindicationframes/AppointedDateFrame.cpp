@@ -4,7 +4,7 @@
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 #include "shared/datamodel/vindication/AppointedDate.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "ui_AppointedDateFrame.h" // made by uic from AppointedDateFrame.ui
@@ -20,7 +20,7 @@ TAppointedDateFrame::TAppointedDateFrame(QWidget* parent)
     // Tab comes to the first control the timing shows: the list alone skipped the date button.
     Velmocommons::FocusFirstShown(
         *this, {FUi->EPaymentTimingCounter, FUi->SBPaymentMaturity, &FUi->PaymentTimingFrame->Field()});
-    FUi->PaymentTimingFrame->OnChange = [this](Clientsales::TPaymentTimingFrame&) { TimingChosen(); };
+    FUi->PaymentTimingFrame->OnChange = [this](Clientdocuments::TPaymentTimingFrame&) { TimingChosen(); };
     connect(FUi->SBPaymentMaturity, &QToolButton::clicked, this, &TAppointedDateFrame::OpenCalendar);
     Arrange();
 }

@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/rules/ReminderRules.h"
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 
 #include <QComboBox>
 
@@ -36,7 +36,7 @@ void TReminderTypeFrame::SetType(std::uint32_t kind)
 
 void TReminderTypeFrame::ApplyTexts()
 {
-    Clientsales::FillComboFromList(*FKinds, FSection, "CBReminderType");
+    Clientdocuments::FillComboFromList(*FKinds, FSection, "CBReminderType");
 }
 
 TReminderTypeFrameEx::TReminderTypeFrameEx(QWidget* parent) : TReminderTypeFrame("REMINDERTYPEFRAMEEX", parent)

@@ -1,4 +1,4 @@
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
@@ -16,8 +16,8 @@
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/render/sheets/CurrentPrinter.h"
-#include "client/sales/documenteditor/DocumentSellerDialog.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/editor/DocumentSellerDialog.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -38,7 +38,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using Velmocommons::ToQString;
 
@@ -501,4 +501,4 @@ void TDocumentEditorBase::keyPressEvent(QKeyEvent* event)
     TObjectBaseWnd::keyPressEvent(event);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

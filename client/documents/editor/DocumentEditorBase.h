@@ -50,7 +50,7 @@ class TTDateFrame;
 // opened over. The row under the form holds the kind's own buttons, the note of the save, the output
 // buttons, then Save and Cancel. Texts come from the window's section. Made
 // once and kept; GUI thread only, server requests on it through the store.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TDocumentSellerDialog;
 class TIssuerFrame;
@@ -245,4 +245,4 @@ private:
     bool FStoredDuringShowing = false;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

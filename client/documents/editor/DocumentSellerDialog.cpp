@@ -1,4 +1,4 @@
-#include "client/sales/documenteditor/DocumentSellerDialog.h"
+#include "client/documents/editor/DocumentSellerDialog.h"
 
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/commons/seller/SellerData.h"
@@ -10,7 +10,7 @@
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TDocumentSellerDialog::TDocumentSellerDialog(Companysettings::TMySettings& settings, QWidget& owner)
     : FSettings(settings), FOwner(owner)
@@ -73,4 +73,4 @@ void TDocumentSellerDialog::Commit(Gxdataspace::TCustomer& issuer, Gxdataspace::
         FWindow->ApplySeller(issuer, document);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

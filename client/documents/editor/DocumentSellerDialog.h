@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/frames/documents/IssuerSellerDialog.h"
+#include "client/documents/frames/IssuerSellerDialog.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class TMySettings;
 // accounts, details and custom fields dialogs over the window, made at their first use and kept;
 // the issuer restored from the company settings. Load remembers the issuer and the document the
 // next Execute applies its OK to; both stay the caller's. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TDocumentSellerDialog final : public TIssuerSellerDialog
 {
@@ -52,4 +52,4 @@ private:
     Gxdataspace::TBasicDocument* FDocument = nullptr;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

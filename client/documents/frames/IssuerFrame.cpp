@@ -1,18 +1,18 @@
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
-#include "client/sales/frames/SalesTexts.h"
-#include "client/sales/frames/documents/IssuerSellerDialog.h"
-#include "client/sales/options/IssuerText.h"
+#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/IssuerSellerDialog.h"
+#include "client/documents/options/IssuerText.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "ui_IssuerFrame.h" // made by uic from IssuerFrame.ui
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -116,4 +116,4 @@ void TIssuerFrame::EditIssuer()
     FChanged = true;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

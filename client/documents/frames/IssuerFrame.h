@@ -19,7 +19,7 @@ class TCustomer;
 // owned) and the seller dialog, calls ReloadIssuer after setting the document and CommitIssuer when it takes
 // its controls into the document; the changed flag says whether either button changed the issuer since.
 // Section ISSUERFRAME; tests find the widgets by name (MIssuer, BDefault, BEdit). GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TIssuerSellerDialog;
 
@@ -57,4 +57,4 @@ private:
     bool FChanged = false;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -11,7 +11,7 @@ class TCustomer;
 // document's issuer and parties from the settings, load them into the dialog, show it, and store
 // what it changed (custom fields, third and authorized parties, bank accounts). The dictionaries
 // provide it; the frame holds it without owning it. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TIssuerSellerDialog
 {
@@ -26,4 +26,4 @@ public:
     virtual void Commit(Gxdataspace::TCustomer& issuer, Gxdataspace::TBasicDocument& document) = 0;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,15 +1,15 @@
-#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/FrameGlyphs.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
-#include "client/sales/frames/SalesTexts.h"
-#include "client/sales/options/PaymentChoices.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/options/PaymentChoices.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "ui_PaymentTermsFrame.h" // made by uic from PaymentTermsFrame.ui
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -136,4 +136,4 @@ void TPaymentTermsFrame::MaturityPicked(const QDate& day)
         OnTimingChange(*this);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -28,7 +28,7 @@ class TPaymentTermsFrame;
 // (SetFixedDate). OnPaymentModeChange and OnTimingChange fire after the user's
 // choice. Section PAYMENTTERMSFRAME; tests find the widgets by name (CBPaymentMode,
 // EPaymentTimingCounter, PaymentTimingFrame, SBPaymentMaturity). GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TPaymentTermsFrame : public QWidget
 {
@@ -65,4 +65,4 @@ private:
     Velmocommons::TCalendarPopup* FCalendar = nullptr;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

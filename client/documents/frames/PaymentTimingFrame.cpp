@@ -1,14 +1,14 @@
-#include "client/sales/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/sales/frames/SalesTexts.h"
-#include "client/sales/options/PaymentChoices.h"
+#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/options/PaymentChoices.h"
 
 #include <QComboBox>
 #include <QEvent>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TPaymentTimingFrame::TPaymentTimingFrame(QWidget* parent)
     : QWidget(parent), FTimings(Velmocommons::AddChoiceCombo(*this, "CBPaymentTiming", 8))
@@ -64,4 +64,4 @@ void TPaymentTimingFrame::ShowDate()
     FTimings->setItemText(0, rules.SetDate(FDate));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -13,7 +13,7 @@ class QComboBox;
 // a fixed date is set, the first entry shows that date in place of "data". OnChange fires when the
 // user picks an entry, never for SetTiming or SetDate. Tests find the combo by name (CBPaymentTiming).
 // GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TPaymentTimingFrame : public QWidget
 {
@@ -44,4 +44,4 @@ private:
     Velmocommons::TDateTime FDate = 0;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

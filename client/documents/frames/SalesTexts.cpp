@@ -1,4 +1,4 @@
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 QString SalesText(std::string_view section, std::string_view key)
 {
@@ -56,4 +56,4 @@ void ApplyFrameTexts(QWidget& frame, std::string_view section)
     }
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -11,7 +11,7 @@ class QWidget;
 // The texts of the sales frames, which are no windows of their own and so read their sections
 // themselves: a key's text, a list value's items, a combo's items replaced by a list keeping the
 // chosen entry. Missing keys give empty texts. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 QString SalesText(std::string_view section, std::string_view key);
 QStringList SalesList(std::string_view section, std::string_view key);
@@ -20,4 +20,4 @@ void FillComboFromList(QComboBox& combo, std::string_view section, std::string_v
 // a text beginning with "@" is the child's hint (tool tip) instead, without the "@".
 void ApplyFrameTexts(QWidget& frame, std::string_view section);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,4 +1,4 @@
-#include "client/sales/options/IssuerText.h"
+#include "client/documents/options/IssuerText.h"
 
 #include "client/commons/kinds/ClientKindTable.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -94,4 +94,4 @@ const char* IssuerCaptionKey(std::uint32_t documentKind, std::uint32_t printedBy
     return printedBy == 1 ? row->IssuerCaption.KeyPrintedBySupplier : row->IssuerCaption.Key;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -11,7 +11,7 @@ class TCustomer;
 // shows them for a document kind (PESEL and identity document only on VAT RR invoices, no account
 // on warehouse documents), and the caption key of the seller dialog by kind. Texts of section
 // ISSUERFRAME in the active language. GUI thread (the shell's argument array).
-namespace Clientsales {
+namespace Clientdocuments {
 
 // Lines joined by CR LF, without blanks and line breaks at the end.
 std::string IssuerText(const Gxdataspace::TCustomer& issuer, std::uint32_t documentKind);
@@ -19,4 +19,4 @@ std::string IssuerText(const Gxdataspace::TCustomer& issuer, std::uint32_t docum
 // empty for a kind without an issuer frame and for a number that is no kind.
 const char* IssuerCaptionKey(std::uint32_t documentKind, std::uint32_t printedBy);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,9 +1,9 @@
-#include "client/sales/options/PaymentChoices.h"
+#include "client/documents/options/PaymentChoices.h"
 
 #include <algorithm>
 #include <array>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -107,4 +107,4 @@ TPaymentTermsLayout PaymentTermsLayoutFor(std::uint32_t mode, std::uint32_t timi
     return layout;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -8,7 +8,7 @@
 // stands for, the timing entries, and which due-date controls a mode and timing show. The terms
 // frame offers the same thirteen modes as the plain mode frame, mobile (12) included, so that terms
 // holding 12 keep it through opening and saving. Plain data, any thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 inline constexpr std::uint32_t PaymentModeSkip = 7;
 
@@ -68,4 +68,4 @@ struct TPaymentTermsLayout
 // Only cash (0) and bank transfer (1) fall due.
 TPaymentTermsLayout PaymentTermsLayoutFor(std::uint32_t mode, std::uint32_t timing);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -12,9 +12,9 @@
 #include "client/numbering/DocumentDateQuestion.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceCycleRules.h"
 #include "client/sales/rules/PickedProductGroups.h"
@@ -99,8 +99,8 @@ TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection,
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditAdvancedOptions(); }); });
     connect(FUi->CBVAT, &QComboBox::activated, this, &TInvoiceCycleWnd::VatKindSelected);
-    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FProductsGrid->OnProductPicked = [this](TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product.Prop<"groups">().GetValue());
     };

@@ -3,7 +3,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/options/FundChoices.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceData.h"
@@ -47,7 +47,7 @@ void TFundsWnd::OnShellLoaded()
 {
     TBaseForm::OnShellLoaded();
     const int item = FUi->FundFrame->currentIndex();
-    FillComboFromList(*FUi->FundFrame, "VATRRFUNDFRAME2", "CBVatRRFund");
+    Clientdocuments::FillComboFromList(*FUi->FundFrame, "VATRRFUNDFRAME2", "CBVatRRFund");
     FUi->FundFrame->setCurrentIndex(item < 0 ? 0 : item);
 }
 

@@ -20,7 +20,7 @@
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
@@ -330,6 +330,11 @@ bool TInvoiceBaseWnd::AskExemptionBasis()
     if (basis)
         ApplyExemptionBasis(*basis, *document);
     return basis.has_value();
+}
+
+Gxdataspace::TBasicInvoice* TInvoiceBaseWnd::GetDocument() const
+{
+    return DocumentAs<Gxdataspace::TBasicInvoice>();
 }
 
 std::string TInvoiceBaseWnd::Caption() const

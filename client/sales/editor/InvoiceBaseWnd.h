@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/editor/SaleFormParts.h"
 #include "client/sales/frames/PaymentDocumentHost.h"
@@ -63,10 +63,9 @@ struct TStoredDocument
 };
 
 class TAdvancedInvoiceWnd;
-class TIssuerFrame;
 class TProductsGridFrame;
 
-class TInvoiceBaseWnd : public TDocumentEditorBase, public TPaymentDocumentHost
+class TInvoiceBaseWnd : public Clientdocuments::TDocumentEditorBase, public TPaymentDocumentHost
 {
     Q_OBJECT
 
@@ -152,7 +151,7 @@ protected:
     virtual void AfterKsefOperation(bool /*sent*/) {}
 
     // The edited document; null before the first showing.
-    Gxdataspace::TBasicInvoice* GetDocument() const { return DocumentAs<Gxdataspace::TBasicInvoice>(); }
+    Gxdataspace::TBasicInvoice* GetDocument() const;
     std::string Caption() const override;
     // The seller's blanks, the split payment offer and the fixed rate are asked as an invoice asks them.
     bool AskCheck(const Clientcommons::TDocumentCheck& check) override;
@@ -182,7 +181,7 @@ protected:
     }
     // The derived window's items grid and issuer block, not owned; null when it has none.
     TProductsGridFrame* FItemsGrid = nullptr;
-    TIssuerFrame* FIssuerFrame = nullptr;
+    Clientdocuments::TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
     // The order the document settles, as the server names it, in label.

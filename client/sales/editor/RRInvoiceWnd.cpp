@@ -11,8 +11,8 @@
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/dialogs/FundsWnd.h"
 #include "client/sales/editor/RRAdvancedWnd.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/RRInvoiceRules.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
@@ -68,8 +68,8 @@ void TRRInvoiceWnd::ConnectControls()
         if (FDocument != nullptr && FFunds->Edit(this, *FDocument))
             FProductsGrid->UpdateSummary();
     };
-    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ShowRRAdvanced(); }); });
 }

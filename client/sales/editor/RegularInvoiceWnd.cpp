@@ -12,10 +12,10 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/MarginProcedureFrame.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceKindChange.h"
 #include "client/sales/rules/IssueDateFollowers.h"
@@ -114,8 +114,8 @@ void TRegularInvoiceWnd::ConnectControls()
     FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateTyped(); };
     FUi->DateOfSaleFrame->OnChange = [this](TDateOfSaleFrame&) { DateOfSaleChanged(); };
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ScopeChanged(); };
-    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
     connect(FUi->BAdvancedEx, &QToolButton::clicked, this,
             [this] { ShowButtonMenu(FUi->BAdvancedEx, FUi->BAdvancedEx->menu()); });
     connect(FUi->popSettings, &QAction::triggered, this,

@@ -5,7 +5,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 

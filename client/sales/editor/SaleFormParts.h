@@ -13,11 +13,14 @@ namespace Clientnumbering {
 class TSerialNoFrame;
 } // namespace Clientnumbering
 
+namespace Clientdocuments {
+class TIssuerFrame;
+} // namespace Clientdocuments
+
 // What the sale windows' forms share: the places of the number field and the items grid, and the
 // party frames, under the same object names in each form.
 namespace Clientsales {
 
-class TIssuerFrame;
 class TProductsGridFrame;
 
 struct TSaleFormPlaces
@@ -28,7 +31,7 @@ struct TSaleFormPlaces
     QBoxLayout* itemsLayout = nullptr;
     // The control the items grid follows in the tab order.
     QWidget* beforeItems = nullptr;
-    TIssuerFrame* issuer = nullptr;
+    Clientdocuments::TIssuerFrame* issuer = nullptr;
     Clientdictionaries::TCustomerFrame* purchaser = nullptr;
 };
 

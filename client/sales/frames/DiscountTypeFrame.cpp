@@ -1,7 +1,7 @@
 #include "client/sales/frames/DiscountTypeFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/options/DiscountRules.h"
 
 #include <QComboBox>
@@ -28,7 +28,7 @@ void TDiscountTypeFrame::SetDiscountType(std::uint32_t discountType)
 
 void TDiscountTypeFrame::ApplyTexts()
 {
-    FillComboFromList(*CBDiscountType, "DISCOUNTTYPE", "CBDiscountType");
+    Clientdocuments::FillComboFromList(*CBDiscountType, "DISCOUNTTYPE", "CBDiscountType");
 }
 
 } // namespace Clientsales

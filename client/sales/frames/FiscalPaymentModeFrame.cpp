@@ -1,7 +1,7 @@
 #include "client/sales/frames/FiscalPaymentModeFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/options/FiscalPaymentModeChoices.h"
 
 #include <QComboBox>
@@ -32,7 +32,7 @@ void TFiscalPaymentModeFrame::SetPaymentMode(std::uint32_t mode)
 
 void TFiscalPaymentModeFrame::ApplyTexts()
 {
-    FillComboFromList(*CBFiscalPaymentMode, "FISCALPAYMENTMODEFRAME", "CBFiscalPaymentMode");
+    Clientdocuments::FillComboFromList(*CBFiscalPaymentMode, "FISCALPAYMENTMODEFRAME", "CBFiscalPaymentMode");
     if (CBFiscalPaymentMode->currentIndex() < 0 && CBFiscalPaymentMode->count() > 0)
         CBFiscalPaymentMode->setCurrentIndex(0);
 }

@@ -1,7 +1,7 @@
 #include "client/sales/frames/MarginProcedureFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/options/MarginProcedureChoices.h"
 
 #include <QComboBox>
@@ -31,7 +31,7 @@ void TMarginProcedureFrame::SetProcedure(std::uint32_t procedure)
 
 void TMarginProcedureFrame::ApplyTexts()
 {
-    FillComboFromList(*FProcedures, "MARGINPROCEDUREFRAME", "CBMargin");
+    Clientdocuments::FillComboFromList(*FProcedures, "MARGINPROCEDUREFRAME", "CBMargin");
     if (FProcedures->currentIndex() < 0 && FProcedures->count() > 0)
         FProcedures->setCurrentIndex(0);
 }

@@ -1,8 +1,8 @@
 #include "client/sales/frames/PaymentModeFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/sales/frames/SalesTexts.h"
-#include "client/sales/options/PaymentChoices.h"
+#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/options/PaymentChoices.h"
 
 #include <QComboBox>
 
@@ -21,18 +21,18 @@ TPaymentModeFrame::TPaymentModeFrame(QWidget* parent)
 
 std::uint32_t TPaymentModeFrame::GetPaymentMode() const
 {
-    return PaymentModeOfEntry(FModes->currentIndex());
+    return Clientdocuments::PaymentModeOfEntry(FModes->currentIndex());
 }
 
 void TPaymentModeFrame::SetPaymentMode(std::uint32_t mode)
 {
-    if (const std::optional<int> entry = EntryOfPaymentMode(mode))
+    if (const std::optional<int> entry = Clientdocuments::EntryOfPaymentMode(mode))
         FModes->setCurrentIndex(*entry);
 }
 
 void TPaymentModeFrame::ApplyTexts()
 {
-    FillComboFromList(*FModes, "PAYMENTMODEFRAME", "CBPaymentMode");
+    Clientdocuments::FillComboFromList(*FModes, "PAYMENTMODEFRAME", "CBPaymentMode");
 }
 
 } // namespace Clientsales

@@ -1,7 +1,7 @@
 #include "client/sales/frames/PaymentModeFrame2.h"
 
-#include "client/sales/frames/SalesTexts.h"
-#include "client/sales/options/PaymentChoices.h"
+#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/options/PaymentChoices.h"
 
 namespace Clientsales {
 
@@ -14,8 +14,8 @@ TPaymentModeFrame2::TPaymentModeFrame2(QWidget* parent) : TStaticDictionaryListF
 
 void TPaymentModeFrame2::FillItems()
 {
-    for (const TRecordedPaymentMode& mode : RecordedPaymentModes())
-        AddItem(static_cast<std::int32_t>(mode.mode), mode.key != nullptr ? SalesText("PAYMENTMODEFRAME2", mode.key) : QString());
+    for (const Clientdocuments::TRecordedPaymentMode& mode : Clientdocuments::RecordedPaymentModes())
+        AddItem(static_cast<std::int32_t>(mode.mode), mode.key != nullptr ? Clientdocuments::SalesText("PAYMENTMODEFRAME2", mode.key) : QString());
 }
 
 } // namespace Clientsales

@@ -5,8 +5,8 @@
 #include "client/framework/results/ColumnLayout.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/sales/frames/PaymentDialog.h"
-#include "client/sales/frames/SalesTexts.h"
-#include "client/sales/options/PaymentChoices.h"
+#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/options/PaymentChoices.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/payments/PaymentsListBase.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -30,12 +30,12 @@ constexpr std::string_view PaymentsSection = "PAYMENTSFRAME";
 constexpr int CheckRole = Qt::UserRole + 1;
 constexpr int PaymentRole = Qt::UserRole + 2;
 
-Qt::Alignment AlignmentOf(TPaymentColumnAlign align)
+Qt::Alignment AlignmentOf(Clientdocuments::TPaymentColumnAlign align)
 {
     switch (align) {
-    case TPaymentColumnAlign::Centre:
+    case Clientdocuments::TPaymentColumnAlign::Centre:
         return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TPaymentColumnAlign::Right:
+    case Clientdocuments::TPaymentColumnAlign::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
@@ -120,37 +120,37 @@ void TPaymentsFrame::FillItem(QTreeWidgetItem& row)
     const auto* payment = reinterpret_cast<const Gxdataspace::TPayment*>(row.data(0, PaymentRole).value<quintptr>());
     if (payment == nullptr)
         return;
-    const auto columns = PaymentColumns(FExtended);
+    const auto columns = Clientdocuments::PaymentColumns(FExtended);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-        const TPaymentColumnPlan& plan = columns[static_cast<std::size_t>(column)];
+        const Clientdocuments::TPaymentColumnPlan& plan = columns[static_cast<std::size_t>(column)];
         row.setTextAlignment(column, AlignmentOf(plan.align));
         QString text;
         switch (plan.column) {
-        case TPaymentColumn::Date:
+        case Clientdocuments::TPaymentColumn::Date:
             text = DateText(payment->Prop<"date">().GetValue());
             break;
-        case TPaymentColumn::Amount:
+        case Clientdocuments::TPaymentColumn::Amount:
             text = Velmocommons::ToQString(Velmocommons::CurrencyToText(payment->Prop<"amount">().GetValue(), 2));
             break;
-        case TPaymentColumn::Method:
-            if (const char* key = PaymentModeNameKey(payment->Prop<"payment_mode">().GetValue()))
-                text = SalesText(PaymentsSection, key);
+        case Clientdocuments::TPaymentColumn::Method:
+            if (const char* key = Clientdocuments::PaymentModeNameKey(payment->Prop<"payment_mode">().GetValue()))
+                text = Clientdocuments::SalesText(PaymentsSection, key);
             break;
-        case TPaymentColumn::OnInvoice:
+        case Clientdocuments::TPaymentColumn::OnInvoice:
             row.setData(column, CheckRole, payment->Prop<"on_invoice">().GetValue());
             break;
-        case TPaymentColumn::Downpayment:
+        case Clientdocuments::TPaymentColumn::Downpayment:
             row.setData(column, CheckRole, payment->Prop<"downpayment">().GetValue());
             break;
-        case TPaymentColumn::Remarks:
+        case Clientdocuments::TPaymentColumn::Remarks:
             text = Velmocommons::ToQString(payment->Prop<"remarks">().GetValue());
             break;
         }
         // One space on the aligned side, on both when centred.
         if (!text.isEmpty()) {
-            if (plan.align != TPaymentColumnAlign::Right)
+            if (plan.align != Clientdocuments::TPaymentColumnAlign::Right)
                 text.prepend(QLatin1Char(' '));
-            if (plan.align != TPaymentColumnAlign::Left)
+            if (plan.align != Clientdocuments::TPaymentColumnAlign::Left)
                 text.append(QLatin1Char(' '));
         }
         row.setText(column, text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -197,8 +197,8 @@ void TPaymentsFrame::Reload()
     PaymentsList->setUpdatesEnabled(false);
     PaymentsList->clear();
     QStringList captions;
-    for (const TPaymentColumnPlan& plan : PaymentColumns(FExtended))
-        captions.append(SalesText(PaymentsSection, plan.captionKey));
+    for (const Clientdocuments::TPaymentColumnPlan& plan : Clientdocuments::PaymentColumns(FExtended))
+        captions.append(Clientdocuments::SalesText(PaymentsSection, plan.captionKey));
     PaymentsList->setColumnCount(static_cast<int>(captions.size()));
     PaymentsList->setHeaderLabels(captions);
     FitColumns();
@@ -295,7 +295,7 @@ TPaymentDialog* TPaymentsFrame::Dialog() const
 void TPaymentsFrame::FitColumns()
 {
     // The plan's shares of the list's width, no column narrower than its caption or its texts.
-    const auto columns = PaymentColumns(FExtended);
+    const auto columns = Clientdocuments::PaymentColumns(FExtended);
     const int count = std::min(static_cast<int>(columns.size()), PaymentsList->columnCount());
     const QAbstractItemView& view = *PaymentsList;
     std::vector<double> shares;

@@ -15,7 +15,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/itemsgrid/GridDocumentCommands.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
@@ -189,7 +189,7 @@ TProductsGridFrame::~TProductsGridFrame()
 
 void TProductsGridFrame::ApplyTexts(QWidget& commands)
 {
-    ApplyFrameTexts(commands, Section);
+    Clientdocuments::ApplyFrameTexts(commands, Section);
     for (QAction* action : commands.findChildren<QAction*>())
         if (const std::optional<std::string> text =
                 Velmocommons::GTL_FindText(Section, Velmocommons::ToStdString(action->objectName())))

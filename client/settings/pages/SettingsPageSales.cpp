@@ -7,7 +7,7 @@
 #include "client/sales/frames/DiscountTypeFrame.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "client/sales/frames/PaymentModeFrame.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 #include "client/settings/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -72,7 +72,7 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     form->addRow(CBDelayedOwnership);
     PaymentModeFrame = new Clientsales::TPaymentModeFrame(group);
     Row(form, "LPaymentMode", PaymentModeFrame);
-    PaymentTimingFrame = new Clientsales::TPaymentTimingFrame(group);
+    PaymentTimingFrame = new Clientdocuments::TPaymentTimingFrame(group);
     EPaymentTimingCounter = Spin(group, "EPaymentTimingCounter", 1, 10000);
     LPaymentTiming = Row(form, "LPaymentTiming", Pair(group, EPaymentTimingCounter, PaymentTimingFrame, 1));
     CBPaymentTimingAsDate = Check(group, "CBPaymentTimingAsDate");
@@ -144,7 +144,7 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
         connect(combo, &QComboBox::activated, this, [this] { Rule([] {}); });
     }
     PaymentModeFrame->OnChange = [this](Clientsales::TPaymentModeFrame&) { Rule([] {}); };
-    PaymentTimingFrame->OnChange = [this](Clientsales::TPaymentTimingFrame&) { Rule([] {}); };
+    PaymentTimingFrame->OnChange = [this](Clientdocuments::TPaymentTimingFrame&) { Rule([] {}); };
 }
 
 void TSettingsPageSales::OnShellLoaded()

@@ -18,6 +18,8 @@ namespace Clientsales {
 class TDiscountTypeFrame;
 class TExemptionTitleFrame;
 class TPaymentModeFrame;
+}
+namespace Clientdocuments {
 class TPaymentTimingFrame;
 }
 
@@ -46,7 +48,7 @@ public:
     QCheckBox* CBDelayedOwnership;
     Clientsales::TPaymentModeFrame* PaymentModeFrame;
     QLabel* LPaymentTiming;
-    Clientsales::TPaymentTimingFrame* PaymentTimingFrame;
+    Clientdocuments::TPaymentTimingFrame* PaymentTimingFrame;
     QSpinBox* EPaymentTimingCounter;
     QCheckBox* CBPaymentTimingAsDate;
     Clientsales::TDiscountTypeFrame* DiscountTypeFrame;

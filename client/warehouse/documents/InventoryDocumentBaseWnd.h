@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/factories/FactoryContext.h"
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 #include "client/warehouse/rules/NoteControls.h"
 #include "client/warehouse/rules/NoteKinds.h"
 
@@ -43,7 +43,7 @@ class TInventoryCorrectedDocumentFrame;
 class TInventoryDocumentAdvancedWnd;
 class TInventoryDocumentsPickWnd;
 
-class TInventoryDocumentBaseWnd : public Clientsales::TDocumentEditorBase
+class TInventoryDocumentBaseWnd : public Clientdocuments::TDocumentEditorBase
 {
     Q_OBJECT
 

@@ -14,8 +14,8 @@
 #include "client/objectwindows/editwindows/EditWindowHooks.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/groups/GroupedInvoices.h"
 #include "client/sales/groups/InvoiceGroupFrame.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
@@ -83,7 +83,7 @@ constexpr TPrintoutActions PrintoutActions[] = {
 TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                      Clientdictionaries::TProductsPickWnd& productsPick,
                      Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TDocumentEditorBase({.section = "OrderWnd", .outputs = Clientsales::TDocumentOutputs::None}, connection,
+    : TDocumentEditorBase({.section = "OrderWnd", .outputs = Clientdocuments::TDocumentOutputs::None}, connection,
                           settings, parent),
       FUi(std::make_unique<Ui::TOrderWnd>())
 {
@@ -140,8 +140,8 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     FUi->PurchaserFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         FProductsGrid->RecipientChanged();
     };
-    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientsales::TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientsales::TPaymentTermsFrame&) {
+    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientdocuments::TPaymentTermsFrame&) {
         PaymentTermsChanged();
     };
     // The number field made here follows the type in the tab order.

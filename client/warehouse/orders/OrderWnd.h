@@ -2,7 +2,7 @@
 
 #include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/printouts/orders/OrderScript.h"
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 
 #include <functional>
 #include <memory>
@@ -49,7 +49,7 @@ class TAdvancedOrderWnd;
 class TDispatchAndReturnWnd;
 class TPlannedStocksWnd;
 
-class TOrderWnd : public Clientsales::TDocumentEditorBase
+class TOrderWnd : public Clientdocuments::TDocumentEditorBase
 {
     Q_OBJECT
 

@@ -8,7 +8,7 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/objectwindows/editwindows/EditWindowHooks.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/rules/SupplyChecks.h"
 #include "client/warehouse/supplies/SupplyItemsFrame.h"
@@ -37,7 +37,7 @@ constexpr int SupplierPickRange = 2;
 TSupplyWnd::TSupplyWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                        Clientdictionaries::TProductsPickWnd& productsPick,
                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TDocumentEditorBase({.section = "SupplyWnd", .outputs = Clientsales::TDocumentOutputs::None},
+    : TDocumentEditorBase({.section = "SupplyWnd", .outputs = Clientdocuments::TDocumentOutputs::None},
                           connection, settings, parent),
       FUi(std::make_unique<Ui::TSupplyWnd>())
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/objectwindows/editwindows/ObjectBindings.h"
-#include "client/sales/documenteditor/DocumentEditorBase.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@ namespace Clientwarehouse {
 class TDispatchAndReturnWnd;
 class TSupplyItemsFrame;
 
-class TSupplyWnd : public Clientsales::TDocumentEditorBase
+class TSupplyWnd : public Clientdocuments::TDocumentEditorBase
 {
     Q_OBJECT
 

@@ -20,8 +20,8 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/render/printing/Printing.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/companysettings/MySettings.h"
@@ -123,7 +123,7 @@ protected:
     // Cash, 7 days, chosen with keys.
     void TypeCashInSevenDays() const
     {
-        auto& terms = Part<Clientsales::TPaymentTermsFrame>("PaymentTermsFrame");
+        auto& terms = Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
         GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();
         QTest::keyClick(&GuiTest::Child<QComboBox>(terms, "CBPaymentMode"), Qt::Key_Home);
         GuiTest::Child<QSpinBox>(terms, "EPaymentTimingCounter").setFocus();

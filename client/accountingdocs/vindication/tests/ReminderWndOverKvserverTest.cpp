@@ -26,7 +26,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/vindication/Reminder.h"

@@ -5,7 +5,7 @@
 #include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
 
 #include "client/framework/frames/CalendarPopup.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/vindication/AppointedDate.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -38,9 +38,9 @@ QToolButton& DateButton(const TAppointedDateFrame& frame)
     return GuiTest::Child<QToolButton>(frame, "SBPaymentMaturity");
 }
 
-Clientsales::TPaymentTimingFrame& Timing(const TAppointedDateFrame& frame)
+Clientdocuments::TPaymentTimingFrame& Timing(const TAppointedDateFrame& frame)
 {
-    return GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame");
+    return GuiTest::Child<Clientdocuments::TPaymentTimingFrame>(frame, "PaymentTimingFrame");
 }
 
 class VindicationFramesTest : public testing::Test

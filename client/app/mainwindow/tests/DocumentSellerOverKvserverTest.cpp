@@ -16,7 +16,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -192,7 +192,7 @@ TEST_F(DocumentSeller, EditGivesTheStoredInvoiceItsOwnAccountAndDefaultBringsThe
 
     OpenStored(1, id, [&](QWidget& modal) {
         ASSERT_NE(dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal), nullptr) << modal.metaObject()->className();
-        auto& issuer = GuiTest::Child<Clientsales::TIssuerFrame>(modal, "IssuerFrame");
+        auto& issuer = GuiTest::Child<Clientdocuments::TIssuerFrame>(modal, "IssuerFrame");
         auto& edit = GuiTest::Child<QPushButton>(issuer, "BEdit");
         ASSERT_TRUE(edit.isVisible());
         EXPECT_EQ(edit.text().remove(QLatin1Char('&')), QStringLiteral("Zmień..."));
@@ -208,7 +208,7 @@ TEST_F(DocumentSeller, EditGivesTheStoredInvoiceItsOwnAccountAndDefaultBringsThe
     EXPECT_EQ(settings.BankAccountTemplates().GetItems(0)->Number, SettingsAccount) << "the settings keep theirs";
 
     OpenStored(1, id, [&](QWidget& modal) {
-        auto& issuer = GuiTest::Child<Clientsales::TIssuerFrame>(modal, "IssuerFrame");
+        auto& issuer = GuiTest::Child<Clientdocuments::TIssuerFrame>(modal, "IssuerFrame");
         EXPECT_TRUE(issuer.ShownText().contains(QLatin1String(TypedAccount))) << "reloaded: " << issuer.ShownText().toStdString();
         auto& restore = GuiTest::Child<QPushButton>(issuer, "BDefault");
         ASSERT_TRUE(restore.isVisible());
@@ -244,7 +244,7 @@ TEST_F(DocumentSeller, TheDailyReportsSellerButtonEditsTheReportsSeller)
     EXPECT_EQ(StoredAccounts<Gxdataspace::TDailyReport>(id), std::vector<std::string>{TypedAccount});
 
     OpenStored(Gxdataspace::TDailyReport::Kind, id, [&](QWidget& modal) {
-        auto& issuer = GuiTest::Child<Clientsales::TIssuerFrame>(modal, "IssuerFrame");
+        auto& issuer = GuiTest::Child<Clientdocuments::TIssuerFrame>(modal, "IssuerFrame");
         EXPECT_TRUE(issuer.ShownText().contains(QLatin1String(TypedAccount))) << "reloaded: " << issuer.ShownText().toStdString();
         modal.close();
     });

@@ -37,8 +37,8 @@
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/orders/OrderWnd.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 #include "client/sales/groups/InvoiceGroupFrame.h"
 #include "shared/datamodel/dictionaries/InterestRatesList.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -1142,14 +1142,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Retype(Typed(issued)));
         Press(Qt::Key_Tab);
         // By transfer: cash is due on the day, with no term to type.
-        auto& terms = GuiTest::Child<Clientsales::TPaymentTermsFrame>(window, "PaymentTermsFrame");
+        auto& terms = GuiTest::Child<Clientdocuments::TPaymentTermsFrame>(window, "PaymentTermsFrame");
         TAB_TO(GuiTest::Child<QComboBox>(terms, "CBPaymentMode"));
         Press(Qt::Key_Home);
         for (int step = 0; step < 13 && terms.GetPaymentMode() != Gxdataspace::PaymentFormTransfer; ++step)
             Press(Qt::Key_Down);
         ASSERT_EQ(terms.GetPaymentMode(), Gxdataspace::PaymentFormTransfer);
         // Days after the issue (timing 1) rather than a date from the calendar.
-        auto& timing = GuiTest::Child<Clientsales::TPaymentTimingFrame>(terms, "PaymentTimingFrame");
+        auto& timing = GuiTest::Child<Clientdocuments::TPaymentTimingFrame>(terms, "PaymentTimingFrame");
         TAB_TO(GuiTest::Child<QComboBox>(timing, "CBPaymentTiming"));
         Press(Qt::Key_Home);
         Press(Qt::Key_Down);

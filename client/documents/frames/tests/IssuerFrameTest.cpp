@@ -2,9 +2,9 @@
 // a goods dispatched note (a table), three bank accounts shown as the first with a mark, and the
 // two buttons through a seller dialog that records what it was asked: the caption by kind, a
 // cancelled edit leaving text and flag alone, and the commit only after a change.
-#include "client/sales/frames/documents/IssuerFrame.h"
-#include "client/sales/frames/documents/IssuerSellerDialog.h"
-#include "client/sales/options/IssuerText.h"
+#include "client/documents/frames/IssuerFrame.h"
+#include "client/documents/frames/IssuerSellerDialog.h"
+#include "client/documents/options/IssuerText.h"
 
 #include "client/commons/kinds/ClientKindTable.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 void FillIssuer(Gxdataspace::TCustomer& issuer)
 {

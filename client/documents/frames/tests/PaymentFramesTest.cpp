@@ -1,10 +1,8 @@
-// The payment frames offscreen: terms to the controls and back for every mode and timing (mobile
-// included), the due-date controls that follow the mode picked with keys, the fixed date shown as
-// the first timing entry, and the two plain mode combos.
-#include "client/sales/frames/PaymentModeFrame.h"
-#include "client/sales/frames/PaymentModeFrame2.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
-#include "client/sales/frames/PaymentTimingFrame.h"
+// The payment terms frames offscreen: terms to the controls and back for every mode and timing
+// (mobile included), the due-date controls that follow the mode picked with keys, the fixed date
+// shown as the first timing entry.
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -20,7 +18,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 class PaymentFramesTest : public testing::Test
 {
@@ -61,7 +59,7 @@ TEST_P(PaymentTermsRoundTrip, TermsShowAndComeBackUnchanged)
     frame.SetTerms(&terms);
     frame.TermsToControls();
     EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentMode").currentText(), QString::fromUtf8(c.modeText));
-    EXPECT_EQ(GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame").isVisible(), c.dueDate);
+    EXPECT_EQ(GuiTest::Child<Clientdocuments::TPaymentTimingFrame>(frame, "PaymentTimingFrame").isVisible(), c.dueDate);
     EXPECT_EQ(frame.GetPaymentMode(), c.mode);
 
     terms.Prop<"mode">().SetValue(99);
@@ -149,48 +147,6 @@ TEST_F(PaymentFramesTest, AFixedDateStandsInTheFirstTimingEntry)
     EXPECT_EQ(frame.GetTiming(), 2u);
     frame.SetTiming(4);
     EXPECT_EQ(frame.GetTiming(), 2u);
-}
-
-TEST_F(PaymentFramesTest, ThePlainModeFrameKeepsItsChoiceForUnknownCodes)
-{
-    TPaymentModeFrame frame;
-    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentMode").count(), 13);
-    EXPECT_EQ(frame.GetPaymentMode(), 7u);
-    frame.SetPaymentMode(12);
-    EXPECT_EQ(GuiTest::Child<QComboBox>(frame, "CBPaymentMode").currentText(), QStringLiteral("mobilna"));
-    frame.SetPaymentMode(13);
-    EXPECT_EQ(frame.GetPaymentMode(), 12u);
-    int changes = 0;
-    frame.OnChange = [&](TPaymentModeFrame&) { ++changes; };
-    frame.SetPaymentMode(0);
-    EXPECT_EQ(changes, 0);
-    frame.resize(220, frame.sizeHint().height());
-    frame.show();
-    GuiTest::Child<QComboBox>(frame, "CBPaymentMode").setFocus();
-    QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBPaymentMode"), Qt::Key_Down);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(frame.GetPaymentMode(), 1u);
-    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentModeFrame")));
-}
-
-TEST_F(PaymentFramesTest, TheRecordedPaymentModesStartEmptyAndEndWithMobile)
-{
-    TPaymentModeFrame2 frame;
-    ASSERT_EQ(frame.CBDictionary().count(), 11);
-    EXPECT_EQ(frame.CBDictionary().itemText(0), QString());
-    EXPECT_EQ(frame.CBDictionary().itemText(1), QStringLiteral("gotówka"));
-    EXPECT_EQ(frame.CBDictionary().itemText(10), QStringLiteral("płatność mobilna"));
-    EXPECT_EQ(frame.GetDropDownCount(), 12);
-    frame.SelectValue(12);
-    EXPECT_EQ(frame.GetSelectedValue(), 12);
-    frame.SelectValue(3);
-    EXPECT_EQ(frame.GetSelectedValue(), 0);
-    frame.SelectValue(7);
-    EXPECT_EQ(frame.CBDictionary().currentIndex(), 0);
-    frame.SelectValue(12);
-    frame.resize(220, frame.sizeHint().height());
-    frame.show();
-    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentModeFrame2")));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The payment terms frame over a real kvserver on 127.0.0.1: a VAT invoice whose terms are mobile
 // (12) is saved, opened into the frame, taken back from it with a new counter and saved again; the
 // server keeps 12 and the new counter, and a bank transfer makes the same trip.
-#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 struct TStoredTerms
 {

@@ -1,12 +1,12 @@
 // The payment lists by table: entries to mode codes and back, timing entries, and which due-date
 // controls a mode and timing show.
-#include "client/sales/options/PaymentChoices.h"
+#include "client/documents/options/PaymentChoices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 TEST(PaymentChoices, EveryModeHasOneEntryAndBack)
 {

@@ -13,7 +13,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
@@ -97,7 +97,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(purchaser, QStringLiteral("Kawiarnia Żuraw"),
                                                            QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"),
                                                            QStringLiteral("7771234567")));
-        TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
+        Clientdocuments::TPaymentTermsFrame& terms = Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
         GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();
         QTest::keyClick(&GuiTest::Child<QComboBox>(terms, "CBPaymentMode"), Qt::Key_Home);
         for (int step = 0; step < 13 && terms.GetPaymentMode() != mode; ++step)

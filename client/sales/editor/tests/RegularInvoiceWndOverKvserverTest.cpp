@@ -28,7 +28,7 @@
 #include "client/sales/dialogs/DiscountWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -177,7 +177,7 @@ protected:
             QTest::keyClick(menu, Qt::Key_Return);
         });
         GuiTest::Child<QToolButton>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "SBMenu").click();
-        TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
+        Clientdocuments::TPaymentTermsFrame& terms = Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
         // The sale date's menu was the active popup: the window takes the keys again.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();

@@ -1,6 +1,6 @@
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
 
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/options/PrintChoices.h"
 #include "ui_CopyHeadersFrame.h" // made by uic from CopyHeadersFrame.ui
 
@@ -74,8 +74,8 @@ void TCopyHeadersFrame::UpdateControls()
 
 void TCopyHeadersFrame::ApplyTexts()
 {
-    ApplyFrameTexts(*this, CopyHeadersSection);
-    FillComboFromList(*FUi->CBCopies, CopyHeadersSection, "CBCopies");
+    Clientdocuments::ApplyFrameTexts(*this, CopyHeadersSection);
+    Clientdocuments::FillComboFromList(*FUi->CBCopies, CopyHeadersSection, "CBCopies");
 }
 
 void TCopyHeadersFrame::changeEvent(QEvent* event)

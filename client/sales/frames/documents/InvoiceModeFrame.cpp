@@ -1,6 +1,6 @@
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/options/DocumentKindChoices.h"
 #include "ui_InvoiceModeFrame.h" // made by uic from InvoiceModeFrame.ui
 
@@ -45,8 +45,8 @@ void TInvoiceModeFrame::SetInvoiceMode(std::uint32_t mode)
 
 void TInvoiceModeFrame::ApplyTexts()
 {
-    FillComboFromList(*FUi->CBInvoiceMode, "INVOICEMODEFRAME", "CBInvoiceMode");
-    FUi->SBHint->setToolTip(SalesText("INVOICEMODEFRAME", "SBHint"));
+    Clientdocuments::FillComboFromList(*FUi->CBInvoiceMode, "INVOICEMODEFRAME", "CBInvoiceMode");
+    FUi->SBHint->setToolTip(Clientdocuments::SalesText("INVOICEMODEFRAME", "SBHint"));
 }
 
 } // namespace Clientsales

@@ -1,7 +1,7 @@
 #include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
 
 #include "client/sales/frames/documents/InvoiceModeCharts.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "ui_InvoiceModeSelectionFrame.h" // made by uic from InvoiceModeSelectionFrame.ui
 
 #include <QEvent>
@@ -72,13 +72,13 @@ bool TInvoiceModeSelectionFrame::IsHighlighted(const QLabel& image) const
 
 void TInvoiceModeSelectionFrame::ApplyTexts()
 {
-    ApplyFrameTexts(*this, SelectionSection);
+    Clientdocuments::ApplyFrameTexts(*this, SelectionSection);
     // Each run of four bars in a hint parts its paragraphs.
     for (QLabel* hint : {FUi->LNetInvoiceHint, FUi->LGrossInvoiceHint, FUi->LMixedInvoiceHint})
         hint->setText(hint->text().replace(QStringLiteral("||||"), QStringLiteral("\n\n")));
     // The pictures' keys are their hints; a window's text pass puts them in as texts.
     for (QLabel* image : {FUi->NetImage, FUi->GrossImage, FUi->MixedImage}) {
-        image->setToolTip(SalesText(SelectionSection, image->objectName().toLatin1().constData()));
+        image->setToolTip(Clientdocuments::SalesText(SelectionSection, image->objectName().toLatin1().constData()));
         DrawFrame(*image, IsHighlighted(*image));
     }
 }

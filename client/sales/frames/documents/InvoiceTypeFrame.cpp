@@ -1,7 +1,7 @@
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/sales/frames/SalesTexts.h"
+#include "client/documents/frames/SalesTexts.h"
 #include "client/sales/options/DocumentKindChoices.h"
 
 #include <QColor>
@@ -34,7 +34,7 @@ void TInvoiceTypeFrame::SelectDocumentKind(std::uint32_t kind)
 
 void TInvoiceTypeFrame::ApplyTexts()
 {
-    FillComboFromList(*CBInvoiceType, "INVOICESLISTWND", "CBInvoiceType");
+    Clientdocuments::FillComboFromList(*CBInvoiceType, "INVOICESLISTWND", "CBInvoiceType");
     for (int entry = 0; entry < CBInvoiceType->count(); ++entry) {
         const TKindColour colour = DocumentKindColor(DocumentKindOfFilterEntry(entry));
         CBInvoiceType->setItemData(entry, QColor(colour.red, colour.green, colour.blue), Qt::ForegroundRole);
