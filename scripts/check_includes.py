@@ -3,8 +3,10 @@
 
 The order is the fenced block marked `include-order` in that page; its form is described there.
 Besides, no two folders of different rules may include each other, directly or around a ring,
-each folder counted with everything inside it. Exit code 0 when every include keeps the order,
-1 with one line per broken rule or ring otherwise, 2 when the block itself cannot be read.
+each folder counted with everything inside it, and no client domain but the program's wiring
+(client/app) includes another domain's document editors (the headers of windows on the document
+editor base). Exit code 0 when every include keeps the order, 1 with one line per broken rule or
+ring otherwise, 2 when the block itself cannot be read.
 """
 
 import argparse
@@ -18,6 +20,11 @@ SKIPPED_FOLDERS = {"tests"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Qt|^Q[A-Z][A-Za-z0-9]*(\.h)?$")
 BLOCK = re.compile(r"^```include-order\s*$(.*?)^```\s*$", re.M | re.S)
+# A class with its base list; the bases' names are taken without their namespaces.
+CLASS_WITH_BASES = re.compile(r"\bclass\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{")
+EDITOR_BASE = "TDocumentEditorBase"
+# The client's folder that wires the domains' windows together may include any of them.
+WIRING_DOMAINS = {"app"}
 
 
 class RulesError(Exception):
@@ -161,6 +168,36 @@ def source_files(root, rules):
                 yield os.path.relpath(os.path.join(folder, name), root)
 
 
+def editor_headers(root, rules):
+    """The client headers declaring a window on the document editor base, directly or through a
+    base of their domain (the invoice editor base); the base's own header is no domain's editor."""
+    declared = {}
+    for path in source_files(root, rules):
+        parts = components(path)
+        if parts[0] != "client" or not path.endswith(".h"):
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+            text = source.read()
+        for found in CLASS_WITH_BASES.finditer(text):
+            bases = {base.split()[-1].split("::")[-1] for base in found.group(2).split(",") if base.strip()}
+            declared.setdefault(found.group(1), []).append((path, bases))
+    editors = {EDITOR_BASE}
+    grown = True
+    while grown:
+        grown = False
+        for name, declarations in declared.items():
+            if name not in editors and any(bases & editors for _, bases in declarations):
+                editors.add(name)
+                grown = True
+    return {path for name in editors - {EDITOR_BASE} for path, _ in declared.get(name, [])}
+
+
+def foreign_editor(parts, target, editors):
+    """Whether a client domain's file includes the document editor of another domain."""
+    return (len(parts) > 2 and len(target) > 2 and parts[0] == target[0] == "client"
+            and parts[1] != target[1] and parts[1] not in WIRING_DOMAINS and "/".join(target) in editors)
+
+
 def includes(root, path):
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
         for number, line in enumerate(source, 1):
@@ -231,6 +268,7 @@ def rings(crossings):
 def check(root, rules):
     problems = []
     crossings = {}
+    editors = editor_headers(root, rules)
     for path in source_files(root, rules):
         parts = components(path)
         owned = rules.owner(parts)
@@ -249,6 +287,12 @@ def check(root, rules):
             target = components(os.path.normpath(name))
             exception = next((e for e in rules.exceptions if e.covers(parts, target)), None)
             target_owner = rules.owner(target)
+            if foreign_editor(parts, target, editors):
+                if exception is not None:
+                    exception.used = True
+                else:
+                    problems.append(f"{where}: includes {name}, a document editor of client/{target[1]}, "
+                                    f"from client/{parts[1]}: only client/app wires another domain's editors")
             if exception is None and target_owner is not None and target_owner[1] != unit:
                 crossings.setdefault(ring_link(parts[:-1], target[:-1]), f"{where} includes {name}")
             if target[: len(unit)] == unit:

@@ -154,6 +154,49 @@ class CheckIncludesTest(unittest.TestCase):
                     self.assertEqual(code, 1)
                 self.assertNotIn("but the rule", errors)
 
+    def write(self, path, text):
+        full = os.path.join(self.tree, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as source:
+            source.write(text)
+
+    def test_a_domain_including_another_domains_document_editor_fails(self):
+        # The base, an editor base of sales, a window on it and a dialog that is no editor.
+        self.write("client/documents/editor/DocumentEditorBase.h",
+                   "namespace Clientdocuments {\nclass TDocumentEditorBase : public Velmocommons::TObjectBaseWnd\n{\n};\n}\n")
+        self.write("client/sales/editor/InvoiceBaseWnd.h",
+                   "class TInvoiceBaseWnd : public Clientdocuments::TDocumentEditorBase,\n"
+                   "                        public TPaymentDocumentHost\n{\n};\n")
+        self.write("client/sales/editor/RegularInvoiceWnd.h", "class TRegularInvoiceWnd final : public TInvoiceBaseWnd\n{\n};\n")
+        self.write("client/sales/editor/AdvancedInvoiceWnd.h", "class TAdvancedInvoiceWnd : public QDialog\n{\n};\n")
+        known = "client/warehouse/supplies/Known.cpp"
+        with open(os.path.join(self.tree, DOC), encoding="utf-8") as doc:
+            text = doc.read()
+        with open(os.path.join(self.tree, DOC), "w", encoding="utf-8") as doc:
+            doc.write(text.replace("```include-order\n", "```include-order\n"
+                                   f"exception {known} -> client/sales/editor: a planted known include\n", 1))
+        cases = [
+            # path, its include, refused
+            ("client/warehouse/orders/Opens.cpp", "client/sales/editor/RegularInvoiceWnd.h", True),
+            ("client/warehouse/orders/Stands.h", "client/sales/editor/InvoiceBaseWnd.h", True),
+            ("client/warehouse/orders/Options.h", "client/sales/editor/AdvancedInvoiceWnd.h", False),
+            ("client/warehouse/documents/Note.h", "client/documents/editor/DocumentEditorBase.h", False),
+            ("client/sales/fiscalreceipt/Receipt.h", "client/sales/editor/InvoiceBaseWnd.h", False),
+            ("client/app/mainwindow/Wiring.cpp", "client/sales/editor/RegularInvoiceWnd.h", False),
+            ("client/warehouse/orders/tests/OpensTest.cpp", "client/sales/editor/RegularInvoiceWnd.h", False),
+            (known, "client/sales/editor/RegularInvoiceWnd.h", False),
+        ]
+        for path, include, _ in cases:
+            self.plant(path, f'"{include}"')
+        _, errors = run_check(self.tree)
+        self.assertNotIn(f"exception {known} -> client/sales/editor", errors)
+        for path, include, refused in cases:
+            with self.subTest(path=path):
+                lines = [line for line in errors.splitlines() if line.startswith(path + ":") and "document editor" in line]
+                expected = [f"{path}:3: includes {include}, a document editor of client/sales, from "
+                            f"client/{path.split('/')[1]}: only client/app wires another domain's editors"]
+                self.assertEqual(lines, expected if refused else [], errors)
+
     def test_tests_folders_are_not_checked(self):
         self.plant("shared/foundation/text/tests/UsesServer.cpp", '"server/host/KvServer.h"')
         _, errors = run_check(self.tree)
