@@ -2,6 +2,7 @@
 
 #include "client/commons/reports/ReportFormats.h"
 #include "client/commons/requests/InventoryRequests.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -9,7 +10,6 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/printouts/designed/PaperChecks.h"
 #include "client/printouts/warehouse/StockTakingScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/warehouse/rules/StockTakingRules.h"
@@ -20,7 +20,7 @@
 #include "ui_StockTakingWnd.h" // made by uic from StockTakingWnd.ui
 
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,29 +56,27 @@ constexpr TOutputMenu PdfMenu{"popPdfForm", "popPdfReport"};
 
 TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  TStockItemsPickWnd& pickWindow, QWidget* parent)
-    : TObjectBaseWndEx("StockTakingWnd", connection, parent), FUi(std::make_unique<Ui::TStockTakingWnd>())
+    : TDocumentEditorBase({.section = "StockTakingWnd",
+                           .paper = Docoutput::TPaperFamily::StockTaking,
+                           .outputs = Clientdocuments::TDocumentOutputs::None,
+                           .enterSaves = true,
+                           .strictAfterOutput = false},
+                          connection, settings, parent),
+      FUi(std::make_unique<Ui::TStockTakingWnd>())
 {
-    setObjectName(QStringLiteral("StockTakingWnd"));
     FObjectType = Gxdataspace::TStockTaking::TypeId;
-    auto* body = new QWidget(this);
-    FUi->setupUi(body);
-    Body().addWidget(body, 1);
-    FSerialNoFrame = new Clientnumbering::TSerialNoFrame(connection, settings, FUi->TSGeneral);
-    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
-    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
-    FUi->IssueDateFrame->SetEditable(true);
+    FUi->setupUi(&AddFormBody());
+    AddNumberFrame(*FUi->SerialNoLayout, *FUi->TSGeneral);
+    BindIssueDate(*FUi->IssueDateFrame);
+    BindPages(*FUi->PageControl, *FUi->TSGeneral, *FUi->TSProducts);
+    FBindings.Bind(FUi->EDescription, Velmocommons::Prop<"description">);
+    FBindings.Bind(FUi->MRemarks, Velmocommons::Prop<"remarks">);
     FItemsFrame = new TStockTakingItemsFrame(pickWindow, FUi->TSProducts);
     FUi->ProductsLayout->addWidget(FItemsFrame);
-    QWidget::setTabOrder(FUi->PageControl, FSerialNoFrame);
-    QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
-    QWidget::setTabOrder(FUi->BAccept, BSave);
-    QWidget::setTabOrder(BSave, BCancel);
-    connect(FUi->BAccept, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { Finalise(); }); });
+    QWidget::setTabOrder(FUi->PageControl, &NumberFrame());
+    QWidget::setTabOrder(&NumberFrame(), FUi->IssueDateFrame);
     FFormatWnd = std::make_unique<TStockTakingFormatWnd>();
-    connect(FUi->BFormat, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { FFormatWnd->EditFormat(); }); });
-    connect(FUi->BPrinter, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    BindOutputMenus();
-    BindFields();
+    BuildButtons();
     // Fixed in width, growing in height.
     setFixedWidth(696);
     setMinimumHeight(400);
@@ -88,27 +86,30 @@ TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, C
 
 TStockTakingWnd::~TStockTakingWnd() = default;
 
-void TStockTakingWnd::BindFields()
+QPushButton& TStockTakingWnd::RowButton(QHBoxLayout& row, const char* name)
 {
-    using Velmocommons::Prop;
-    FBindings.Bind(FUi->EDescription, Prop<"description">);
-    FBindings.Bind(FUi->MRemarks, Prop<"remarks">);
+    QPushButton* button = Velmocommons::PushButton(&ActionPanel(), name, QString());
+    row.addWidget(button);
+    return *button;
 }
 
-void TStockTakingWnd::BindOutputMenus()
+void TStockTakingWnd::BuildButtons()
 {
+    FAccept = &RowButton(CommandButtons(), "BAccept");
+    connect(FAccept, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { Finalise(); }); });
     const struct
     {
-        QPushButton* button;
+        const char* button;
         TOutputMenu entries;
         std::function<void()> run;
     } menus[] = {
-        {FUi->BPrint, PrintMenu, [this] { PrintDocument(true, false); }},
-        {FUi->BPreview, PreviewMenu, [this] { PreviewDocument(false, false); }},
-        {FUi->BPdf, PdfMenu, [this] { SavePdf(true, false, false); }},
+        {"BPrint", PrintMenu, [this] { PrintDocument(true, false); }},
+        {"BPreview", PreviewMenu, [this] { PreviewDocument(false, false); }},
+        {"BPdf", PdfMenu, [this] { SavePdf(true, false, false); }},
     };
-    for (const auto& [button, entries, run] : menus) {
-        auto* menu = new QMenu(button);
+    for (const auto& [name, entries, run] : menus) {
+        QPushButton& button = RowButton(OutputButtons(), name);
+        auto* menu = new QMenu(&button);
         for (const bool report : {false, true}) {
             QAction* action = menu->addAction(QString());
             action->setObjectName(QString::fromLatin1(report ? entries.report : entries.form));
@@ -120,8 +121,14 @@ void TStockTakingWnd::BindOutputMenus()
             });
         }
         // The button drops its menu down under itself.
-        button->setMenu(menu);
+        button.setMenu(menu);
     }
+    connect(&RowButton(OutputButtons(), "BPrinter"), &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(&RowButton(OutputButtons(), "BFormat"), &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { FFormatWnd->EditFormat(); }); });
+    CommandButtonsMade();
+    TabToButtonsAfter(*FUi->MRemarks);
 }
 
 QAction& TStockTakingWnd::OutputAction(const char* name) const
@@ -134,7 +141,6 @@ QAction& TStockTakingWnd::OutputAction(const char* name) const
 
 void TStockTakingWnd::OnShellLoaded()
 {
-    FCaption = Velmocommons::ToQString(WindowText("StockTakingWnd"));
     for (const TOutputMenu& entries : {PrintMenu, PreviewMenu, PdfMenu}) {
         OutputAction(entries.form).setText(Velmocommons::ToQString(WindowText("popForm")));
         OutputAction(entries.report).setText(Velmocommons::ToQString(WindowText("popReport")));
@@ -146,25 +152,24 @@ void TStockTakingWnd::OnShellLoaded()
     if (FStockTaking != nullptr)
         FUi->LAcceptanceDate->setText(
             Velmocommons::ToQString(AcceptanceText(*FStockTaking, Velmocommons::GTL_LngStr("NUMBERS", "No"))));
-    TObjectBaseWndEx::OnShellLoaded();
+    TDocumentEditorBase::OnShellLoaded();
 }
 
-void TStockTakingWnd::ObjectToControls(bool firstTime)
+void TStockTakingWnd::DocumentOpened()
 {
-    if (firstTime) {
-        FStockTaking = dynamic_cast<Gxdataspace::TStockTaking*>(FObject);
-        FFinalised = false;
-        FUi->PageControl->setCurrentWidget(FUi->TSGeneral);
-    }
+    FStockTaking = DocumentAs<Gxdataspace::TStockTaking>();
+}
+
+void TStockTakingWnd::ShowDocument(bool firstTime)
+{
     if (FStockTaking == nullptr)
         return;
     Gxdataspace::TStockTaking& stockTaking = *FStockTaking;
     if (firstTime) {
+        FUi->PageControl->setCurrentWidget(FUi->TSGeneral);
         if (const int removed = RemoveBlindItems(stockTaking); removed > 0)
             Velmocommons::WarnMsg(Velmocommons::GTL_LngStr(WindowSection, "RemoveBlindItemsPrompt", std::to_string(removed)));
     }
-    FSerialNoFrame->SetDocument(&stockTaking, 0);
-    FUi->IssueDateFrame->SetDate(stockTaking.Header<"date_of_issue">().GetValue());
     FBindings.Show(*stockTaking.GetStockTakingData());
     FUi->LAcceptanceDate->setText(
         Velmocommons::ToQString(AcceptanceText(stockTaking, Velmocommons::GTL_LngStr("NUMBERS", "No"))));
@@ -177,27 +182,27 @@ void TStockTakingWnd::ShowOpenState()
 {
     const TStockTakingControls state =
         FStockTaking != nullptr ? StockTakingControlsOf(*FStockTaking) : TStockTakingControls{};
-    FUi->BAccept->setEnabled(state.acceptEnabled);
-    FSerialNoFrame->setEnabled(state.headerEditable);
+    FAccept->setEnabled(state.acceptEnabled);
+    NumberFrame().setEnabled(state.headerEditable);
     FUi->IssueDateFrame->setEnabled(state.headerEditable);
     FUi->EDescription->setReadOnly(!state.headerEditable);
     FUi->MRemarks->setReadOnly(!state.headerEditable);
-    BSave->setEnabled(state.headerEditable);
+    // Save stays as the base left it for a count still open (off for one only read).
+    if (!state.headerEditable)
+        SaveButton().setEnabled(false);
 }
 
-bool TStockTakingWnd::ApplyControls(bool validate)
+bool TStockTakingWnd::TakeDocument(bool validate)
 {
     if (FStockTaking == nullptr)
         return false;
     Gxdataspace::TStockTaking& stockTaking = *FStockTaking;
-    stockTaking.Header<"serial_no">().SetValue(Velmocommons::TrimmedText(FSerialNoFrame->GetSerialNo()));
-    stockTaking.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    stockTaking.Header<"serial_no">().SetValue(Velmocommons::TrimmedText(stockTaking.Header<"serial_no">().GetValue()));
     FBindings.Take(*stockTaking.GetStockTakingData());
     FItemsFrame->ValidateItems(validate);
     if (validate && (stockTaking.GetMissingDataFlags() & Gxdataspace::TBasicDocument::MissingSerialNo) != 0) {
         Velmocommons::ErrorMsg(WindowText("ErrorNoSerialNo"));
-        FUi->PageControl->setCurrentWidget(FUi->TSGeneral);
-        FSerialNoFrame->setFocus();
+        OpenPage(Clientcommons::TDocumentPage::Header);
         return false;
     }
     return true;
@@ -208,21 +213,26 @@ bool TStockTakingWnd::SaveObject(bool closing)
     // A finalised count is stored for good: there is nothing to save.
     if (FStockTaking != nullptr && !StockTakingControlsOf(*FStockTaking).headerEditable)
         return true;
-    Velmocommons::TWaitCursor wait;
-    if (!ValidateInput(true))
+    const bool stored = FObject->GetId() != 0;
+    if (!TDocumentEditorBase::SaveObject(closing))
         return false;
-    if (FObject->GetId() != 0) {
-        FObject->SetSaveColumns(FObject->GetSaveColumns());
-        Store().Update(*FObject);
-    } else {
-        FObjectId = Store().Insert(*FObject);
+    if (stored) {
+        ShowStored();
+        if (!closing)
+            RememberShownInput();
     }
-    // What the server stored, with the rows' ids and the number it gave.
+    return true;
+}
+
+void TStockTakingWnd::AfterInsert(bool /*closing*/)
+{
+    ShowStored();
+}
+
+void TStockTakingWnd::ShowStored()
+{
     Store().Load(*FObject, Clientcommons::TLoadMode::Read);
     ObjectToControls(false);
-    if (!closing)
-        RememberShownInput();
-    return true;
 }
 
 void TStockTakingWnd::Finalise()
@@ -238,15 +248,9 @@ void TStockTakingWnd::Finalise()
         Clientcommons::SendStockTaking(Store().Connection(), *FStockTaking);
     }
     ObjectToControls(false);
-    FFinalised = true;
-    RememberShownInput();
+    // The caller refreshes its lists even after Cancel.
+    StoredByCommand();
     Velmocommons::NotifyMsg(WindowText("AcceptSuccessful"));
-}
-
-bool TStockTakingWnd::PaperFits() const
-{
-    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    return Docoutput::CheckStockTakingPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
 }
 
 void TStockTakingWnd::BuildPrintout(std::vector<std::string>& markup)
@@ -269,40 +273,15 @@ void TStockTakingWnd::BuildPrintout(std::vector<std::string>& markup)
 
 void TStockTakingWnd::PrintDocument(bool saveFirst, bool switchToEdit)
 {
-    // What was typed prints, checked or not; the base saves it first.
+    // What was typed prints, checked or not; the base checks the sheet and saves it first.
     ValidateInput(false);
-    if (PaperFits())
-        TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit);
-}
-
-void TStockTakingWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
-{
-    if (PaperFits())
-        TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit);
+    TDocumentEditorBase::PrintDocument(saveFirst, switchToEdit);
 }
 
 void TStockTakingWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
 {
     ValidateInput(false);
-    if (PaperFits())
-        TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics);
-}
-
-void TStockTakingWnd::done(int result)
-{
-    TObjectBaseWndEx::done(result);
-    if (FFinalised && !isVisible())
-        setResult(QDialog::Accepted);
-}
-
-void TStockTakingWnd::keyPressEvent(QKeyEvent* event)
-{
-    // A count is closed with its buttons only.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    TObjectBaseWndEx::keyPressEvent(event);
+    TDocumentEditorBase::SavePdf(saveFirst, switchToEdit, asGraphics);
 }
 
 } // namespace Clientwarehouse

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/objectwindows/editwindows/ObjectBaseWndEx.h"
+#include "client/documents/editor/DocumentEditorBase.h"
 #include "client/objectwindows/editwindows/ObjectBindings.h"
 
 #include <memory>
@@ -8,15 +8,7 @@
 #include <vector>
 
 class QAction;
-class QKeyEvent;
-
-namespace Companysettings {
-class TMySettings;
-} // namespace Companysettings
-
-namespace Clientnumbering {
-class TSerialNoFrame;
-} // namespace Clientnumbering
+class QPushButton;
 
 namespace Gxdataspace {
 class TStockTaking;
@@ -27,15 +19,17 @@ namespace Ui {
 class TStockTakingWnd;
 } // namespace Ui
 
-// The editor of one stocktaking: its number, date of making out, description and remarks, and the
-// counted stock items (TStockTakingItemsFrame). Opening takes out the rows whose stock item has
-// gone (and says how many) unless the stocktaking is finalised. Save refuses a stocktaking without
-// a number, inserts a new one or updates a stored one, and shows what the server stored. Finalize
+// The editor of one stocktaking, a numbered, dated document on the document editor base: its
+// number, date of making out, description and remarks, and the counted stock items
+// (TStockTakingItemsFrame). Opening takes out the rows whose stock item has gone (and says how
+// many) unless the stocktaking is finalised. Save refuses a stocktaking without a number, inserts
+// a new one or updates a stored one, and shows what the server stored. Finalize
 // saves a new stocktaking first (after a question), asks once more and sends it to the server,
 // which sets every differing stock to its count and records the events; the window then shows the
 // finalised time, locks the counts, and answers OK even when closed with Cancel. Esc does not close
 // it. Print, Preview and PDF each offer the blank count sheet (form) or the result (report) in the
-// program's stocktaking format, which Format edits; a sheet smaller than A4 is refused first. The width is fixed, the height grows. The form is StockTakingWnd.ui; section STOCKTAKINGWND.
+// program's stocktaking format, which Format edits; a sheet smaller than A4 is refused first. The
+// width is fixed, the height grows. The form is StockTakingWnd.ui; section STOCKTAKINGWND.
 // One instance serves the program; GUI thread only, server failures shown by the guarded handlers
 // with the stocktaking as it was.
 namespace Clientwarehouse {
@@ -44,7 +38,7 @@ class TStockItemsPickWnd;
 class TStockTakingFormatWnd;
 class TStockTakingItemsFrame;
 
-class TStockTakingWnd : public Velmocommons::TObjectBaseWndEx
+class TStockTakingWnd : public Clientdocuments::TDocumentEditorBase
 {
     Q_OBJECT
 
@@ -56,10 +50,7 @@ public:
     TStockTakingItemsFrame& ItemsFrame() const { return *FItemsFrame; }
 
     bool SaveObject(bool closing) override;
-    bool ApplyControls(bool validate) override;
-    void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
-    void done(int result) override;
 
     void Finalise();
     // The form's or the report's entry of the print, preview and PDF menus; the format dialog.
@@ -68,22 +59,32 @@ public:
 
     void BuildPrintout(std::vector<std::string>& markup) override;
     void PrintDocument(bool saveFirst, bool switchToEdit) override;
-    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
     void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowDocument(bool firstTime) override;
+    bool TakeDocument(bool validate) override;
+    void DocumentOpened() override;
+    // The number is the stocktaking's only check, asked in TakeDocument.
+    std::vector<Clientcommons::TDocumentCheck> DocumentChecks() const override { return {}; }
+    // A stocktaking's date is not checked with the server.
+    bool IssueDateAccepted() override { return true; }
+    void AfterInsert(bool closing) override;
+    // A count is closed with its buttons only.
+    bool EscapeStaysInWindow() const override { return true; }
 
 private:
-    void BindFields();
-    void BindOutputMenus();
+    // The finalising command, the format and printer buttons and the output menus in the row of
+    // buttons, beside Save and Cancel.
+    void BuildButtons();
+    QPushButton& RowButton(QHBoxLayout& row, const char* name);
     // The finalising command, and for a finalised count the read-only header and no Save.
     void ShowOpenState();
-    // The current printer's sheet holds an A4 page; otherwise says so.
-    bool PaperFits() const;
+    // What the server stored, with the rows' ids and the number it gave.
+    void ShowStored();
 
     std::unique_ptr<Ui::TStockTakingWnd> FUi;
-    Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
+    QPushButton* FAccept = nullptr;
     TStockTakingItemsFrame* FItemsFrame = nullptr;
     // Not a child: its controls are no input of the stocktaking's.
     std::unique_ptr<TStockTakingFormatWnd> FFormatWnd;
@@ -91,8 +92,6 @@ private:
     bool FReport = false;
     Velmocommons::TObjectBindings<Gxdataspace::TStockTakingData> FBindings;
     Gxdataspace::TStockTaking* FStockTaking = nullptr;
-    // Finalised during this opening: the caller must refresh even after Cancel.
-    bool FFinalised = false;
 };
 
 } // namespace Clientwarehouse

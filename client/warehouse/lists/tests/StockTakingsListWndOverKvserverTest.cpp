@@ -147,7 +147,7 @@ TEST_F(StockTakingsListWndOverKvserver, ACloneIsANewStocktakingOfTodayWithTheSam
                   QStringLiteral("12"));
         GuiTest::Child<QLineEdit>(number, "ESerialNo").setFocus();
         GuiTest::TypeText(&GuiTest::Child<QLineEdit>(number, "ESerialNo"), QStringLiteral("INW/3/2026"));
-        QTest::mouseClick(editor->BSave, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(*editor, "BSave"), Qt::LeftButton);
         cloneId = editor->FObjectId;
     }});
     Clone().trigger();

@@ -139,7 +139,7 @@ protected:
     // A finalised count: typing into its texts changes nothing and it offers no Save.
     void ExpectReadOnly()
     {
-        EXPECT_FALSE(window->BSave->isEnabled());
+        EXPECT_FALSE(Part<QPushButton>("BSave").isEnabled());
         EXPECT_FALSE(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").isEnabled());
         EXPECT_FALSE(Part<QWidget>("IssueDateFrame").isEnabled());
         Part<QTabWidget>("PageControl").setCurrentWidget(&Part<QWidget>("TSGeneral"));
@@ -190,14 +190,14 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     // Without a number nothing is saved.
     QString refusal;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
-    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(refusal, QStringLiteral("Nie można zapisać inwentaryzacji bez numeru kolejnego."));
     ASSERT_TRUE(window->isVisible());
     auto& number = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
     GuiTest::Child<QLineEdit>(number, "ESerialNo").setFocus();
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(number, "ESerialNo"), QStringLiteral("INW/1/2026"));
-    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     ASSERT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const std::uint32_t id = window->FObjectId;
@@ -219,7 +219,7 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     EXPECT_EQ(Cell(RowOf("Bęben"), TTakingColumn::ActualColumn), QStringLiteral("2"));
     EXPECT_EQ(Cell(RowOf("Cięcie (usługa)"), TTakingColumn::ActualColumn), QStringLiteral("1:30"));
     ASSERT_TRUE(Part<QPushButton>("BAccept").isEnabled());
-    EXPECT_TRUE(window->BSave->isEnabled());
+    EXPECT_TRUE(Part<QPushButton>("BSave").isEnabled());
     // The question names the column as its header does.
     const QString actual = List().Columns().GetColumns(TTakingColumn::ActualColumn).Caption();
     EXPECT_EQ(actual, QStringLiteral("Rzeczywisty"));
@@ -238,7 +238,7 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     // Esc keeps the window; Cancel after finalising answers OK.
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
-    QTest::mouseClick(window->BCancel, Qt::LeftButton);
+    QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
 
@@ -265,7 +265,7 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
     // Opened again, the finalised count is read only.
     ASSERT_NO_FATAL_FAILURE(Open(id));
     ASSERT_NO_FATAL_FAILURE(ExpectReadOnly());
-    QTest::mouseClick(window->BCancel, Qt::LeftButton);
+    QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -290,7 +290,7 @@ TEST_F(StockTakingWndOverKvserver, AGoneStockItemLeavesOnlyAnUnfinalisedStocktak
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(warning.contains(QStringLiteral("(1)"))) << warning.toStdString();
     EXPECT_EQ(Items().GetItemCount(), 2);
-    QTest::mouseClick(window->BSave, Qt::LeftButton);
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     ASSERT_FALSE(window->isVisible());
     TStockTaking saved;
     LoadStored(saved, ids[0]);
