@@ -1,7 +1,7 @@
-#include "client/accountingdocs/vindicationframes/InterestNoteRecordsFrame.h"
+#include "client/accountingdocs/interestnotes/InterestNoteRecordsFrame.h"
 
 #include "client/accountingdocs/rules/VindicationRecordCells.h"
-#include "client/accountingdocs/vindicationframes/VindicationRemarksWnds.h"
+#include "client/accountingdocs/vindication/VindicationRemarksWnds.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 
 namespace Clientaccountingdocs {

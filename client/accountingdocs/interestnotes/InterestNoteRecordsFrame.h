@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/accountingdocs/rules/InterestNoteRecordColumns.h"
-#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/accountingdocs/vindication/VindicationRecordsFrame.h"
 
 // The late payments of an interest note as its declarations show and sort them
 // (InterestNoteRecordsSpec, InterestNoteSortMenu). A picked invoice (paid after its due date)

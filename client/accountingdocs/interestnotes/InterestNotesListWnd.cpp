@@ -1,9 +1,9 @@
-#include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
+#include "client/accountingdocs/interestnotes/InterestNotesListWnd.h"
 
-#include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
-#include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
-#include "client/objectwindows/lists/ListCommands.h"
+#include "client/accountingdocs/vindication/VindicationListPrinting.h"
+#include "client/accountingdocs/vindication/VindicationPrintouts.h"
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/parties/Customer.h"

@@ -1,4 +1,4 @@
-#include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
+#include "client/accountingdocs/reminders/AppointedDateFrame.h"
 
 #include "client/accountingdocs/rules/AppointedDateRules.h"
 #include "client/framework/forms/TabOrder.h"

@@ -1,8 +1,8 @@
-#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
+#include "client/accountingdocs/reminders/ReminderRecordsFrame.h"
 
 #include "client/accountingdocs/rules/VindicationRecordCells.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/VindicationRemarksWnds.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindication/VindicationRemarksWnds.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecordsList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/accountingdocs/rules/ReminderRecordColumns.h"
-#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/accountingdocs/vindication/VindicationRecordsFrame.h"
 
 // The overdue invoices of a reminder or demand as its declarations show and sort them
 // (ReminderRecordsSpec, ReminderSortMenu): the interest columns only for a demand. A picked

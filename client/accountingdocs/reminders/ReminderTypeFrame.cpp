@@ -1,4 +1,4 @@
-#include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
+#include "client/accountingdocs/reminders/ReminderTypeFrame.h"
 
 #include "client/accountingdocs/rules/ReminderRules.h"
 #include "client/framework/frames/choices/ChoiceCombo.h"

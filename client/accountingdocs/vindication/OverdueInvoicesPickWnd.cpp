@@ -1,4 +1,4 @@
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 
 #include "client/framework/forms/QtText.h"
 #include "client/objectwindows/lists/ListCommands.h"

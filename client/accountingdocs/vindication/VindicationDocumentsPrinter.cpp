@@ -1,4 +1,4 @@
-#include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
+#include "client/accountingdocs/vindication/VindicationDocumentsPrinter.h"
 
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"

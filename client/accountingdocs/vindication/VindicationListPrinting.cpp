@@ -1,4 +1,4 @@
-#include "client/accountingdocs/vindicationlists/VindicationListPrinting.h"
+#include "client/accountingdocs/vindication/VindicationListPrinting.h"
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/objectwindows/lists/DeclaredListWindow.h"

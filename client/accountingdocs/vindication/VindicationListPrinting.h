@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/accountingdocs/vindicationlists/VindicationDocumentsPrinter.h"
+#include "client/accountingdocs/vindication/VindicationDocumentsPrinter.h"
 
 class QMenu;
 

@@ -1,4 +1,4 @@
-#include "client/accountingdocs/vindicationlists/VindicationPrintouts.h"
+#include "client/accountingdocs/vindication/VindicationPrintouts.h"
 
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/vindication/InterestNoteScript.h"

@@ -1,7 +1,7 @@
-#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/accountingdocs/vindication/VindicationRecordsFrame.h"
 
 #include "client/accountingdocs/rules/VindicationRecordCells.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"

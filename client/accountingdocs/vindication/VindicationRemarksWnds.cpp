@@ -1,4 +1,4 @@
-#include "client/accountingdocs/vindicationframes/VindicationRemarksWnds.h"
+#include "client/accountingdocs/vindication/VindicationRemarksWnds.h"
 
 namespace Clientaccountingdocs {
 

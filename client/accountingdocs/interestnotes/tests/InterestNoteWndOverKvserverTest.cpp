@@ -8,13 +8,13 @@
 // texts; the windows drawn at 100 % and 200 %. The payments window over a note of 120,00 interest
 // with 20,00 paid: full payment adds 100,00; unticking the store box asks and clears only on Yes,
 // ticking keeps the payments.
+#include "client/accountingdocs/interestnotes/InterestNoteRecordsFrame.h"
+#include "client/accountingdocs/interestnotes/InterestNoteWnd.h"
 #include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 #include "client/accountingdocs/rules/InterestNoteRecordColumns.h"
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
-#include "client/accountingdocs/vindication/InterestNoteWnd.h"
-#include "client/accountingdocs/vindicationframes/InterestNoteRecordsFrame.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
@@ -32,7 +32,7 @@
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
-#include "VindicationWindowTesting.h"
+#include "client/accountingdocs/vindication/tests/VindicationWindowTesting.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

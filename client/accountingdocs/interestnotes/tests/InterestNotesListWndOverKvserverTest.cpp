@@ -8,7 +8,7 @@
 // more with the history) and stores the settings; the advanced view's period is the side panel's
 // tree; the simple view shows the side panel's strip beside the filters, the list and the search.
 // The list drawn at 100 % and 200 %.
-#include "client/accountingdocs/vindicationlists/InterestNotesListWnd.h"
+#include "client/accountingdocs/interestnotes/InterestNotesListWnd.h"
 
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"

@@ -1,8 +1,8 @@
-// The small frames of the vindication windows, driven with keys: the appointed date frame (a term
+// The small frames of the reminder window, driven with keys: the appointed date frame (a term
 // of 14 days, the switch to the date entry, zero where allowed, the cap of 10000, a dismissed
 // calendar) and the kind combos (a kind without an entry keeps the selection).
-#include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
-#include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
+#include "client/accountingdocs/reminders/AppointedDateFrame.h"
+#include "client/accountingdocs/reminders/ReminderTypeFrame.h"
 
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/sales/frames/PaymentTimingFrame.h"
@@ -43,14 +43,14 @@ Clientsales::TPaymentTimingFrame& Timing(const TAppointedDateFrame& frame)
     return GuiTest::Child<Clientsales::TPaymentTimingFrame>(frame, "PaymentTimingFrame");
 }
 
-class VindicationFramesTest : public testing::Test
+class ReminderFramesTest : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override { GuiTest::UseClientLanguages(0); }
 };
 
-TEST_F(VindicationFramesTest, ATermOfDaysShowsTheCounterAndTheDateEntryTheButton)
+TEST_F(ReminderFramesTest, ATermOfDaysShowsTheCounterAndTheDateEntryTheButton)
 {
     Gxdataspace::TAppointedDate appointed;
     appointed.Prop<"timing">().SetValue(1u);
@@ -79,7 +79,7 @@ TEST_F(VindicationFramesTest, ATermOfDaysShowsTheCounterAndTheDateEntryTheButton
     EXPECT_EQ(appointed.Prop<"counter">().GetValue(), 14);
 }
 
-TEST_F(VindicationFramesTest, TheCounterRunsFromOneOrFromZeroWhereAllowedUpTo10000)
+TEST_F(ReminderFramesTest, TheCounterRunsFromOneOrFromZeroWhereAllowedUpTo10000)
 {
     Gxdataspace::TAppointedDate appointed;
     appointed.Prop<"timing">().SetValue(1u);
@@ -106,7 +106,7 @@ TEST_F(VindicationFramesTest, TheCounterRunsFromOneOrFromZeroWhereAllowedUpTo100
     EXPECT_EQ(appointed.Prop<"counter">().GetValue(), 10000);
 }
 
-TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelectsTheDateEntry)
+TEST_F(ReminderFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelectsTheDateEntry)
 {
     Gxdataspace::TAppointedDate appointed;
     appointed.Prop<"timing">().SetValue(0u);
@@ -136,7 +136,7 @@ TEST_F(VindicationFramesTest, ADismissedCalendarKeepsTheDateAndAPickedDaySelects
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("AppointedDateFrame")));
 }
 
-TEST_F(VindicationFramesTest, TheKindCombosKeepTheirSelectionForAKindWithoutAnEntry)
+TEST_F(ReminderFramesTest, TheKindCombosKeepTheirSelectionForAKindWithoutAnEntry)
 {
     TReminderTypeFrame kinds;
     ASSERT_EQ(GuiTest::Child<QComboBox>(kinds, "CBReminderType").count(), 2);

@@ -9,13 +9,12 @@
 // its printout read back; saved as a signed PDF, it passes pdfsig; sent by e-mail, one message
 // with the PDF reaches the fake SMTP server and the address is stored into the recipient; a gap refuses an output and is asked about on save; the window drawn at
 // 100 % and 200 %.
+#include "client/accountingdocs/reminders/AppointedDateFrame.h"
+#include "client/accountingdocs/reminders/ReminderRecordsFrame.h"
+#include "client/accountingdocs/reminders/ReminderTypeFrame.h"
+#include "client/accountingdocs/reminders/ReminderWnd.h"
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
-#include "client/accountingdocs/vindication/ReminderWnd.h"
-#include "client/accountingdocs/vindication/VindicationWindows.h"
-#include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
-#include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -49,7 +48,7 @@
 #include "testsupport/mail/FakeSmtpServer.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
-#include "VindicationWindowTesting.h"
+#include "client/accountingdocs/vindication/tests/VindicationWindowTesting.h"
 
 #include <QAbstractButton>
 #include <QAction>

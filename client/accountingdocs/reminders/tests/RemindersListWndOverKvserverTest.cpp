@@ -3,8 +3,8 @@
 // clone is selected in the refreshed list; three selected documents, one without its recipient's
 // address, print two (a demand by the demand's template) and warn once. The advanced view's period
 // is the side panel's tree, asked together with the kind. The list drawn at 100 % and 200 %.
-#include "client/accountingdocs/vindicationframes/ReminderTypeFrame.h"
-#include "client/accountingdocs/vindicationlists/RemindersListWnd.h"
+#include "client/accountingdocs/reminders/ReminderTypeFrame.h"
+#include "client/accountingdocs/reminders/RemindersListWnd.h"
 
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/seller/PartyCountryRule.h"
