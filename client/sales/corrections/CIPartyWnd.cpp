@@ -1,9 +1,9 @@
-#include "client/accountingdocs/corrections/CIPartyWnd.h"
+#include "client/sales/corrections/CIPartyWnd.h"
 
-#include "client/accountingdocs/corrections/CIPurchaserThirdPartiesFrame.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/sales/corrections/CIPurchaserThirdPartiesFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -179,4 +179,4 @@ void TCIPartyWnd::showEvent(QShowEvent* event)
     FUi->CBAdjust->setFocus();
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

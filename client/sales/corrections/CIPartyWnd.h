@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/accountingdocs/rules/CIPartyRules.h"
-#include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/framework/forms/BaseForm.h"
+#include "client/objectwindows/editwindows/ObjectBindings.h"
+#include "client/sales/rules/CIPartyRules.h"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ class TCustomer;
 // says; Reset copies the correction's current party into the original at once, after a question,
 // and Cancel does not undo it. Laid out by CIPartyWnd.ui; one class serves the four windows, each
 // with its own section. Made once and kept; GUI thread only.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TCIPartyWnd : public Velmocommons::TBaseForm
 {
@@ -87,4 +87,4 @@ public:
     explicit TCIRRPurchaserWnd(QWidget* parent = nullptr) : TCIPartyWnd(TCIPartyWindow::RRPurchaser, parent) {}
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -1,9 +1,9 @@
-#include "client/accountingdocs/corrections/CIPurchaserThirdPartiesFrame.h"
+#include "client/sales/corrections/CIPurchaserThirdPartiesFrame.h"
 
-#include "client/accountingdocs/corrections/CIPurchaserThirdPartyOptionsWnd.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/CheckStateDelegate.h"
+#include "client/sales/corrections/CIPurchaserThirdPartyOptionsWnd.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/helpers/DictionaryLookups.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -145,4 +145,4 @@ void TCIPurchaserThirdPartiesFrame::EditSelected()
     }
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

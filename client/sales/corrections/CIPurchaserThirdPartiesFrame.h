@@ -23,7 +23,7 @@ class TThirdPartiesList;
 // owned. Its list and Edit button are laid out by CIPurchaserThirdPartiesFrame.ui and stay its own;
 // tests find them by name. Texts from section CIPURCHASERTHIRDPARTIESFRAME of the window that holds
 // it. GUI thread only.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TCIPurchaserThirdPartyOptionsWnd;
 
@@ -61,4 +61,4 @@ private:
     TCIPurchaserThirdPartyOptionsWnd* FOptionsWnd = nullptr;
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

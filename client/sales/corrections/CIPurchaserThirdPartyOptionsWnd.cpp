@@ -1,8 +1,8 @@
-#include "client/accountingdocs/corrections/CIPurchaserThirdPartyOptionsWnd.h"
+#include "client/sales/corrections/CIPurchaserThirdPartyOptionsWnd.h"
 
-#include "client/accountingdocs/rules/CIPartyRules.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/sales/rules/CIPartyRules.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdParty.h"
 
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -104,4 +104,4 @@ void TCIPurchaserThirdPartyOptionsWnd::showEvent(QShowEvent* event)
     FUi->CBUse->setFocus();
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

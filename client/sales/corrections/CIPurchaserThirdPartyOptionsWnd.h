@@ -21,7 +21,7 @@ class TThirdParty;
 // LoadFromThirdParty, shows it modally and on OK calls ApplyToThirdParty. OK checks nothing. Laid
 // out by CIPurchaserThirdPartyOptionsWnd.ui; section CIPURCHASERTHIRDPARTYOPTIONSWND. Made once and
 // kept; GUI thread only.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TCIPurchaserThirdPartyOptionsWnd : public Velmocommons::TBaseForm
 {
@@ -49,4 +49,4 @@ private:
     bool FUpdating = false;
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

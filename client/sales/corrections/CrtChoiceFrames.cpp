@@ -1,6 +1,6 @@
-#include "client/accountingdocs/corrections/CrtChoiceFrames.h"
+#include "client/sales/corrections/CrtChoiceFrames.h"
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -33,4 +33,4 @@ TCrtMarginProcedureFrame::TCrtMarginProcedureFrame(QWidget* parent) : TAliasChoi
     SelectValue(0);
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

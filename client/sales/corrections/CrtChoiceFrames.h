@@ -6,7 +6,7 @@
 // settlement mode (1 the original invoice's booking date, 2 the correction's issue date, 3 at
 // another date) and the margin procedure of a corrected margin invoice (1 travel agents, 2
 // second-hand goods, 3 works of art, 4 collectors' items and antiques). GUI thread only.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TCrtModeFrame : public Clientsales::TAliasChoiceFrame
 {
@@ -24,4 +24,4 @@ public:
     explicit TCrtMarginProcedureFrame(QWidget* parent = nullptr);
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -1,15 +1,15 @@
-#include "client/accountingdocs/corrections/CrtFrame.h"
+#include "client/sales/corrections/CrtFrame.h"
 
-#include "client/accountingdocs/rules/CrtFrameRules.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
+#include "client/sales/rules/CrtFrameRules.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 
 #include "ui_CrtFrame.h" // made by uic from CrtFrame.ui
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -125,4 +125,4 @@ void TCrtFrame::SearchClicked()
     UpdateControls();
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -23,7 +23,7 @@ class TCrtDocument;
 // through PickInvoice and hands the pick to OnCorrectedInvoicePicked; the owner loads the invoice
 // and refills the frame. The rules of CrtFrameRules decide what shows. Section CRTFRAME, through
 // the window's. GUI thread only.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TCrtFrame : public QWidget
 {
@@ -56,4 +56,4 @@ private:
     bool FShowKsefNumber = false;
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -1,33 +1,33 @@
-#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+#include "client/sales/corrections/CrtInvoiceWnd.h"
 
-#include "client/accountingdocs/corrections/CIPartyWnd.h"
-#include "client/accountingdocs/corrections/CrtChoiceFrames.h"
-#include "client/accountingdocs/corrections/CrtFrame.h"
-#include "client/accountingdocs/rules/CrtInvoiceChecks.h"
-#include "client/accountingdocs/rules/CrtInvoiceLayout.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/corrections/CIPartyWnd.h"
+#include "client/sales/corrections/CrtChoiceFrames.h"
+#include "client/sales/corrections/CrtFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/CrtInvoiceChecks.h"
+#include "client/sales/rules/CrtInvoiceLayout.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "shared/companysettings/MySettings.h"
-#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 
 #include "ui_CrtInvoiceWnd.h" // made by uic from CrtInvoiceWnd.ui
 
 #include <algorithm>
 #include <iterator>
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -345,4 +345,4 @@ std::vector<Clientcommons::TDocumentCheck> TCrtInvoiceWnd::DocumentChecks() cons
     return checks;
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/accountingdocs/rules/CIPartyRules.h"
 #include "client/sales/editor/InvoiceBaseWnd.h"
+#include "client/sales/rules/CIPartyRules.h"
 
 #include <array>
 #include <memory>
@@ -25,7 +25,7 @@ class TCrtInvoice;
 // save. A picked recipient becomes the corrected invoice's party as well. Esc closes unless the
 // items grid has the focus. Section CRTINVOICEWND. Made once and kept; GUI thread only, server
 // requests on it, their failures shown by the close query.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TCIPartyWnd;
 class TCrtFrame;
@@ -81,4 +81,4 @@ private:
     std::array<TCIPartyWnd*, 4> FPartyWnds{};
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

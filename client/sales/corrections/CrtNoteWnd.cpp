@@ -1,7 +1,5 @@
-#include "client/accountingdocs/corrections/CrtNoteWnd.h"
+#include "client/sales/corrections/CrtNoteWnd.h"
 
-#include "client/accountingdocs/corrections/CrtFrame.h"
-#include "client/accountingdocs/rules/CrtNoteChecks.h"
 #include "client/commons/clones/CorrectionNoteFill.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerFrameRules.h"
@@ -9,10 +7,12 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/sales/corrections/CrtFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/rules/CrtNoteChecks.h"
 #include "shared/companysettings/MySettings.h"
-#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -20,7 +20,7 @@
 
 #include "ui_CrtNoteWnd.h" // made by uic from CrtNoteWnd.ui
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -211,4 +211,4 @@ std::vector<Clientcommons::TDocumentCheck> TCrtNoteWnd::DocumentChecks() const
     return FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument));
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -20,7 +20,7 @@ class TCrtNote;
 // becomes the corrected invoice's seller as well. The checks of CrtNoteChecks run before a save.
 // Section CRTNOTEWND. Made once and kept; GUI thread only, server requests on it, their failures
 // shown by the close query.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TCrtFrame;
 
@@ -57,4 +57,4 @@ private:
     Gxdataspace::TCrtNote* FDocument = nullptr;
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

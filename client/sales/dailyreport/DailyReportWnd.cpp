@@ -1,22 +1,22 @@
-#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
+#include "client/sales/dailyreport/DailyReportWnd.h"
 
-#include "client/accountingdocs/rules/DailyReportRules.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/DailyReportRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/products/Product.h"
 
 #include "ui_DailyReportWnd.h" // made by uic from DailyReportWnd.ui
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                                  Clientdictionaries::TProductsPickWnd& productsPick, QWidget* parent)
@@ -148,4 +148,4 @@ bool TDailyReportWnd::EscapeStaysInWindow() const
     return !DailyReportEscCloses(FProductsGrid->ListView().Editing()) && TInvoiceBaseWnd::EscapeStaysInWindow();
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -20,7 +20,7 @@ class TProduct;
 // report it copies; a picked product's groups join a report that keeps its own. Save checks the
 // number, the seller's and the rows' blanks in order, through the rules of DailyReportRules.
 // Section DAILYREPORTWND. Made once and kept; GUI thread only, server requests on it.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 class TDailyReportWnd : public Clientsales::TInvoiceBaseWnd
 {
@@ -56,4 +56,4 @@ private:
     Gxdataspace::TDailyReport* FDocument = nullptr;
 };
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

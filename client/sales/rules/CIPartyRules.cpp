@@ -1,10 +1,10 @@
-#include "client/accountingdocs/rules/CIPartyRules.h"
+#include "client/sales/rules/CIPartyRules.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -146,4 +146,4 @@ bool MayMarkAdditionalPurchaserCorrected(const Gxdataspace::TThirdParty& origina
     return counterpart == nullptr || counterpart->Prop<"use">().GetValue();
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

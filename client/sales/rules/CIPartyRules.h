@@ -14,7 +14,7 @@ class TThirdParty;
 // corrected" flag each edits, what is enabled by the box and by a simplified correction, what OK
 // requires, and the reset from the correction's current party with its completeness test. The
 // identifier (VAT ID) is never edited here. Any thread; no failures.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 enum class TCIPartyWindow { Seller, Purchaser, RRSeller, RRPurchaser };
 
@@ -79,4 +79,4 @@ void ResetCIParty(Gxdataspace::TCrtInvoice& correction, TCIPartyWindow window);
 bool MayMarkAdditionalPurchaserCorrected(const Gxdataspace::TThirdParty& original,
                                          const Gxdataspace::TCustomer& recipient);
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -1,6 +1,6 @@
-#include "client/accountingdocs/rules/CrtFrameRules.h"
+#include "client/sales/rules/CrtFrameRules.h"
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 bool CrtSaleDateFollowsIssueDate(const TCrtFrameFacts& facts)
 {
@@ -23,4 +23,4 @@ std::uint32_t CrtPickKindFilter(std::uint32_t correctedKind)
     return correctedKind >= 1 && correctedKind <= 25 ? 1u << correctedKind : 0u;
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

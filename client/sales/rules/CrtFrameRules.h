@@ -6,7 +6,7 @@
 // offers, without Qt: the date of sale shows for a note and for a legacy correction invoice, and
 // follows the issue date for an exempt seller's legacy dates; the KSeF number shows where the
 // window asks for it and takes input only in a current-layout correction invoice. Any thread.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 struct TCrtFrameFacts
 {
@@ -38,4 +38,4 @@ bool CrtSaleDateFollowsIssueDate(const TCrtFrameFacts& facts);
 // which lists every kind.
 std::uint32_t CrtPickKindFilter(std::uint32_t correctedKind);
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

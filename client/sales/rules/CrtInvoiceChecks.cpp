@@ -1,4 +1,4 @@
-#include "client/accountingdocs/rules/CrtInvoiceChecks.h"
+#include "client/sales/rules/CrtInvoiceChecks.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -6,13 +6,13 @@
 
 #include <cctype>
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
 using Gxdataspace::TCrtInvoice;
 
-struct TBlankCheck
+struct TPartyBlankCheck
 {
     std::uint32_t bit;
     const char* promptKey;
@@ -20,7 +20,7 @@ struct TBlankCheck
 };
 
 // The order the window asks in: the corrected number, the recipient, the issuer; the items apart.
-constexpr TBlankCheck PartyBlankChecks[] = {
+constexpr TPartyBlankCheck PartyBlankChecks[] = {
     {TCrtInvoice::MissingCorrectedNumber, "NoCorrectedSerialNoPrompt", "NoCorrectedSerialNoWarn"},
     {TCrtInvoice::MissingRecipientData, "PurchaserBlanksPrompt", "PurchaserBlanksWarn"},
     {TCrtInvoice::MissingIssuerData, "SellerBlanksPrompt", "SellerBlanksWarn"},
@@ -53,7 +53,7 @@ std::vector<Clientcommons::TDocumentCheck> FailingCrtInvoiceChecks(const TCrtInv
     if ((facts.missingDataFlags & Gxdataspace::TBasicDocument::MissingSerialNo) != 0)
         return {{Clientcommons::TCheckAnswer::Refuse, "", "ErrorNoSerialNo"}};
     std::vector<Clientcommons::TDocumentCheck> failing;
-    for (const TBlankCheck& blank : PartyBlankChecks) {
+    for (const TPartyBlankCheck& blank : PartyBlankChecks) {
         if ((facts.missingDataFlags & blank.bit) != 0)
             failing.push_back({Clientcommons::TCheckAnswer::Gap, blank.promptKey, blank.warningKey});
     }
@@ -96,4 +96,4 @@ TCrtInvoiceCheckFacts CrtInvoiceCheckFactsOf(const TCrtInvoice& correction)
     return facts;
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

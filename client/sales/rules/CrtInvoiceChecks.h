@@ -20,7 +20,7 @@ class TCrtInvoice;
 // legal basis of an exempt (zw) row, asked as an invoice asks it.
 // The simplified invoice's and the fixed rate's questions follow as the sales checks ask them.
 // Any thread; no failures.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 struct TCrtInvoiceCheckFacts
 {
@@ -50,4 +50,4 @@ bool SameNip(std::string_view left, std::string_view right);
 
 TCrtInvoiceCheckFacts CrtInvoiceCheckFactsOf(const Gxdataspace::TCrtInvoice& correction);
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

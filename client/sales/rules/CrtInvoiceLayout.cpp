@@ -1,9 +1,9 @@
-#include "client/accountingdocs/rules/CrtInvoiceLayout.h"
+#include "client/sales/rules/CrtInvoiceLayout.h"
 
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::uint32_t CrtInvoiceScope(std::uint32_t correctedKind, std::uint32_t selecte
     return correctedKind == RrKind ? 0 : selectedScope;
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

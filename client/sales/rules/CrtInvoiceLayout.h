@@ -7,7 +7,7 @@
 // settlement), the corrected kind, the duplicate mark, the "correct the items" box and the chosen
 // settlement mode. For an RR invoice the buyer issues the invoice, so the party groups swap their
 // roles and the scope does not apply. Any thread; no failures.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 struct TCrtInvoiceLayoutFacts
 {
@@ -42,4 +42,4 @@ TCrtInvoiceLayout CrtInvoiceLayoutOf(const TCrtInvoiceLayoutFacts& facts);
 // The scope stored for the corrected kind: none for an RR invoice.
 std::uint32_t CrtInvoiceScope(std::uint32_t correctedKind, std::uint32_t selectedScope);
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

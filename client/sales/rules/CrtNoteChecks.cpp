@@ -1,10 +1,10 @@
-#include "client/accountingdocs/rules/CrtNoteChecks.h"
+#include "client/sales/rules/CrtNoteChecks.h"
 
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 namespace {
 
@@ -52,4 +52,4 @@ TCrtNoteCheckFacts CrtNoteCheckFactsOf(const TCrtNote& note)
     return facts;
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

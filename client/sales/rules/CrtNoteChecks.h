@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/accountingdocs/rules/CrtInvoiceChecks.h"
+#include "client/sales/rules/CrtInvoiceChecks.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ class TCrtNote;
 // the blank number (a refusal asked nothing), the issuer's and the addressee's blanks, one question
 // for the corrected invoice (its number, its seller and its purchaser together), the empty
 // incorrect and then corrected content, and the addressee's VAT number. Any thread; no failures.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 struct TCrtNoteCheckFacts
 {
@@ -27,4 +27,4 @@ std::vector<Clientcommons::TDocumentCheck> FailingCrtNoteChecks(const TCrtNoteCh
 
 TCrtNoteCheckFacts CrtNoteCheckFactsOf(const Gxdataspace::TCrtNote& note);
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -1,9 +1,9 @@
-#include "client/accountingdocs/rules/DailyReportRules.h"
+#include "client/sales/rules/DailyReportRules.h"
 
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 std::uint32_t DailyReportTypeOf(bool detailedChecked)
 {
@@ -44,4 +44,4 @@ Clientsales::TInvoiceCheckFacts DailyReportCheckFacts(const Gxdataspace::TDailyR
     return facts;
 }
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -13,7 +13,7 @@ class TDailyReport;
 // product brings, what Esc does and the checks before a save (the number, then the seller's and
 // the rows' blanks).
 // Pure functions, any thread.
-namespace Clientaccountingdocs {
+namespace Clientsales {
 
 inline constexpr std::uint32_t DailyReportDetailed = 1;
 inline constexpr std::uint32_t DailyReportSummary = 2;
@@ -41,4 +41,4 @@ bool DailyReportEscCloses(bool cellEditing);
 
 Clientsales::TInvoiceCheckFacts DailyReportCheckFacts(const Gxdataspace::TDailyReport& report);
 
-} // namespace Clientaccountingdocs
+} // namespace Clientsales

@@ -12,12 +12,8 @@
 // windows drawn at 100 % and 200 %. An after row made exempt (zw) asks for the exemption's legal
 // basis on save, stores it, and the correction's FA(3) states it. The KSeF button offers the FA(3)
 // visualisation for a VAT invoice's correction, not for an RR invoice's (FA_RR(1)).
-#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+#include "client/sales/corrections/CrtInvoiceWnd.h"
 
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/RefusingDatesConnection.h"
-#include "client/accountingdocs/corrections/CIPartyWnd.h"
-#include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -27,10 +23,13 @@
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/numbering/SerialNoFrame.h"
+#include "client/render/printing/Printing.h"
+#include "client/sales/corrections/CIPartyWnd.h"
+#include "client/sales/corrections/CrtFrame.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
@@ -42,8 +41,9 @@
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/foundation/translation/DocumentLanguages.h"
-#include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/InvoiceWindowHost.h"
+#include "testsupport/client/RefusingDatesConnection.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/statutory/KsefGeneratorFixture.h"
@@ -68,7 +68,7 @@
 
 namespace {
 
-using Clientaccountingdocs::TCrtInvoiceWnd;
+using Clientsales::TCrtInvoiceWnd;
 using Clientsales::TGridColumn;
 using Clientsales::TProductsGridFrame;
 using Gxdataspace::TCrtInvoice;
@@ -755,7 +755,7 @@ TEST_F(CrtInvoiceWndOverKvserver, TheOriginalAdditionalPurchasersAreEditedAndCan
         &AddThirdParty(*correction.GetCorrectedPurchaser(), "Usunięty", TCrtInvoice::RoleAdditionalPurchaser, true));
     correction.CrtData<"adjust_recipient">().SetValue(true);
 
-    Clientaccountingdocs::TCIPurchaserWnd dialog;
+    Clientsales::TCIPurchaserWnd dialog;
     dialog.Document = &correction;
     dialog.LoadFromDocument();
     auto& rows = GuiTest::Child<QTreeWidget>(dialog, "ListView");

@@ -4,13 +4,8 @@
 // number and reads back as typed. Empty contents ask two questions in order, and a No keeps the
 // window open with everything typed and stores nothing, as does a date of issue the server refuses.
 // The window drawn at 100 % and 200 %.
-#include "client/accountingdocs/corrections/CrtNoteWnd.h"
+#include "client/sales/corrections/CrtNoteWnd.h"
 
-#include "testsupport/client/InvoiceWindowHost.h"
-#include "testsupport/client/RefusingDatesConnection.h"
-#include "testsupport/client/TestSeller.h"
-#include "testsupport/connection/SeedStore.h"
-#include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -18,10 +13,15 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/sales/corrections/CrtFrame.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "testsupport/client/InvoiceWindowHost.h"
+#include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TestSeller.h"
+#include "testsupport/connection/SeedStore.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,7 +37,7 @@
 
 namespace {
 
-using Clientaccountingdocs::TCrtNoteWnd;
+using Clientsales::TCrtNoteWnd;
 using Gxdataspace::TCrtNote;
 using SalesEditorTest::TWindowHostEditor;
 

@@ -5,7 +5,7 @@
 // without a number is refused and stays open with what was typed. Esc in a cell being edited ends
 // the edit only; the next one asks before discarding the typed report. The window drawn at 100 %
 // and 200 %.
-#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
+#include "client/sales/dailyreport/DailyReportWnd.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -38,7 +38,7 @@
 
 namespace {
 
-using Clientaccountingdocs::TDailyReportWnd;
+using Clientsales::TDailyReportWnd;
 using Gxdataspace::TDailyReport;
 using Gxdataspace::TProduct;
 using SalesEditorTest::TWindowHostEditor;

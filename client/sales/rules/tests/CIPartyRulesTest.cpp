@@ -2,7 +2,7 @@
 // simplified correction enable and what OK requires; which record and flag each edits; the reset
 // refused for an incomplete current party and clearing the flag otherwise; and the pairing rule of
 // an additional purchaser's "corrected" mark.
-#include "client/accountingdocs/rules/CIPartyRules.h"
+#include "client/sales/rules/CIPartyRules.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace Clientaccountingdocs;
+using namespace Clientsales;
 using Gxdataspace::TCrtInvoice;
 using W = TCIPartyWindow;
 

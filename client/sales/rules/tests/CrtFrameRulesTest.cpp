@@ -1,13 +1,13 @@
 // The corrected-invoice frame as a table: a note and a legacy correction invoice show the date of
 // sale, a current one hides it and takes a KSeF number; an exempt seller's legacy dates follow the
 // issue date; the search lists the corrected kind, or every kind without one.
-#include "client/accountingdocs/rules/CrtFrameRules.h"
+#include "client/sales/rules/CrtFrameRules.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientaccountingdocs;
+using namespace Clientsales;
 
 TEST(CrtFrameRulesTest, ControlsByDocumentAndLayout)
 {

@@ -1,7 +1,7 @@
 // The correction invoice's checks as tables: which fail and in what order for each set of facts,
 // the blank number ending the list without a question, the VAT numbers compared by letters and
 // digits, and the facts read from a correction.
-#include "client/accountingdocs/rules/CrtInvoiceChecks.h"
+#include "client/sales/rules/CrtInvoiceChecks.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace Clientaccountingdocs;
+using namespace Clientsales;
 using Gxdataspace::TCrtInvoice;
 
 std::vector<std::string> PromptsOf(const TCrtInvoiceCheckFacts& facts)

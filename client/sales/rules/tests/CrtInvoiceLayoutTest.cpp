@@ -1,7 +1,7 @@
 // The correction invoice window's layout as a table: by layout and corrected kind, the captions of
 // the party groups, the scope, the margin procedure and the current layout's controls; the items
 // follow the "correct the items" box and the other date the settlement mode.
-#include "client/accountingdocs/rules/CrtInvoiceLayout.h"
+#include "client/sales/rules/CrtInvoiceLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace Clientaccountingdocs;
+using namespace Clientsales;
 
 TEST(CrtInvoiceLayoutTest, LayoutAndCorrectedKindDecideCaptionsAndControls)
 {

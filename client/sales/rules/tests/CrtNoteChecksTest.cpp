@@ -1,7 +1,7 @@
 // The correction note window's checks as a table: the blank number alone is an error, then the
 // issuer, the addressee, one question for the corrected invoice's number, seller and purchaser
 // together, the incorrect and then the corrected content, and the addressee's VAT number.
-#include "client/accountingdocs/rules/CrtNoteChecks.h"
+#include "client/sales/rules/CrtNoteChecks.h"
 
 #include "shared/datamodel/corrections/CrtNote.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace Clientaccountingdocs;
+using namespace Clientsales;
 using Gxdataspace::TCrtNote;
 
 std::vector<std::string> Prompts(const TCrtNoteCheckFacts& facts)

@@ -1,6 +1,6 @@
 // The daily report window's decisions: the report type of its buttons and back, the duplicate's
 // controls, the groups a picked product brings, and the checks a report asks before a save.
-#include "client/accountingdocs/rules/DailyReportRules.h"
+#include "client/sales/rules/DailyReportRules.h"
 
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace Clientaccountingdocs;
+using namespace Clientsales;
 namespace InvoiceCheck = Clientsales::InvoiceCheck;
 
 TEST(DailyReportRulesTest, TheButtonsGiveTheTypeAndTheTypeTheButton)
