@@ -4,8 +4,8 @@
 // the frame's refresh within 2x the data model's total.
 #include "bench/support/BenchSize.h"
 #include "bench/support/WindowBenchMain.h"
-#include "client/accountingdocs/vindicationframes/InterestNoteRecordsFrame.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/interestnotes/InterestNoteRecordsFrame.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 #include "shared/datamodel/vindication/VindicationDocumentData.h"

@@ -2,10 +2,10 @@
 
 #include "client/accountingdocs/rules/NoteSaveChecks.h"
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindication/VindicationAdvancedWnd.h"
+#include "client/accountingdocs/vindication/VindicationRecordsFrame.h"
 #include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/MessageBoxes.h"

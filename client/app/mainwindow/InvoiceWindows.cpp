@@ -1,9 +1,6 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 
-#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
-#include "client/accountingdocs/corrections/CrtNoteWnd.h"
-#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
@@ -16,6 +13,9 @@
 #include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
+#include "client/sales/corrections/CrtInvoiceWnd.h"
+#include "client/sales/corrections/CrtNoteWnd.h"
+#include "client/sales/dailyreport/DailyReportWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
 #include "client/sales/editor/MarginInvoiceWnd.h"
 #include "client/sales/editor/RRInvoiceWnd.h"
@@ -87,14 +87,14 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
         {Gxdataspace::TCrtInvoice::TypeId,
          {Gxdataspace::TCrtInvoice::Kind},
          [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
-             return std::make_unique<Clientaccountingdocs::TCrtInvoiceWnd>(parts.connection, parts.settings,
-                                                                           parts.productsPick, parts.customersPick);
+             return std::make_unique<Clientsales::TCrtInvoiceWnd>(parts.connection, parts.settings,
+                                                                  parts.productsPick, parts.customersPick);
          }},
         {Gxdataspace::TCrtNote::TypeId,
          {Gxdataspace::TCrtNote::Kind},
          [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
-             return std::make_unique<Clientaccountingdocs::TCrtNoteWnd>(parts.connection, parts.settings,
-                                                                        parts.customersPick);
+             return std::make_unique<Clientsales::TCrtNoteWnd>(parts.connection, parts.settings,
+                                                               parts.customersPick);
          }},
         {Gxdataspace::TMarginInvoice::TypeId,
          {Gxdataspace::TMarginInvoice::Kind},
@@ -104,8 +104,8 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
         {Gxdataspace::TDailyReport::TypeId,
          {Gxdataspace::TDailyReport::Kind},
          [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
-             return std::make_unique<Clientaccountingdocs::TDailyReportWnd>(parts.connection, parts.settings,
-                                                                            parts.productsPick);
+             return std::make_unique<Clientsales::TDailyReportWnd>(parts.connection, parts.settings,
+                                                                   parts.productsPick);
          }},
     };
     return rows;

@@ -19,6 +19,8 @@
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 #include "client/accountingdocs/vindication/VindicationWindows.h"
+#include "client/accountingdocs/reminders/ReminderWindows.h"
+#include "client/accountingdocs/interestnotes/InterestNoteWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
@@ -133,6 +135,8 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companyse
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientaccountingdocs::RegisterVindicationWindows(*FRegistry);
+    Clientaccountingdocs::RegisterReminderWindows(*FRegistry);
+    Clientaccountingdocs::RegisterInterestNoteWindows(*FRegistry);
     Clientaccountingdocs::RegisterAccountingNoteWindows(*FRegistry);
     const auto drawSaleDocument = [this](std::uint32_t kind,
                                          const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,

@@ -7,6 +7,7 @@
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/InvoiceStockRules.h"
 #include "client/sales/rules/KsefOperationRules.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>

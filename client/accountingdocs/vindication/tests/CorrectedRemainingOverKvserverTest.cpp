@@ -5,9 +5,9 @@
 // pick shows 211,50 left on 595,80 paid 297,90 and corrected by -86,40, and stores it so. The VAT RR
 // invoices' list nets its corrections the same way, what the farmer is owed lowered by a
 // correction that lowers the gross.
-#include "client/accountingdocs/vindication/ReminderWnd.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
+#include "client/accountingdocs/reminders/ReminderRecordsFrame.h"
+#include "client/accountingdocs/reminders/ReminderWnd.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/companysettings/MySettings.h"

@@ -3,9 +3,9 @@
 // What the vindication windows' tests share: dates, the customer's due invoice, a host that opens a
 // factory's document in a window as the registry's editor does and drives it, typing into edits and
 // grid cells, and a PDF's text read back.
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/accountingdocs/vindication/VindicationRecordsFrame.h"
 #include "client/commons/factories/FactoryContext.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"

@@ -6,10 +6,10 @@
 // stops at the duplicate's refusal; the KSeF side is a recording stand-in.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
-#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
+#include "client/sales/corrections/CrtInvoiceWnd.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -107,7 +107,7 @@ TEST_F(CrtKsefGates, AnOldLayoutCorrectionIsRefusedByEveryCommandThatBuildsItsKs
         ASSERT_EQ(list->Frame().GetSelectedCount(), 1);
         TRecordingKsefCommands ksef;
         GuiTest::AnswerModals({[&](QWidget& modal) {
-            auto* window = dynamic_cast<Clientaccountingdocs::TCrtInvoiceWnd*>(&modal);
+            auto* window = dynamic_cast<Clientsales::TCrtInvoiceWnd*>(&modal);
             if (window == nullptr) {
                 ADD_FAILURE() << "not the correction window: " << modal.metaObject()->className();
                 modal.close();

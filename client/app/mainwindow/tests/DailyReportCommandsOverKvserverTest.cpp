@@ -2,7 +2,6 @@
 // documents' menu opens the daily report window on a new report, and its duplicate command opens
 // one whose number search picks the stored report among the daily reports; the duplicate's date
 // typed with keys, Save stores a duplicate of the report with its number and rows.
-#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/frames/DateFrame.h"
@@ -10,6 +9,7 @@
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/sales/dailyreport/DailyReportWnd.h"
 #include "shared/datamodel/dailyreports/DailyRecordsList.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -73,7 +73,7 @@ TEST_F(DailyReportCommands, TheNewCommandOpensTheReportWindowOnANewReport)
     std::uint32_t shownKind = 0;
     bool duplicate = true;
     GuiTest::AnswerModals({[&](QWidget& modal) {
-        auto* window = dynamic_cast<Clientaccountingdocs::TDailyReportWnd*>(&modal);
+        auto* window = dynamic_cast<Clientsales::TDailyReportWnd*>(&modal);
         ASSERT_NE(window, nullptr) << modal.metaObject()->className();
         auto* report = dynamic_cast<TDailyReport*>(window->Object());
         ASSERT_NE(report, nullptr);
@@ -116,7 +116,7 @@ TEST_F(DailyReportCommands, ADuplicatePicksTheStoredReportAndIsSavedWithItsNumbe
     std::uint32_t savedId = 0;
     std::string shownNumber;
     GuiTest::AnswerModals({[&](QWidget& modal) {
-        auto* window = dynamic_cast<Clientaccountingdocs::TDailyReportWnd*>(&modal);
+        auto* window = dynamic_cast<Clientsales::TDailyReportWnd*>(&modal);
         ASSERT_NE(window, nullptr) << modal.metaObject()->className();
         EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "DuplicateFrame").isVisible());
         // Answered from inside this answer: the pick is modal over the report window.

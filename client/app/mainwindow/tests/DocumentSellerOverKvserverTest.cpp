@@ -3,7 +3,6 @@
 // accounts dialog gives the invoice another account; Save stores it and the next opening shows it,
 // while the company settings keep theirs. "Domyślne" brings the settings' seller back into the
 // invoice. The daily report's "Sprzedawca..." edits the report's seller the same way.
-#include "client/accountingdocs/dailyreport/DailyReportWnd.h"
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
@@ -13,8 +12,10 @@
 #include "client/dictionaries/seller/SellerWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
+#include "client/sales/dailyreport/DailyReportWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/documents/frames/IssuerFrame.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
@@ -23,7 +24,6 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "client/listcontrols/smartlist/SmartListItem.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -231,7 +231,7 @@ TEST_F(DocumentSeller, TheDailyReportsSellerButtonEditsTheReportsSeller)
     ASSERT_GT(id, 0u);
 
     OpenStored(Gxdataspace::TDailyReport::Kind, id, [&](QWidget& modal) {
-        ASSERT_NE(dynamic_cast<Clientaccountingdocs::TDailyReportWnd*>(&modal), nullptr)
+        ASSERT_NE(dynamic_cast<Clientsales::TDailyReportWnd*>(&modal), nullptr)
             << modal.metaObject()->className();
         auto& button = GuiTest::Child<QPushButton>(modal, "BIssuer");
         ASSERT_TRUE(button.isVisible());

@@ -3,17 +3,17 @@
 // number in the main window's status bar; an invoice another session edits opens read only and
 // takes no typing into its fields; PDF/Email of a listed invoice proposes the default template
 // stored in the company settings and, once sent, says where the message went.
-#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
-#include "client/app/settingsexchange/SettingsExchange.h"
-#include "client/commons/email/RememberedSecrets.h"
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
+#include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/commons/connection/ClientConnection.h"
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
+#include "client/sales/corrections/CrtInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -23,10 +23,10 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/schema/CoreSchemaTables.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/OutputModals.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
-#include "testsupport/client/OutputModals.h"
 #include "testsupport/mail/FakeSmtpServer.h"
 
 #include <QAction>
@@ -144,7 +144,7 @@ TEST_F(DocumentWindowsOverKvserver, ACorrectionSavedByCtrlSSaysItsNumberInTheSta
     ASSERT_NE(list, nullptr) << "the stored invoice is listed";
     std::uint32_t correctionId = 0;
     GuiTest::AnswerModals({[&](QWidget& modal) {
-        auto* window = dynamic_cast<Clientaccountingdocs::TCrtInvoiceWnd*>(&modal);
+        auto* window = dynamic_cast<Clientsales::TCrtInvoiceWnd*>(&modal);
         if (window == nullptr) {
             modal.close();
             FAIL() << "not the correction: " << modal.metaObject()->className();

@@ -12,13 +12,12 @@
 #include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
-#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+#include "client/accountingdocs/interestnotes/InterestNoteWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/accountingdocs/reminders/ReminderWnd.h"
 #include "client/accountingdocs/rules/InterestNoteRecordColumns.h"
-#include "client/accountingdocs/vindication/InterestNoteWnd.h"
-#include "client/accountingdocs/vindication/ReminderWnd.h"
-#include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
-#include "client/accountingdocs/vindicationframes/VindicationRecordsFrame.h"
+#include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
+#include "client/accountingdocs/vindication/VindicationRecordsFrame.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
@@ -29,6 +28,7 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/corrections/CrtInvoiceWnd.h"
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
@@ -609,7 +609,7 @@ protected:
             ASSERT_EQ(list->Frame().GetSelectedCount(), 1);
             GuiTest::AnswerModals({[&correctionId](QWidget& modal) {
                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                auto* window = dynamic_cast<Clientaccountingdocs::TCrtInvoiceWnd*>(&modal);
+                auto* window = dynamic_cast<Clientsales::TCrtInvoiceWnd*>(&modal);
                 if (window == nullptr) {
                     modal.close();
                     FAIL() << "not the correction: " << modal.metaObject()->className();
