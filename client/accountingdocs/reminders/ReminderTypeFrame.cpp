@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/rules/ReminderRules.h"
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 
 #include <QComboBox>
 

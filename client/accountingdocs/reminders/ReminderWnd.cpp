@@ -12,7 +12,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/documents/frames/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/helpers/AmountTexts.h"

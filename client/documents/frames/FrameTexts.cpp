@@ -1,4 +1,4 @@
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -12,12 +12,12 @@
 
 namespace Clientdocuments {
 
-QString SalesText(std::string_view section, std::string_view key)
+QString FrameText(std::string_view section, std::string_view key)
 {
     return Velmocommons::ToQString(Velmocommons::GTL_LngStr(section, key));
 }
 
-QStringList SalesList(std::string_view section, std::string_view key)
+QStringList FrameList(std::string_view section, std::string_view key)
 {
     const std::string list = Velmocommons::GTL_LngStr(section, key);
     QStringList items;
@@ -32,7 +32,7 @@ void FillComboFromList(QComboBox& combo, std::string_view section, std::string_v
     const QSignalBlocker blocker(combo);
     const int chosen = combo.currentIndex();
     combo.clear();
-    combo.addItems(SalesList(section, key));
+    combo.addItems(FrameList(section, key));
     combo.setCurrentIndex(chosen < combo.count() ? chosen : -1);
 }
 

@@ -3,7 +3,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/TabOrder.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/documents/frames/IssuerSellerDialog.h"
 #include "client/documents/options/IssuerText.h"
 #include "shared/datamodel/documents/BasicDocument.h"

@@ -4,7 +4,7 @@
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/FrameGlyphs.h"
 #include "client/documents/frames/PaymentTimingFrame.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/documents/options/PaymentChoices.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "ui_PaymentTermsFrame.h" // made by uic from PaymentTermsFrame.ui

@@ -2,7 +2,7 @@
 
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/documents/options/PaymentChoices.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/sales/dialogs/InvoiceModeChartWnd.h"
 #include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -37,7 +37,7 @@ TInvoiceModeInfoWnd::TInvoiceModeInfoWnd(QWidget* parent)
     resize(720, 420);
     connect(SBClose, &QToolButton::clicked, this, &QDialog::reject);
     InvoiceModeSelectionFrame->OnChartClick = [this](const char* captionKey, const char* resource) {
-        ChartWnd->SetChartCaption(Clientdocuments::SalesText("INVOICEMODESELECTIONFRAME", captionKey));
+        ChartWnd->SetChartCaption(Clientdocuments::FrameText("INVOICEMODESELECTIONFRAME", captionKey));
         ChartWnd->LoadChart(resource);
         ChartWnd->exec();
     };

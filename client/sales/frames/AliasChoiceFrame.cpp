@@ -1,6 +1,6 @@
 #include "client/sales/frames/AliasChoiceFrame.h"
 
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 
 namespace Clientsales {
 
@@ -13,7 +13,7 @@ TAliasChoiceFrame::TAliasChoiceFrame(std::span<const TAliasChoice> choices, QWid
 void TAliasChoiceFrame::FillItems()
 {
     for (const TAliasChoice& choice : FChoices)
-        AddItem(choice.value, Clientdocuments::SalesText("DBALIASES", choice.key));
+        AddItem(choice.value, Clientdocuments::FrameText("DBALIASES", choice.key));
 }
 
 } // namespace Clientsales

@@ -1,7 +1,7 @@
 #include "client/sales/frames/MarginProcedureFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/sales/options/MarginProcedureChoices.h"
 
 #include <QComboBox>

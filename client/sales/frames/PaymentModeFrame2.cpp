@@ -1,6 +1,6 @@
 #include "client/sales/frames/PaymentModeFrame2.h"
 
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/documents/options/PaymentChoices.h"
 
 namespace Clientsales {
@@ -15,7 +15,7 @@ TPaymentModeFrame2::TPaymentModeFrame2(QWidget* parent) : TStaticDictionaryListF
 void TPaymentModeFrame2::FillItems()
 {
     for (const Clientdocuments::TRecordedPaymentMode& mode : Clientdocuments::RecordedPaymentModes())
-        AddItem(static_cast<std::int32_t>(mode.mode), mode.key != nullptr ? Clientdocuments::SalesText("PAYMENTMODEFRAME2", mode.key) : QString());
+        AddItem(static_cast<std::int32_t>(mode.mode), mode.key != nullptr ? Clientdocuments::FrameText("PAYMENTMODEFRAME2", mode.key) : QString());
 }
 
 } // namespace Clientsales

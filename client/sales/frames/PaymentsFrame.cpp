@@ -5,7 +5,7 @@
 #include "client/framework/results/ColumnLayout.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/sales/frames/PaymentDialog.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/documents/options/PaymentChoices.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/payments/PaymentsListBase.h"
@@ -134,7 +134,7 @@ void TPaymentsFrame::FillItem(QTreeWidgetItem& row)
             break;
         case Clientdocuments::TPaymentColumn::Method:
             if (const char* key = Clientdocuments::PaymentModeNameKey(payment->Prop<"payment_mode">().GetValue()))
-                text = Clientdocuments::SalesText(PaymentsSection, key);
+                text = Clientdocuments::FrameText(PaymentsSection, key);
             break;
         case Clientdocuments::TPaymentColumn::OnInvoice:
             row.setData(column, CheckRole, payment->Prop<"on_invoice">().GetValue());
@@ -198,7 +198,7 @@ void TPaymentsFrame::Reload()
     PaymentsList->clear();
     QStringList captions;
     for (const Clientdocuments::TPaymentColumnPlan& plan : Clientdocuments::PaymentColumns(FExtended))
-        captions.append(Clientdocuments::SalesText(PaymentsSection, plan.captionKey));
+        captions.append(Clientdocuments::FrameText(PaymentsSection, plan.captionKey));
     PaymentsList->setColumnCount(static_cast<int>(captions.size()));
     PaymentsList->setHeaderLabels(captions);
     FitColumns();

@@ -15,7 +15,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/sales/itemsgrid/GridDocumentCommands.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"

@@ -4,7 +4,7 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/warehouse/moves/StockMarksCell.h"
 #include "client/warehouse/rules/StockMarks.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
@@ -101,7 +101,7 @@ void TDispatchAndReturnFrame::SetupColumns()
     columns.Clear();
     for (const char* key : {"", "NameCol", "OrderedQtyCol", "UnitCol", orderItems ? "DispatchedCol" : "AcceptedCol", current}) {
         Listcontrols::TSmartListColumn& column = columns.Add();
-        column.SetCaption(*key == '\0' ? QString() : Clientdocuments::SalesText(MovesFrameSection, key));
+        column.SetCaption(*key == '\0' ? QString() : Clientdocuments::FrameText(MovesFrameSection, key));
         column.Editable = false;
         column.SetAlignment(Qt::AlignCenter);
     }

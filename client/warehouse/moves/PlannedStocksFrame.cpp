@@ -4,7 +4,7 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/warehouse/rules/MoveRules.h"
 #include "client/warehouse/rules/PlannedStocksRules.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
@@ -68,7 +68,7 @@ void TPlannedStocksFrame::SetupColumns()
         if (*key == '\0')
             column.SetDataType(Listcontrols::dtCheck);
         else
-            column.SetCaption(Clientdocuments::SalesText(PlannedSection, key));
+            column.SetCaption(Clientdocuments::FrameText(PlannedSection, key));
         column.Editable = *key == '\0';
         column.SetAlignment(Qt::AlignCenter);
     }
@@ -102,7 +102,7 @@ void TPlannedStocksFrame::ObjectToItem(TItem& item)
     item.SetValues(UnitCol, ToQString(order->GetProduct()->Prop<"unit_type">().GetValue()));
     item.SetValues(PendingCol, ToQString(MoveText(order->GetRemainingQuantity(), decimal)));
     item.SetValues(AvailableCol, ToQString(MoveText(order->availableQuantity, decimal)));
-    item.SetValues(StatusCol, Clientdocuments::SalesText(PlannedSection, order->shortage ? "StatusOut" : "StatusOK"));
+    item.SetValues(StatusCol, Clientdocuments::FrameText(PlannedSection, order->shortage ? "StatusOut" : "StatusOK"));
 }
 
 bool TPlannedStocksFrame::ItemToObject(TItem& item, bool /*validate*/)

@@ -7,7 +7,7 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/warehouse/rules/OrderControls.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/orders/Material.h"
@@ -91,7 +91,7 @@ void TMaterialsFrame::SetupColumns()
     columns.Clear();
     const auto add = [&](const char* key) -> Listcontrols::TSmartListColumn& {
         Listcontrols::TSmartListColumn& column = columns.Add();
-        column.SetCaption(Clientdocuments::SalesText(MaterialsSection, key));
+        column.SetCaption(Clientdocuments::FrameText(MaterialsSection, key));
         column.Editable = true;
         return column;
     };
@@ -102,7 +102,7 @@ void TMaterialsFrame::SetupColumns()
     status.SetDataType(Listcontrols::dtInt);
     status.EditMode = Listcontrols::emComboList;
     for (const TOrderChoice& choice : MaterialStatuses(FKind))
-        status.Dictionary.Add(choice.value, ToStdString(Clientdocuments::SalesText("DBALIASES", choice.key)));
+        status.Dictionary.Add(choice.value, ToStdString(Clientdocuments::FrameText("DBALIASES", choice.key)));
     if (FKind != RawMaterial) {
         SetColumnLayout({0.45, 0.1, 0.1, 0.15});
         return;

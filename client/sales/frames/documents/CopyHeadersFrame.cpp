@@ -1,6 +1,6 @@
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
 
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/sales/options/PrintChoices.h"
 #include "ui_CopyHeadersFrame.h" // made by uic from CopyHeadersFrame.ui
 

@@ -4,7 +4,7 @@
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/FrameGlyphs.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/sales/SaleDocument.h"
@@ -154,22 +154,22 @@ void TDateOfSaleFrame::UpdateView()
     for (QWidget* end : {static_cast<QWidget*>(FUi->LDateEnd), static_cast<QWidget*>(FUi->EDateEnd),
                          static_cast<QWidget*>(FUi->SBDateEnd)})
         end->setVisible(period);
-    FUi->LDate->setText(Clientdocuments::SalesText(DateOfSaleSection, StartDateLabelKey(FMode)));
-    FUi->LDateEnd->setText(Clientdocuments::SalesText(DateOfSaleSection, "LDateOfSaleEnd"));
+    FUi->LDate->setText(Clientdocuments::FrameText(DateOfSaleSection, StartDateLabelKey(FMode)));
+    FUi->LDateEnd->setText(Clientdocuments::FrameText(DateOfSaleSection, "LDateOfSaleEnd"));
 }
 
 void TDateOfSaleFrame::ApplyTexts()
 {
-    FPopDay->setText(Clientdocuments::SalesText(DateOfSaleSection, "popDay"));
-    FPopMonth->setText(Clientdocuments::SalesText(DateOfSaleSection, "popMonth"));
-    FPopPeriod->setText(Clientdocuments::SalesText(DateOfSaleSection, "popPeriod"));
-    FUi->SBMenu->setText(Clientdocuments::SalesText(DateOfSaleSection, "SBMenu"));
+    FPopDay->setText(Clientdocuments::FrameText(DateOfSaleSection, "popDay"));
+    FPopMonth->setText(Clientdocuments::FrameText(DateOfSaleSection, "popMonth"));
+    FPopPeriod->setText(Clientdocuments::FrameText(DateOfSaleSection, "popPeriod"));
+    FUi->SBMenu->setText(Clientdocuments::FrameText(DateOfSaleSection, "SBMenu"));
     FUi->SBMenu->setToolTip(FUi->SBMenu->text());
     // The label column keeps the width of its widest text, so the dates do not move between modes.
     int labelWidth = 0;
     for (const char* key : {"LDateOfSale", "LDateOfSaleBegin", "LDateOfSaleEnd"})
         labelWidth = std::max(labelWidth,
-                              FUi->LDate->fontMetrics().horizontalAdvance(Clientdocuments::SalesText(DateOfSaleSection, key)));
+                              FUi->LDate->fontMetrics().horizontalAdvance(Clientdocuments::FrameText(DateOfSaleSection, key)));
     FUi->LDate->setMinimumWidth(labelWidth);
     // The edits keep room for a whole date and for the longest month with its year.
     const QFontMetrics metrics = FUi->EDate->fontMetrics();

@@ -1,6 +1,6 @@
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/sales/options/DocumentKindChoices.h"
 #include "ui_InvoiceModeFrame.h" // made by uic from InvoiceModeFrame.ui
 
@@ -46,7 +46,7 @@ void TInvoiceModeFrame::SetInvoiceMode(std::uint32_t mode)
 void TInvoiceModeFrame::ApplyTexts()
 {
     Clientdocuments::FillComboFromList(*FUi->CBInvoiceMode, "INVOICEMODEFRAME", "CBInvoiceMode");
-    FUi->SBHint->setToolTip(Clientdocuments::SalesText("INVOICEMODEFRAME", "SBHint"));
+    FUi->SBHint->setToolTip(Clientdocuments::FrameText("INVOICEMODEFRAME", "SBHint"));
 }
 
 } // namespace Clientsales

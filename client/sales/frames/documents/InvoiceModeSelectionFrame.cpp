@@ -1,7 +1,7 @@
 #include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
 
 #include "client/sales/frames/documents/InvoiceModeCharts.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "ui_InvoiceModeSelectionFrame.h" // made by uic from InvoiceModeSelectionFrame.ui
 
 #include <QEvent>
@@ -78,7 +78,7 @@ void TInvoiceModeSelectionFrame::ApplyTexts()
         hint->setText(hint->text().replace(QStringLiteral("||||"), QStringLiteral("\n\n")));
     // The pictures' keys are their hints; a window's text pass puts them in as texts.
     for (QLabel* image : {FUi->NetImage, FUi->GrossImage, FUi->MixedImage}) {
-        image->setToolTip(Clientdocuments::SalesText(SelectionSection, image->objectName().toLatin1().constData()));
+        image->setToolTip(Clientdocuments::FrameText(SelectionSection, image->objectName().toLatin1().constData()));
         DrawFrame(*image, IsHighlighted(*image));
     }
 }

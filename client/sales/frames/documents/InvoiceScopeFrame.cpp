@@ -1,6 +1,6 @@
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 
 namespace Clientsales {
 
@@ -17,7 +17,7 @@ constexpr TAliasChoice InvoiceScopes[] = {
 TInvoiceScopeFrame::TInvoiceScopeFrame(QWidget* parent) : TAliasChoiceFrame(InvoiceScopes, parent)
 {
     setObjectName(QStringLiteral("InvoiceScopeFrame"));
-    SetEmptyText(Clientdocuments::SalesText("DBALIASES", "INVOICESCOPE_UNKNOWN"));
+    SetEmptyText(Clientdocuments::FrameText("DBALIASES", "INVOICESCOPE_UNKNOWN"));
     SetShowEmpty(true);
     SelectValue(0);
 }

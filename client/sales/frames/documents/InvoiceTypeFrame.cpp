@@ -1,7 +1,7 @@
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/sales/options/DocumentKindChoices.h"
 
 #include <QColor>

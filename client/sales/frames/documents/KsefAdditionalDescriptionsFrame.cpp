@@ -7,7 +7,7 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/documents/frames/SalesTexts.h"
+#include "client/documents/frames/FrameTexts.h"
 #include "client/sales/options/KsefTextRules.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -37,7 +37,7 @@ Gxdataspace::TKsefAdditionalDescription* DescriptionOf(const Listcontrols::TSmar
 
 QString InvoiceTypeText(std::uint32_t type)
 {
-    return type < std::size(InvoiceTypeKeys) ? Clientdocuments::SalesText("DBALIASES", InvoiceTypeKeys[type]) : QString();
+    return type < std::size(InvoiceTypeKeys) ? Clientdocuments::FrameText("DBALIASES", InvoiceTypeKeys[type]) : QString();
 }
 
 // The field's caption without the footnote marks.
@@ -169,17 +169,17 @@ void TKsefAdditionalDescriptionsFrame::SetupColumns()
     check.SetDataType(Listcontrols::dtCheck);
     check.EditMode = Listcontrols::emCheckBox;
     Listcontrols::TSmartListColumn& key = columns.Add();
-    key.SetCaption(Clientdocuments::SalesText(DescriptionsSection, "KEY_COL"));
+    key.SetCaption(Clientdocuments::FrameText(DescriptionsSection, "KEY_COL"));
     key.Editable = texts;
     Listcontrols::TSmartListColumn& value = columns.Add();
-    value.SetCaption(Clientdocuments::SalesText(DescriptionsSection, "VALUE_COL"));
+    value.SetCaption(Clientdocuments::FrameText(DescriptionsSection, "VALUE_COL"));
     value.Editable = texts;
     Listcontrols::TSmartListColumn& byDefault = columns.Add();
     byDefault.SetAlignment(Qt::AlignCenter);
-    byDefault.SetCaption(Clientdocuments::SalesText(DescriptionsSection, "DEFAULT_COL"));
+    byDefault.SetCaption(Clientdocuments::FrameText(DescriptionsSection, "DEFAULT_COL"));
     byDefault.Editable = templates;
     Listcontrols::TSmartListColumn& type = columns.Add();
-    type.SetCaption(Clientdocuments::SalesText(DescriptionsSection, "KSEF_INVOICE_TYPE_COL"));
+    type.SetCaption(Clientdocuments::FrameText(DescriptionsSection, "KSEF_INVOICE_TYPE_COL"));
     type.Editable = templates;
     if (templates) {
         byDefault.SetDataType(Listcontrols::dtBool);
