@@ -8,7 +8,8 @@ number literals (`constexpr std::uint32_t ListQuery = 16;`, `HiddenColumns[] = {
 number literals handed where such an id goes (`SetQueryId(17)`, `KeyColumn = 461`,
 `GetQueryId(), 25u`, `documentType == 7`), numbered labels of a switch on a document kind or an
 object type (`switch (documentKind) { case 17: ...`), and names paired with numbers in a table of
-kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `for (const auto& [name, kind] : {...})`):
+kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `kinds[] = {{"ANewVAT", "VAT", 1}, ...}`,
+`for (const auto& [name, kind] : {...})`):
 the kinds' tables (shared/protocol/DocumentKindTable.h and the client's) hold what a kind is.
 Widget positions (`int` columns of a grid) and counts are no protocol ids. The server, the
 manager and the shared code define the ids, so only their kinds' switches and tables are checked
@@ -60,10 +61,10 @@ COMMENT = re.compile(r"//.*$")
 # type, and a braced table named for kinds or documents, or iterated as kinds.
 KIND_SWITCH = re.compile(r"\bswitch\s*\(([^;{]*?(?:[Dd]ocument_?(?:[Tt]ype|[Kk]ind)|\b[Kk]ind\b|[Tt]ype_?[Ii]d)"
                          r"[^;{]*?)\)\s*\{")
-KIND_TABLE = re.compile(r"(?:\b(\w*(?:Kind|Document)s?\w*)\s*\[\d*\]\s*=\s*|\[\s*\w+\s*,\s*(kind)\s*\]\s*:\s*)\{")
+KIND_TABLE = re.compile(r"(?:\b(\w*(?:[Kk]ind|Document)s?\w*)\s*\[\d*\]\s*=\s*|\[\s*\w+\s*,\s*(kind)\s*\]\s*:\s*)\{")
 BLOCK_RULES = [
     ("a kind or type switch by number", KIND_SWITCH, re.compile(rf"\bcase\s+{NUMBER}\s*:")),
-    ("a kind table by number", KIND_TABLE, re.compile(rf"\{{\s*\"[^\"]*\"\s*,\s*{NUMBER}\s*\}}")),
+    ("a kind table by number", KIND_TABLE, re.compile(rf"\{{\s*(?:\"[^\"]*\"\s*,\s*)+{NUMBER}\s*\}}")),
 ]
 
 

@@ -58,6 +58,8 @@ BLOCK_CASES = [
      "    {\"ANewVAT\", 1}, {\"ANewVATMP\", 2},\n};", ["NewDocumentActions", "NewDocumentActions"]),
     ("for (const auto& [name, kind] : {std::pair{\"popDrawVAT\", 1u}, std::pair{\"popDrawMP\", 2u}})",
      ["kind", "kind"]),
+    ("static constexpr TKind kinds[] = {\n    {\"ANewVAT\", \"ADuplicateVAT\", \"Faktura VAT\", 1},\n    {},\n};",
+     ["kinds"]),
     # Names, other switches and tables of other numbers are no kinds.
     ("switch (static_cast<Protocol::TDocumentKind>(DocumentKind())) {\ncase Protocol::TDocumentKind::Vat: break;\n}",
      []),
