@@ -8,10 +8,12 @@ number literals (`constexpr std::uint32_t ListQuery = 16;`, `HiddenColumns[] = {
 number literals handed where such an id goes (`SetQueryId(17)`, `KeyColumn = 461`,
 `GetQueryId(), 25u`, `documentType == 7`), numbered labels of a switch on a document kind or an
 object type (`switch (documentKind) { case 17: ...`), and names paired with numbers in a table of
-kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `for (const auto& [name, kind] : {...})`):
+kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `kinds[] = {{"ANewVAT", "VAT", 1}, ...}`,
+`for (const auto& [name, kind] : {...})`):
 the kinds' tables (shared/protocol/DocumentKindTable.h and the client's) hold what a kind is.
-Widget positions (`int` columns of a grid) and counts are no protocol ids. Exit code 0 when none
-is left, 1 with one line per id otherwise.
+Widget positions (`int` columns of a grid) and counts are no protocol ids. The server, the
+manager and the shared code define the ids, so only their kinds' switches and tables are checked
+there. Exit code 0 when none is left, 1 with one line per id otherwise.
 """
 
 import argparse
@@ -20,7 +22,9 @@ import re
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
+# Every rule holds in FOLDERS, the switches' and tables' rules in BLOCK_FOLDERS too.
 FOLDERS = ("client",)
+BLOCK_FOLDERS = ("manager", "server", "shared")
 
 # 0 stands for "none" or "any" wherever an id goes, so it is no id.
 NUMBER = r"(?:[1-9]\d*|0\d+)[uUlL]*"
@@ -57,10 +61,10 @@ COMMENT = re.compile(r"//.*$")
 # type, and a braced table named for kinds or documents, or iterated as kinds.
 KIND_SWITCH = re.compile(r"\bswitch\s*\(([^;{]*?(?:[Dd]ocument_?(?:[Tt]ype|[Kk]ind)|\b[Kk]ind\b|[Tt]ype_?[Ii]d)"
                          r"[^;{]*?)\)\s*\{")
-KIND_TABLE = re.compile(r"(?:\b(\w*(?:Kind|Document)s?\w*)\s*\[\d*\]\s*=\s*|\[\s*\w+\s*,\s*(kind)\s*\]\s*:\s*)\{")
+KIND_TABLE = re.compile(r"(?:\b(\w*(?:[Kk]ind|Document)s?\w*)\s*\[\d*\]\s*=\s*|\[\s*\w+\s*,\s*(kind)\s*\]\s*:\s*)\{")
 BLOCK_RULES = [
     ("a kind or type switch by number", KIND_SWITCH, re.compile(rf"\bcase\s+{NUMBER}\s*:")),
-    ("a kind table by number", KIND_TABLE, re.compile(rf"\{{\s*\"[^\"]*\"\s*,\s*{NUMBER}\s*\}}")),
+    ("a kind table by number", KIND_TABLE, re.compile(rf"\{{\s*(?:\"[^\"]*\"\s*,\s*)+{NUMBER}\s*\}}")),
 ]
 
 
@@ -90,33 +94,36 @@ def block_problems_in(code):
 
 
 def sources(root):
-    for folder in FOLDERS:
+    """(path, whether every rule holds there) of every source in the checked folders."""
+    for folder, every_rule in [(folder, True) for folder in FOLDERS] + [(folder, False) for folder in BLOCK_FOLDERS]:
         for directory, subfolders, files in os.walk(os.path.join(root, folder)):
             subfolders.sort()
             for name in sorted(files):
                 if name.endswith(SOURCE_SUFFIXES):
-                    yield os.path.join(directory, name)
+                    yield os.path.join(directory, name), every_rule
 
 
-def problems_in(text):
-    """(line number, what, name) of every numbered id in one source text."""
+def problems_in(text, every_rule=True):
+    """(line number, what, name) of every numbered id in one source text; with every_rule False
+    only those in the kinds' switches and tables."""
     found = []
     lines = [COMMENT.sub("", line) for line in text.splitlines()]
-    for number, code in enumerate(lines, start=1):
-        for what, pattern in RULES:
-            for match in pattern.finditer(code):
-                found.append((number, what, match.group(1)))
+    if every_rule:
+        for number, code in enumerate(lines, start=1):
+            for what, pattern in RULES:
+                for match in pattern.finditer(code):
+                    found.append((number, what, match.group(1)))
     found.extend(block_problems_in("\n".join(lines)))
     return sorted(found)
 
 
 def check(root):
     problems = []
-    for path in sources(root):
+    for path, every_rule in sources(root):
         with open(path, encoding="utf-8", errors="replace") as source:
             text = source.read()
         relative = os.path.relpath(path, root)
-        for number, what, name in problems_in(text):
+        for number, what, name in problems_in(text, every_rule):
             problems.append(f"{relative}:{number}: {what} ({name}): write its name")
     return problems
 

@@ -2,10 +2,12 @@
 
 #include "manager/dbstorage/PredecessorConversion.h"
 #include "shared/datamodel/core/DataVersions.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 
 namespace Dbstorage {
 
@@ -22,9 +24,20 @@ struct TContainerRow
     std::array<std::int32_t, 4> indexed;
 };
 
+// The container of a kind's class, as the kinds' table states it.
+constexpr TContainerRow KindContainer(Protocol::TDocumentKind kind, std::array<std::int32_t, 4> indexed = {})
+{
+    const Protocol::TDocumentKindRow& row = *Protocol::DocumentKindRowOf(Protocol::Code(kind));
+    if (row.BackupFile.FileName.empty())
+        throw std::logic_error("the kind's documents are in no backup");
+    return {row.TypeId, row.BackupFile.Since, row.BackupFile.FileName, indexed};
+}
+
+using K = Protocol::TDocumentKind;
+
 // The archive order of the containers, which is also the order in which the import receives them.
 constexpr TContainerRow Registry[] = {
-{16, "", "Data/customers.dat", {}}, // TCustomer
+    {16, "", "Data/customers.dat", {}}, // TCustomer
     {18, "", "Data/customersdir.dat", {}}, // TCustomersDirItem
     {17, "", "Data/products.dat", {}}, // TProduct
     {19, "", "Data/productsdir.dat", {}}, // TProductsDirItem
@@ -38,40 +51,40 @@ constexpr TContainerRow Registry[] = {
     {25, "", "Data/saledocumentdata.dat", {}}, // TSaleDocumentData
     {26, "", "Data/saledocuments.dat", {}}, // TSaleDocument
     {27, "", "Data/reginvoicerecords.dat", {212}}, // TRegInvoiceRecord
-    {28, "", "Data/regularinvoices.dat", {}}, // TRegularInvoice
+    KindContainer(K::Vat), // TRegularInvoice
     {29, "", "Data/regularinvoicedata.dat", {}}, // TRegularInvoiceData
     {30, "", "Data/productquantity.dat", {}}, // TProductQuantity
     {34, "", "Data/receiptrecords.dat", {2562}}, // TReceiptRecord
-    {32, "", "Data/receipts.dat", {}}, // TReceipt
+    KindContainer(K::Receipt), // TReceipt
     {33, "", "Data/receiptdata.dat", {}}, // TReceiptData
     {37, "", "Data/margininvoicerecords.dat", {572}}, // TMarginInvoiceRecord
-    {35, "", "Data/margininvoices.dat", {}}, // TMarginInvoice
+    KindContainer(K::Margin), // TMarginInvoice
     {36, "", "Data/margininvoicedata.dat", {}}, // TMarginInvoiceData
     {39, "", "Data/dailyreportdata.dat", {}}, // TDailyReportData
-    {38, "", "Data/dailyreports.dat", {}}, // TDailyReport
+    KindContainer(K::DailyReport), // TDailyReport
     {40, "", "Data/dailyrecords.dat", {582}}, // TDailyRecord
     {41, "", "Data/crtdocuments.dat", {}}, // TCrtDocument
     {42, "", "Data/crtdocumentdata.dat", {}}, // TCrtDocumentData
-    {44, "", "Data/crtnotes.dat", {}}, // TCrtNote
+    KindContainer(K::CorrectingNote), // TCrtNote
     {43, "", "Data/crtnotedata.dat", {}}, // TCrtNoteData
-    {45, "", "Data/rrinvoices.dat", {}}, // TRRInvoice
+    KindContainer(K::VatRr), // TRRInvoice
     {46, "", "Data/rrinvoicedata.dat", {}}, // TRRInvoiceData
     {47, "", "Data/rrinvoicerecords.dat", {1942}}, // TRRInvoiceRecord
     {48, "", "Data/paymentdocuments.dat", {}}, // TPaymentDocument
     {49, "", "Data/paymentdocumentdata.dat", {}}, // TPaymentDocumentData
     {50, "", "Data/remittanceformdata.dat", {}}, // TRemittanceFormData
-    {51, "", "Data/remittanceforms.dat", {823}}, // TRemittanceForm
-    {52, "", "Data/paymentreceipts.dat", {842}}, // TPaymentReceipt
+    KindContainer(K::RemittanceForm, {823}), // TRemittanceForm
+    KindContainer(K::IncomingPaymentReceipt, {842}), // TPaymentReceipt
     {55, "", "Data/crtsubrecord.dat", {}}, // TCrtSubrecord
     {56, "", "Data/crtinvoicerecord.dat", {1126}}, // TCrtInvoiceRecord
     {57, "", "Data/crtinvoicedata.dat", {}}, // TCrtInvoiceData
-    {58, "", "Data/crtinvoice.dat", {}}, // TCrtInvoice
+    KindContainer(K::CorrectingInvoice), // TCrtInvoice
     {59, "GX191ORV11_BCK", "Data/payments.dat", {1192, 1193}}, // TPayment
     {60, "GX193ORV12_BCK", "Data/reminderrecords.dat", {1230}}, // TReminderRecord
-    {61, "GX193ORV12_BCK", "Data/reminders.dat", {}}, // TReminder
+    KindContainer(K::Reminder), // TReminder
     {62, "GX193ORV12_BCK", "Data/reminderdata.h", {}}, // TReminderData
     {64, "GX193ORV12_BCK", "Data/interestrecords.dat", {1320}}, // TInterestNoteRecord
-    {66, "GX193ORV12_BCK", "Data/interestnotes.dat", {}}, // TInterestNote
+    KindContainer(K::InterestNote), // TInterestNote
     {65, "GX193ORV12_BCK", "Data/interestnotedata.dat", {}}, // TInterestNoteData
     {68, "GX193ORV12_BCK", "Data/vindicationdocuments.dat", {}}, // TVindicationDocument
     {67, "GX193ORV12_BCK", "Data/vindicationdocumentdata.dat", {}}, // TVindicationDocumentData
@@ -79,7 +92,7 @@ constexpr TContainerRow Registry[] = {
     {69, "GX200ORV12_BCK", "Data/invoicecycles.dat", {}}, // TInvoiceCycle
     {70, "GX200ORV12_BCK", "Data/customertocycleassignments.dat", {1443}}, // TCustomerToCycleAssignment
     {71, "GX220ORV12_BCK", "Data/accountingnotedata.dat", {}}, // TAccountingNoteData
-    {72, "GX220ORV12_BCK", "Data/accountingnotes.dat", {}}, // TAccountingNote
+    KindContainer(K::AccountingNote), // TAccountingNote
     {73, "GX220ORV12_BCK", "Data/accountingnoterecords.dat", {1505}}, // TAccountingNoteRecord
     {74, "GX230ORV12_BCK", "Data/stockitems.dat", {1512}}, // TStockItem
     {75, "GX230ORV12_BCK", "Data/stocks.dat", {}}, // TStock
@@ -88,12 +101,12 @@ constexpr TContainerRow Registry[] = {
     {78, "GX230ORV12_BCK", "Data/inventorydocuments.dat", {}}, // TInventoryDocument
     {79, "GX230ORV12_BCK", "Data/gdnrecords.dat", {1612}}, // TGoodsDispatchedNoteRecord
     {80, "GX230ORV12_BCK", "Data/gdndata.dat", {}}, // TGoodsDispatchedNoteData
-    {81, "GX230ORV12_BCK", "Data/gdns.dat", {}}, // TGoodsDispatchedNote
+    KindContainer(K::GoodsDispatchedNote), // TGoodsDispatchedNote
     {82, "GX230ORV12_BCK", "Data/grnsimplerecords.dat", {1734}}, // TGoodsReceivedNoteSimpleRecord
     {83, "GX230ORV12_BCK", "Data/grndata.dat", {}}, // TGoodsReceivedNoteData
-    {84, "GX230ORV12_BCK", "Data/grns.dat", {}}, // TGoodsReceivedNote
+    KindContainer(K::GoodsReceivedNote), // TGoodsReceivedNote
     {87, "GX260ORV13_BCK", "Data/fiscalreceiptrecords.dat", {1782}}, // TFiscalReceiptRecord
-    {86, "GX260ORV13_BCK", "Data/fiscalreceipts.dat", {1762}}, // TFiscalReceipt
+    KindContainer(K::FiscalReceipt, {1762}), // TFiscalReceipt
     {85, "GX260ORV13_BCK", "Data/fiscalreceiptdata.dat", {1753}}, // TFiscalReceiptData
     {90, "GX261ORV14_BCK", "", {}}, // TInterestRate
     {91, "GX262ORV15_BCK", "Data/actualissuers.dat", {2062}}, // TActualIssuer
@@ -101,10 +114,10 @@ constexpr TContainerRow Registry[] = {
     {93, "GX271ORV16_BCK", "Data/orderitems.dat", {2102}}, // TOrderItem
     {94, "GX271ORV16_BCK", "Data/materials.dat", {2135}}, // TMaterial
     {95, "GX271ORV16_BCK", "Data/orderdata.dat", {}}, // TOrderData
-    {96, "GX271ORV16_BCK", "Data/orders.dat", {}}, // TOrder
+    KindContainer(K::Order), // TOrder
     {97, "GX340ORV19_BCK", "Data/supplydata.dat", {}}, // TSupplyData
     {98, "GX340ORV19_BCK", "Data/supplyitems.dat", {}}, // TSupplyItem
-    {99, "GX340ORV19_BCK", "Data/supplies.dat", {}}, // TSupply
+    KindContainer(K::Supply), // TSupply
     {100, "GX340ORV19_BCK", "Data/producttosupplierassignments.dat", {}}, // TProductToSupplierAssignment
     {101, "GX340ORV19_BCK", "Data/pricelists.dat", {}}, // TPriceList
     {102, "GX340ORV19_BCK", "Data/pricelistitems.dat", {}}, // TPriceListItem

@@ -1,4 +1,5 @@
-"""Tests of check_protocol_ids.py: the client writes no numbered id; planted ones are listed."""
+"""Tests of check_protocol_ids.py: the client writes no numbered id, no program numbers a kind's
+switch or table; planted ones are listed."""
 
 import os
 import sys
@@ -57,6 +58,8 @@ BLOCK_CASES = [
      "    {\"ANewVAT\", 1}, {\"ANewVATMP\", 2},\n};", ["NewDocumentActions", "NewDocumentActions"]),
     ("for (const auto& [name, kind] : {std::pair{\"popDrawVAT\", 1u}, std::pair{\"popDrawMP\", 2u}})",
      ["kind", "kind"]),
+    ("static constexpr TKind kinds[] = {\n    {\"ANewVAT\", \"ADuplicateVAT\", \"Faktura VAT\", 1},\n    {},\n};",
+     ["kinds"]),
     # Names, other switches and tables of other numbers are no kinds.
     ("switch (static_cast<Protocol::TDocumentKind>(DocumentKind())) {\ncase Protocol::TDocumentKind::Vat: break;\n}",
      []),
@@ -100,6 +103,19 @@ class CheckProtocolIdsTest(unittest.TestCase):
                              [os.path.join("client", "dictionaries", "Planted.cpp")
                               + ":3: a constant id set from a number (UsersQuery): write its name"])
             self.assertEqual(check_protocol_ids.main(["--root", root]), 1)
+
+    def test_the_other_programs_are_checked_for_numbered_kinds_only(self):
+        with tempfile.TemporaryDirectory() as root:
+            for folder in check_protocol_ids.BLOCK_FOLDERS:
+                os.makedirs(os.path.join(root, folder, "documents"))
+                with open(os.path.join(root, folder, "documents", "Planted.cpp"), "w", encoding="utf-8") as planted:
+                    planted.write("constexpr std::uint16_t TypeId = 28;\n"
+                                  "bool Regular(unsigned kind)\n{\n    switch (kind) {\n    case 6:\n"
+                                  "        return true;\n    }\n    return false;\n}\n")
+            self.assertEqual(check_protocol_ids.check(root),
+                             [os.path.join(folder, "documents", "Planted.cpp")
+                              + ":5: a kind or type switch by number (kind): write its name"
+                              for folder in check_protocol_ids.BLOCK_FOLDERS])
 
 
 if __name__ == "__main__":

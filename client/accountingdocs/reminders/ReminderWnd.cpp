@@ -6,6 +6,7 @@
 #include "client/accountingdocs/rules/ReminderRules.h"
 #include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindication/VindicationPrintouts.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
@@ -37,13 +38,6 @@ constexpr const char* Section = "REMINDERWND";
 constexpr std::string_view DateModeSection = "REQUESTEDPAYMENTDATEMODEFRAME";
 // The date mode combo lists the modes 1 (from issue) and 2 (from reception).
 constexpr std::uint32_t FirstDateMode = 1;
-
-const Docoutput::TDocumentTemplate& KindTemplate(Companysettings::TMySettings& settings, std::uint32_t kind)
-{
-    if (kind == Gxdataspace::KindDemandForPayment)
-        return settings.DemandTemplate();
-    return settings.ReminderTemplate();
-}
 
 std::string Amount(Velmocommons::Currency amount, std::uint32_t currency)
 {
@@ -160,7 +154,7 @@ void TReminderWnd::KindChosen()
 
 void TReminderWnd::ReplaceTextsWithTemplate(std::uint32_t kind)
 {
-    const Docoutput::TDocumentTemplate& layout = KindTemplate(Settings(), kind);
+    const Docoutput::TDocumentTemplate& layout = Clientcommons::KindTemplate(Settings(), static_cast<Protocol::TDocumentKind>(kind));
     Gxdataspace::TVindicationDocumentData& vindication = *Reminder()->GetVindicationData();
     vindication.Prop<"fore_text">().SetValue(TemplateText(layout, Docoutput::diForeText));
     vindication.Prop<"after_text">().SetValue(TemplateText(layout, Docoutput::diAfterText));
@@ -208,7 +202,8 @@ void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
 
 const Docoutput::TDocumentTemplate& TReminderWnd::TextsTemplate() const
 {
-    return KindTemplate(Settings(), Reminder()->Header<"document_type">().GetValue());
+    return Clientcommons::KindTemplate(
+        Settings(), static_cast<Protocol::TDocumentKind>(Reminder()->Header<"document_type">().GetValue()));
 }
 
 void TReminderWnd::SetRecordsRate(double rate)

@@ -1,5 +1,6 @@
 #include "client/accountingdocs/vindication/VindicationPrintouts.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/vindication/InterestNoteScript.h"
 #include "client/printouts/vindication/ReminderScript.h"
@@ -17,9 +18,8 @@ void WriteReminderPrintout(const Gxdataspace::TReminder& reminder, Companysettin
     Docoutput::TReminderScript script(sheets, options.GuiLanguage);
     script.SetPartyPrintSettings(options.Parties);
     script.SetDocument(reminder);
-    script.SetTemplate(reminder.Header<"document_type">().GetValue() == Gxdataspace::KindDemandForPayment
-                           ? settings.DemandTemplate()
-                           : settings.ReminderTemplate());
+    script.SetTemplate(Clientcommons::KindTemplate(
+        settings, static_cast<Protocol::TDocumentKind>(reminder.Header<"document_type">().GetValue())));
     script.Make(markup);
 }
 

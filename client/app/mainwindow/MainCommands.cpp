@@ -1,6 +1,7 @@
 #include "client/app/mainwindow/MainCommands.h"
 
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
@@ -14,6 +15,7 @@ using Clientcommons::TButtonPopup;
 using Clientcommons::TCommand;
 using K = Clientcommons::TCommandKind;
 using R = Clientcommons::TRight;
+using Kind = Protocol::TDocumentKind;
 using std::string_view;
 
 TCommand Menu(string_view name, string_view parent, string_view polish, string_view english, R right = R::Anyone)
@@ -80,37 +82,40 @@ TCommand DropDown(string_view name, string_view bar, string_view polish, string_
             .Picture = picture, .Right = right, .Wired = wired, .Target = action, .Popup = popup, .PopupMode = mode};
 }
 
-// The invoice kinds, new and duplicate, in the order of their menus.
+// The invoice kinds, new (the kind's command of the kinds' table) and duplicate, in the order of
+// their menus; a row without a duplicate is a separator.
 void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool duplicates)
 {
     struct TKind
     {
-        string_view New, Duplicate, Polish, English;
-        std::uint32_t Kind = 0;
+        Kind DocumentKind{};
+        string_view Duplicate, Polish, English;
     };
     static constexpr TKind kinds[] = {
-        {"ANewVAT", "ADuplicateVAT", "Faktura VAT", "VAT invoice", 1},
-        {"ANewVATMP", "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice", 2},
-        {"ANewVATRR", "ADuplicateVATRR", "Faktura VAT RR", "VAT RR invoice", 3},
-        {"ANewMargin", "ADuplicateMargin", "Faktura VAT marża", "Margin invoice", 9},
-        {"ANewReceipt", "ADuplicateReceipt", "Rachunek", "Receipt", 7},
+        {Kind::Vat, "ADuplicateVAT", "Faktura VAT", "VAT invoice"},
+        {Kind::VatMp, "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice"},
+        {Kind::VatRr, "ADuplicateVATRR", "Faktura VAT RR", "VAT RR invoice"},
+        {Kind::Margin, "ADuplicateMargin", "Faktura VAT marża", "Margin invoice"},
+        {Kind::Receipt, "ADuplicateReceipt", "Rachunek", "Receipt"},
         {},
-        {"ANewCrt", "ADuplicateCrt", "Faktura korygująca", "Correcting invoice", 5},
-        {"ANewNote", "ADuplicateNote", "Nota korygująca", "Correcting note", 4},
+        {Kind::CorrectingInvoice, "ADuplicateCrt", "Faktura korygująca", "Correcting invoice"},
+        {Kind::CorrectingNote, "ADuplicateNote", "Nota korygująca", "Correcting note"},
         {},
-        {"ANewDaily", "ADuplicateDaily", "Raport dzienny", "Daily report", 10},
-        {"ANewInternal", "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice", 8},
+        {Kind::DailyReport, "ADuplicateDaily", "Raport dzienny", "Daily report"},
+        {Kind::Internal, "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice"},
         {},
-        {"ANewProForma", "ADuplicateProForma", "Faktura pro forma", "Pro forma", 6},
+        {Kind::ProForma, "ADuplicateProForma", "Faktura pro forma", "Pro forma"},
     };
     for (const TKind& kind : kinds) {
-        if (kind.New.empty()) {
+        if (kind.Duplicate.empty()) {
             table.push_back(Sep(parent));
             continue;
         }
-        TCommand command = Act(duplicates ? kind.Duplicate : kind.New, parent, kind.Polish, kind.English, R::Invoicing);
-        command.Wired = TInvoiceWindows::HasWindowForKind(kind.Kind);
-        command.InvoiceKind = kind.Kind;
+        const string_view newAction = Clientcommons::ClientKindRow(kind.DocumentKind).NewAction.Text;
+        TCommand command = Act(duplicates ? kind.Duplicate : newAction, parent, kind.Polish, kind.English, R::Invoicing);
+        const std::uint32_t code = Protocol::Code(kind.DocumentKind);
+        command.Wired = TInvoiceWindows::HasWindowForKind(code);
+        command.InvoiceKind = code;
         command.Duplicate = duplicates;
         table.push_back(command);
     }
@@ -141,9 +146,9 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ASettings", "AppSettingsWnd", 0},
         {"AUsers", "UsersListWnd"},
         {"ACurrentSessions", "CurrentSessionsListWnd"},
-        {"ANewKP", "PaymentReceiptWnd", 11},
-        {"ANewKW", "PaymentReceiptWnd", 12},
-        {"ANewRemittanceForm", "RemittanceWnd", 13},
+        {"ANewKP", "PaymentReceiptWnd", Protocol::Code(Kind::IncomingPaymentReceipt)},
+        {"ANewKW", "PaymentReceiptWnd", Protocol::Code(Kind::OutgoingPaymentReceipt)},
+        {"ANewRemittanceForm", "RemittanceWnd", Protocol::Code(Kind::RemittanceForm)},
         {"ASlipList", "SlipsListWnd"},
         {"AFiscalReceiptList", "FiscalReceiptsListWnd"},
         {"ASalesRegister", "NewSalesRegisterWnd"},
@@ -156,14 +161,14 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ARevokeKsef2Auth", "Ksef2NewServerSideSessionWnd", 3},
         {"AKsef2InvoicesMetadata", "Ksef2InvoicesMetadataWnd"},
         // A new goods note's kind.
-        {"ANewGDN", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote)},
-        {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection)},
-        {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
-        {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
+        {"ANewGDN", "GoodsDispatchedNoteWnd", Protocol::Code(Kind::GoodsDispatchedNote)},
+        {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Kind::GoodsDispatchedCorrection)},
+        {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Kind::GoodsReceivedNote)},
+        {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Kind::GoodsReceivedCorrection)},
         {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
         // A new reminder's or demand's kind.
-        {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
-        {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        {"ANewReminder", "ReminderWnd", Protocol::Code(Kind::Reminder)},
+        {"ANewDemand", "ReminderWnd", Protocol::Code(Kind::Demand)},
         {"AReminders", "RemindersListWnd"},
         // A new interest note and the saved ones.
         {"ANewInterestNote", "InterestNoteWnd"},

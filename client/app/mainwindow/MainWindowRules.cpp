@@ -1,7 +1,8 @@
 #include "client/app/mainwindow/MainWindowRules.h"
 
-#include <array>
-#include <utility>
+#include "client/commons/kinds/ClientKindTable.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Velmocommons {
 
@@ -13,20 +14,21 @@ using Clientcommons::TDepartment;
 using Clientcommons::TRight;
 using Clientcommons::TSessionUser;
 
-// The new-invoice actions that may carry Ctrl+F, by the invoice kind.
-constexpr std::array<std::pair<int, std::string_view>, 6> CtrlFActions{{
-    {1, "ANewVAT"},
-    {2, "ANewVATMP"},
-    {3, "ANewVATRR"},
-    {7, "ANewReceipt"},
-    {9, "ANewMargin"},
-    {10, "ANewDaily"},
-}};
+// The invoice kinds whose new-document commands (the kinds' table's) may carry Ctrl+F.
+constexpr Protocol::TDocumentKind CtrlFKinds[] = {
+    Protocol::TDocumentKind::Vat,     Protocol::TDocumentKind::VatMp,  Protocol::TDocumentKind::VatRr,
+    Protocol::TDocumentKind::Receipt, Protocol::TDocumentKind::Margin, Protocol::TDocumentKind::DailyReport,
+};
+
+std::string_view NewAction(Protocol::TDocumentKind kind)
+{
+    return Clientcommons::ClientKindRow(kind).NewAction.Text;
+}
 
 bool IsCtrlFAction(std::string_view name)
 {
-    for (const auto& [kind, action] : CtrlFActions) {
-        if (action == name) {
+    for (const Protocol::TDocumentKind kind : CtrlFKinds) {
+        if (NewAction(kind) == name) {
             return true;
         }
     }
@@ -112,9 +114,9 @@ std::vector<TCommandState> TMainWindowRules::States(const std::optional<TSession
 
 std::string_view TMainWindowRules::DefaultInvoiceAction(int defaultInvoiceKind)
 {
-    for (const auto& [kind, action] : CtrlFActions) {
-        if (kind == defaultInvoiceKind) {
-            return action;
+    for (const Protocol::TDocumentKind kind : CtrlFKinds) {
+        if (static_cast<int>(Protocol::Code(kind)) == defaultInvoiceKind) {
+            return NewAction(kind);
         }
     }
     return {};

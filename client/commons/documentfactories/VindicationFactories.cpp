@@ -3,17 +3,16 @@
 #include "client/commons/documentfactories/DocumentSteps.h"
 #include "client/commons/factories/CurrencyDefaults.h"
 #include "client/commons/factories/DocumentDefaults.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/vindication/AppointedDate.h"
 #include "shared/datamodel/vindication/ReminderRecord.h"
-#include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
 namespace Clientcommons {
 
-using Protocol::Code;
 using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
@@ -72,10 +71,8 @@ void PrepareReminder(TReminder& reminder, const TCustomer* party, const TBasicIn
     reminder.GetReminderData()->Prop<"requested_payment_date_mode">().SetValue(
         Unsigned(settings.ReminderRequestedPaymentDateMode));
     reminder.Header<"hide_serial_no">().SetValue(settings.ReminderHideSerialNo);
-    const bool demand = reminder.Header<"document_type">().GetValue() != Code(TDocumentKind::Reminder);
-    PrepareVindication(reminder, demand ? static_cast<const Docoutput::TDocumentTemplate&>(settings.DemandTemplate())
-                                        : settings.ReminderTemplate(),
-                       settings);
+    const auto kind = static_cast<TDocumentKind>(reminder.Header<"document_type">().GetValue());
+    PrepareVindication(reminder, KindTemplate(settings, kind), settings);
     ApplyDefaultRemarks(reminder, settings);
     ApplyRecipient(reminder, party, context);
     if (invoice != nullptr && reminder.GetRecords() != nullptr) {

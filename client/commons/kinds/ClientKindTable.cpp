@@ -1,5 +1,6 @@
 #include "client/commons/kinds/ClientKindTable.h"
 
+#include "shared/companysettings/MySettings.h"
 #include "shared/protocol/Codes.h"
 
 #include <stdexcept>
@@ -12,52 +13,78 @@ namespace {
 using K = Protocol::TDocumentKind;
 using F = TKindFlag;
 
+using D = TLayoutDesignKind;
+using Companysettings::TMySettings;
+using Docoutput::TDocumentTemplate;
+
 constexpr TKindName Invoices = Named("InvoicesListWnd");
 constexpr TKindName Notes = Named("InventoryDocumentsListWnd");
 
+constexpr TKindLayout InvoiceLayout =
+    Layout(D::Invoice, [](TMySettings& s) -> TDocumentTemplate& { return s.InvoiceTemplate(); });
+constexpr TKindLayout DispatchedLayout =
+    Layout(D::GoodsDispatchedNote,
+           [](TMySettings& s) -> TDocumentTemplate& { return s.GoodsDispatchedNoteTemplate(); });
+constexpr TKindLayout ReceivedLayout = Layout(
+    D::GoodsReceivedNote, [](TMySettings& s) -> TDocumentTemplate& { return s.GoodsReceivedNoteTemplate(); });
+
 constexpr TClientKindRow Rows[] = {
-    {K::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), Named("ANewVAT"), F::Yes, Invoices},
-    {K::VatMp, Named("DOCUMENT_VAT_MP"), Issuer("MPIssuer"), Named("ANewVATMP"), F::Yes, Invoices},
+    {K::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), Named("ANewVAT"), F::Yes, Invoices, InvoiceLayout},
+    {K::VatMp, Named("DOCUMENT_VAT_MP"), Issuer("MPIssuer"), Named("ANewVATMP"), F::Yes, Invoices,
+     InvoiceLayout},
     {K::VatRr, Named("DOCUMENT_VAT_RR"), Issuer("RRIssuerPurchaser", "RRIssuerSeller"), Named("ANewVATRR"),
-     F::No, Invoices},
-    {K::CorrectingNote, Named("DOCUMENT_NOTE"), Issuer("NoteIssuer"), Named("ANewNote"), F::No, Invoices},
-    {K::CorrectingInvoice, Named("DOCUMENT_CRT"), Issuer("CrtIssuer"), Named("ANewCrt"), F::No, Invoices},
+     F::No, Invoices, InvoiceLayout},
+    {K::CorrectingNote, Named("DOCUMENT_NOTE"), Issuer("NoteIssuer"), Named("ANewNote"), F::No, Invoices,
+     InvoiceLayout},
+    {K::CorrectingInvoice, Named("DOCUMENT_CRT"), Issuer("CrtIssuer"), Named("ANewCrt"), F::No, Invoices,
+     InvoiceLayout},
     {K::ProForma, Named("DOCUMENT_PROFORMA"), Issuer("ProFormaIssuer"), Named("ANewProForma"), F::Yes,
-     Invoices},
-    {K::Receipt, Named("DOCUMENT_RECEIPT"), Issuer("ReceiptIssuer"), Named("ANewReceipt"), F::Yes, Invoices},
+     Invoices, InvoiceLayout},
+    {K::Receipt, Named("DOCUMENT_RECEIPT"), Issuer("ReceiptIssuer"), Named("ANewReceipt"), F::Yes, Invoices,
+     InvoiceLayout},
     {K::Internal, Named("DOCUMENT_INTERNAL"), Issuer("InternalIssuer"), Named("ANewInternal"), F::Yes,
-     Invoices},
-    {K::Margin, Named("DOCUMENT_MARGIN"), Issuer("MarginIssuer"), Named("ANewMargin"), F::Yes, Invoices},
-    {K::DailyReport, Named("DOCUMENT_DAILY"), Issuer("DailyIssuer"), Named("ANewDaily"), F::Yes, Invoices},
+     Invoices, InvoiceLayout},
+    {K::Margin, Named("DOCUMENT_MARGIN"), Issuer("MarginIssuer"), Named("ANewMargin"), F::Yes, Invoices,
+     InvoiceLayout},
+    {K::DailyReport, Named("DOCUMENT_DAILY"), Issuer("DailyIssuer"), Named("ANewDaily"), F::Yes, Invoices,
+     InvoiceLayout},
     {K::IncomingPaymentReceipt, Named("DOCUMENT_KP"), NoIssuerFrame, Named("ANewKP"), F::No,
-     Named("SlipsListWnd")},
+     Named("SlipsListWnd"), InvoiceLayout},
     {K::OutgoingPaymentReceipt, Named("DOCUMENT_KW"), NoIssuerFrame, Named("ANewKW"), F::No,
-     Named("SlipsListWnd")},
+     Named("SlipsListWnd"), InvoiceLayout},
     {K::RemittanceForm, Named("DOCUMENT_REMITTANCE"), NoIssuerFrame, Named("ANewRemittance"), F::No,
-     Named("SlipsListWnd")},
+     Named("SlipsListWnd"), InvoiceLayout},
     {K::Reminder, Named("DOCUMENT_REMINDER"), Issuer("ReminderIssuer"), Named("ANewReminder"), F::No,
-     Named("RemindersListWnd")},
+     Named("RemindersListWnd"),
+     Layout(D::Reminder, [](TMySettings& s) -> TDocumentTemplate& { return s.ReminderTemplate(); })},
     {K::Demand, Named("DOCUMENT_DEMAND"), Issuer("DemandIssuer"), Named("ANewDemand"), F::No,
-     Named("RemindersListWnd")},
+     Named("RemindersListWnd"),
+     Layout(D::Demand, [](TMySettings& s) -> TDocumentTemplate& { return s.DemandTemplate(); })},
     {K::InterestNote, Named("DOCUMENT_INTERESTNOTE"), Issuer("InterestNoteIssuer"), Named("ANewInterestNote"),
-     F::No, Named("InterestNotesListWnd")},
+     F::No, Named("InterestNotesListWnd"),
+     Layout(D::InterestNote, [](TMySettings& s) -> TDocumentTemplate& { return s.InterestNoteTemplate(); })},
     {K::AccountingNote, Named("DOCUMENT_ACCOUNTINGNOTE"), Issuer("AccountingNoteIssuer"),
-     Named("ANewAccountingNote"), F::No, Named("AccountingNotesListWnd")},
-    {K::GoodsDispatchedNote, Named("DOCUMENT_GDN"), Issuer("GDNIssuer"), Named("ANewGDN"), F::No, Notes},
+     Named("ANewAccountingNote"), F::No, Named("AccountingNotesListWnd"),
+     Layout(D::AccountingNote,
+            [](TMySettings& s) -> TDocumentTemplate& { return s.AccountingNoteTemplate(); })},
+    {K::GoodsDispatchedNote, Named("DOCUMENT_GDN"), Issuer("GDNIssuer"), Named("ANewGDN"), F::No, Notes,
+     DispatchedLayout},
     {K::GoodsDispatchedCorrection, Named("DOCUMENT_GDN_CRT"), Issuer("GDNCrtIssuer"), Named("ANewGDNCrt"),
-     F::No, Notes},
-    {K::GoodsReceivedNote, Named("DOCUMENT_GRN"), Issuer("GRNIssuer"), Named("ANewGRN"), F::No, Notes},
+     F::No, Notes, DispatchedLayout},
+    {K::GoodsReceivedNote, Named("DOCUMENT_GRN"), Issuer("GRNIssuer"), Named("ANewGRN"), F::No, Notes,
+     ReceivedLayout},
     {K::GoodsReceivedCorrection, Named("DOCUMENT_GRN_CRT"), Issuer("GRNCrtIssuer"), Named("ANewGRNCrt"),
-     F::No, Notes},
+     F::No, Notes, ReceivedLayout},
     {K::FiscalReceipt, Named("DOCUMENT_FISCAL_RECEIPT"), NoIssuerFrame, Named("ANewFiscalReceipt"), F::Yes,
-     Named("FiscalReceiptsListWnd")},
+     Named("FiscalReceiptsListWnd"), InvoiceLayout},
     {K::Order, Named("DOCUMENT_ORDER"), Issuer("OrderIssuer"), Named("ANewOrder"), F::No,
-     Named("OrdersListWnd")},
+     Named("OrdersListWnd"),
+     Layout(D::Order, [](TMySettings& s) -> TDocumentTemplate& { return s.OrderTemplate(); })},
     {K::Supply, Named("DOCUMENT_SUPPLY"), Issuer("SupplyIssuer"), Named("ANewSupply"), F::No,
-     Named("SuppliesListWnd")},
+     Named("SuppliesListWnd"), NoLayout},
     // A stocktaking has no name among the kinds' and starts from its list (AStockTaking), not from a
     // new-document command.
-    {K::Stocktaking, NoName, NoIssuerFrame, NoName, F::No, Named("StockTakingsListWnd")},
+    {K::Stocktaking, NoName, NoIssuerFrame, NoName, F::No, Named("StockTakingsListWnd"), NoLayout},
 };
 
 } // namespace
@@ -76,6 +103,24 @@ const TClientKindRow& ClientKindRow(Protocol::TDocumentKind kind)
     if (row == nullptr)
         throw std::logic_error("no client row for document kind " + std::to_string(Protocol::Code(kind)));
     return *row;
+}
+
+Docoutput::TDocumentTemplate& LayoutTemplate(Companysettings::TMySettings& settings, TLayoutDesignKind design)
+{
+    for (const TClientKindRow& row : Rows)
+        if (row.PrintLayout.Cell == TKindCell::Stated && row.PrintLayout.Design == design)
+            return row.PrintLayout.Template(settings);
+    throw std::logic_error("no document kind prints with layout " + std::to_string(static_cast<int>(design)));
+}
+
+Docoutput::TDocumentTemplate& KindTemplate(Companysettings::TMySettings& settings,
+                                           Protocol::TDocumentKind kind)
+{
+    const TKindLayout& layout = ClientKindRow(kind).PrintLayout;
+    if (layout.Cell != TKindCell::Stated)
+        throw std::logic_error("document kind " + std::to_string(Protocol::Code(kind)) +
+                               " has no designed layout");
+    return layout.Template(settings);
 }
 
 } // namespace Clientcommons

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "client/commons/kinds/LayoutDesignKind.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
+
+namespace Companysettings {
+class TMySettings;
+}
+
+namespace Docoutput {
+class TDocumentTemplate;
+}
 
 // What the client's windows read of a document kind, one row per kind of the protocol's table
 // (shared/protocol/DocumentKindTable.h). Every cell is stated: a kind without the thing says so
@@ -10,8 +19,7 @@
 // thread.
 namespace Clientcommons {
 
-enum class TKindCell : std::uint8_t
-{
+enum class TKindCell : std::uint8_t {
     Missing,
     None,
     Stated,
@@ -49,12 +57,27 @@ constexpr TIssuerCaption Issuer(const char* key, const char* keyPrintedBySupplie
 }
 inline constexpr TIssuerCaption NoIssuerFrame{TKindCell::None, "", ""};
 
-enum class TKindFlag : std::uint8_t
-{
+enum class TKindFlag : std::uint8_t {
     Missing,
     Yes,
     No,
 };
+
+// The designed layout a kind's documents print with and its template in the settings.
+using TLayoutTemplateOf = Docoutput::TDocumentTemplate& (*)(Companysettings::TMySettings& settings);
+
+struct TKindLayout
+{
+    TKindCell Cell = TKindCell::Missing;
+    TLayoutDesignKind Design = TLayoutDesignKind::Invoice;
+    TLayoutTemplateOf Template = nullptr;
+};
+
+constexpr TKindLayout Layout(TLayoutDesignKind design, TLayoutTemplateOf templateOf)
+{
+    return {TKindCell::Stated, design, templateOf};
+}
+inline constexpr TKindLayout NoLayout{TKindCell::None, TLayoutDesignKind::Invoice, nullptr};
 
 struct TClientKindRow
 {
@@ -68,6 +91,7 @@ struct TClientKindRow
     TKindFlag DrawsDispatchedNote = TKindFlag::Missing;
     // The list window of the kind's saved documents.
     TKindName ListWindow;
+    TKindLayout PrintLayout;
 };
 
 // The row of a kind's number; null for 0 ("any kind"), a number that is no kind, or a kind that
@@ -76,5 +100,15 @@ const TClientKindRow* ClientKindRowOf(std::uint32_t code);
 
 // The row of a kind; std::logic_error for a kind without one, which the table test refuses.
 const TClientKindRow& ClientKindRow(Protocol::TDocumentKind kind);
+
+// The settings' template of a layout, as the first kind that prints with it states;
+// std::logic_error for a layout no kind prints with.
+Docoutput::TDocumentTemplate& LayoutTemplate(Companysettings::TMySettings& settings,
+                                             TLayoutDesignKind design);
+
+// The settings' template a kind's documents print with; std::logic_error for a kind without a
+// designed layout.
+Docoutput::TDocumentTemplate& KindTemplate(Companysettings::TMySettings& settings,
+                                           Protocol::TDocumentKind kind);
 
 } // namespace Clientcommons

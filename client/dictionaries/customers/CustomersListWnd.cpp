@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <vector>
+
 namespace Clientdictionaries {
 
 namespace {
@@ -32,29 +34,9 @@ constexpr Velmocommons::TListFilter CustomersListFilters[] = {
     {TListFilterKind::Text, "PeselFilter", CustomerPeselColumn, 2},
     {TListFilterKind::Search, "SearchPanel", 0, 1},
 };
-constexpr auto CustomersListCommands = Table(
-    OwnAction("ARegon"),
-    OwnAction("ANewVAT"),
-    OwnAction("ANewVATMP"),
-    OwnAction("ANewVATRR"),
-    OwnAction("ANewCrt"),
-    OwnAction("ANewProForma"),
-    OwnAction("ANewReceipt"),
-    OwnAction("ANewInternal"),
-    OwnAction("ANewMargin"),
-    OwnAction("ANewKP"),
-    OwnAction("ANewKW"),
-    OwnAction("ANewRemittance"),
-    OwnAction("ANewReminder"),
-    OwnAction("ANewDemand"),
-    OwnAction("ANewInterestNote"),
-    OwnAction("ANewAccountingNote"),
-    OwnAction("ANewGDN"),
-    OwnAction("ANewGDNCrt"),
-    OwnAction("ANewGRN"),
-    OwnAction("ANewGRNCrt"),
-    OwnAction("ANewOrder"),
-    OwnAction("ANewSupply"),
+// The documents' commands (CustomerListDocuments) follow ARegon.
+constexpr TCommand LeadingCommand = OwnAction("ARegon");
+constexpr auto TrailingCommands = Table(
     OwnAction("AView"),
     MenuOf("PopupMenu", {"AOpen", "AAdd", "ARegon", "ADelete", "ASelectAll", "-", "popIssue", "ANewOrder",
                          "ANewSupply"}),
@@ -74,24 +56,39 @@ constexpr auto CustomersListCommands = Table(
     Put("SearchPanel", "Panel2"),
     Button("BRefresh", "Panel2", "ARefresh")
 );
-constexpr Velmocommons::TListWindowSpec CustomersListSpec{
-    .Name = "CustomersListWnd",
-    .Section = "CUSTOMERSLISTWND",
-    .View = Protocol::ListViews::Customers,
-    .Filters = CustomersListFilters,
-    .Commands = CustomersListCommands,
-    .AlignByType = true,
-    .NavyText = true,
-    .CountedCaption = true,
-    .DrawCell = DrawCustomerCell,
-};
+std::vector<TCommand> CustomersListCommands()
+{
+    std::vector<TCommand> commands{LeadingCommand};
+    for (const TListDocument& document : CustomerListDocuments())
+        commands.push_back(OwnAction(document.action));
+    commands.insert(commands.end(), TrailingCommands.begin(), TrailingCommands.end());
+    return commands;
+}
+
+// Made at first use: the documents' rows are made at start-up in another file.
+const Velmocommons::TListWindowSpec& CustomersListSpec()
+{
+    static const std::vector<TCommand> commands = CustomersListCommands();
+    static const Velmocommons::TListWindowSpec spec{
+        .Name = "CustomersListWnd",
+        .Section = "CUSTOMERSLISTWND",
+        .View = Protocol::ListViews::Customers,
+        .Filters = CustomersListFilters,
+        .Commands = commands,
+        .AlignByType = true,
+        .NavyText = true,
+        .CountedCaption = true,
+        .DrawCell = DrawCustomerCell,
+    };
+    return spec;
+}
 
 } // namespace
 
 TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connection,
                                      Velmocommons::TObjectEditor& editor, TCustomersListViewWnd& view,
                                      QWidget* parent)
-    : TDeclaredListWindow(CustomersListSpec, connection, &editor, parent), FView(view)
+    : TDeclaredListWindow(CustomersListSpec(), connection, &editor, parent), FView(view)
 {
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) {
         TCustomersQuery query = CustomersListQuery(Companysettings::Settings().CustomersListView);
@@ -120,7 +117,7 @@ void TCustomersListWnd::StartDocument(const TListDocument& document)
     Clientcommons::TObjectStore(Connection()).Load(customer, Clientcommons::TLoadMode::Read);
     if (document.factory == TListDocumentFactory::Supply &&
         SupplyNeedsSupplierPrompt(customer.Prop<"relation">().GetValue()) &&
-        !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(CustomersListSpec.Section, "NoSupplierSupplyPrompt"))) {
+        !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(CustomersListSpec().Section, "NoSupplierSupplyPrompt"))) {
         return;
     }
     const std::uint32_t id = Documents->Make(*this, [&document, &customer](const Clientcommons::TFactoryContext& context) {

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Clientdictionaries {
 
@@ -48,24 +49,10 @@ constexpr Velmocommons::TListFilter ProductsListFilters[] = {
      .Stretch = 1,
      .MakeFrame = &Velmocommons::MakeValueFilter<TSuppliersFilterFrame>},
 };
-constexpr auto ProductsListCommands = Table(
-    OwnAction("AMinimumStocks"),
-    OwnAction("AAddToInventory"),
-    OwnAction("ASuppliers"),
-    OwnAction("ANewVAT"),
-    OwnAction("ANewVATMP"),
-    OwnAction("ANewVATRR"),
-    OwnAction("ANewProForma"),
-    OwnAction("ANewReceipt"),
-    OwnAction("ANewInternal"),
-    OwnAction("ANewMargin"),
-    OwnAction("ANewFiscalReceipt"),
-    OwnAction("ANewGDN"),
-    OwnAction("ANewGDNCrt"),
-    OwnAction("ANewGRN"),
-    OwnAction("ANewGRNCrt"),
-    OwnAction("ANewOrder"),
-    OwnAction("ANewSupply"),
+// The documents' commands (ProductListDocuments) follow these.
+constexpr auto LeadingCommands = Table(OwnAction("AMinimumStocks"), OwnAction("AAddToInventory"),
+                                       OwnAction("ASuppliers"));
+constexpr auto TrailingCommands = Table(
     MenuOf("PopupMenu", {"AOpen", "AAdd", "ADelete", "ASelectAll", "-", "popIssue", "ANewOrder", "ANewSupply",
                          "-", "AAddToInventory", "ASuppliers", "AMinimumStocks"}),
     MenuOf("popIssue", {"ANewVAT", "ANewVATMP", "ANewVATRR", "ANewMargin", "ANewReceipt", "-",
@@ -76,21 +63,36 @@ constexpr auto ProductsListCommands = Table(
     Panel("Panel2", "Bottom"), Button("BAdd", "Panel2", "AAdd"), MenuButton("BMenu", "Panel2", "PopupMenu"),
     Gap("Panel2"),           Button("BRefresh", "Panel2", "ARefresh")
 );
-constexpr Velmocommons::TListWindowSpec ProductsListSpec{
-    .Name = "ProductsListWnd",
-    .Section = "PRODUCTSLISTWND",
-    .View = Protocol::ListViews::Products,
-    .Filters = ProductsListFilters,
-    .Commands = ProductsListCommands,
-    .AlignByType = true,
-    .DrawCell = DrawProductCell,
-};
+std::vector<TCommand> ProductsListCommands()
+{
+    std::vector<TCommand> commands(LeadingCommands.begin(), LeadingCommands.end());
+    for (const TListDocument& document : ProductListDocuments())
+        commands.push_back(OwnAction(document.action));
+    commands.insert(commands.end(), TrailingCommands.begin(), TrailingCommands.end());
+    return commands;
+}
+
+// Made at first use: the documents' rows are made at start-up in another file.
+const Velmocommons::TListWindowSpec& ProductsListSpec()
+{
+    static const std::vector<TCommand> commands = ProductsListCommands();
+    static const Velmocommons::TListWindowSpec spec{
+        .Name = "ProductsListWnd",
+        .Section = "PRODUCTSLISTWND",
+        .View = Protocol::ListViews::Products,
+        .Filters = ProductsListFilters,
+        .Commands = commands,
+        .AlignByType = true,
+        .DrawCell = DrawProductCell,
+    };
+    return spec;
+}
 
 } // namespace
 
 TProductsListWnd::TProductsListWnd(Clientcommons::TServerConnection& connection,
                                    Velmocommons::TObjectEditor& editor, QWidget* parent)
-    : TDeclaredListWindow(ProductsListSpec, connection, &editor, parent)
+    : TDeclaredListWindow(ProductsListSpec(), connection, &editor, parent)
 {
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) {
         FParameters = ProductsListParameters(static_cast<TProductScope>(Scope()));
@@ -127,13 +129,13 @@ bool TProductsListWnd::MayIssue(const TListDocument& document) const
             return false;
         }
         if (std::ranges::any_of(fiscal, [](const std::optional<std::uint32_t>& flag) { return flag == 0u; })) {
-            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductsListSpec.Section, "ErrorNonFiscalProductsSelected"));
+            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductsListSpec().Section, "ErrorNonFiscalProductsSelected"));
             return false;
         }
     }
     return document.factory != TListDocumentFactory::Supply ||
            !SupplyNeedsInventoryPrompt(SelectedValues(ListStockItemColumn)) ||
-           Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(ProductsListSpec.Section, "NoInventorySupplyPrompt"));
+           Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(ProductsListSpec().Section, "NoInventorySupplyPrompt"));
 }
 
 void TProductsListWnd::IssueDocument(const TListDocument& document)
@@ -319,7 +321,7 @@ int TProductsListWnd::Scope() const
 void TProductsListWnd::DeleteSelected()
 {
     if (CheckProductsDelete(SelectedValues(ListStockItemColumn)) == TProductsDelete::StockManaged) {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductsListSpec.Section, "ErrorCantDeleteStockManaged"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductsListSpec().Section, "ErrorCantDeleteStockManaged"));
         return;
     }
     TDeclaredListWindow::DeleteSelected();

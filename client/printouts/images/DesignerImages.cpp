@@ -1,5 +1,6 @@
 #include "client/printouts/images/DesignerImages.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/printouts/images/ExchangedFiles.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/text/StrConv.h"
@@ -113,10 +114,11 @@ void ApplyServerImagesToTemplate(TDocumentTemplate& layout, int designerType,
 
 std::array<TDocumentTemplate*, 7> DesignedTemplates(Companysettings::TMySettings& settings)
 {
-    return {&settings.InvoiceTemplate(),        &settings.ReminderTemplate(),
-            &settings.DemandTemplate(),         &settings.InterestNoteTemplate(),
-            &settings.AccountingNoteTemplate(), &settings.GoodsDispatchedNoteTemplate(),
-            &settings.GoodsReceivedNoteTemplate()};
+    // Designer type n is the layout n - 1: the order's layout, the last, is left out.
+    std::array<TDocumentTemplate*, 7> layouts{};
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        layouts[i] = &Clientcommons::LayoutTemplate(settings, static_cast<Clientcommons::TLayoutDesignKind>(i));
+    return layouts;
 }
 
 void ApplyServerImagesToTemplates(Companysettings::TMySettings& settings,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/commons/kinds/LayoutDesignKind.h"
+
 #include <functional>
 
 namespace Companysettings {
@@ -16,8 +18,8 @@ class TDesignerWnd;
 // kind. GUI thread only.
 namespace Clientsettings {
 
-enum class TLayoutDesignKind { Invoice, Reminder, Demand, InterestNote, AccountingNote, GoodsDispatchedNote, GoodsReceivedNote, Order };
-inline constexpr int LayoutDesignKindCount = 8;
+using Clientcommons::LayoutDesignKindCount;
+using Clientcommons::TLayoutDesignKind;
 
 using TDesignerExample = std::function<void(Velmocommons::TDesignerWnd& designer, const Companysettings::TMySettings& settings)>;
 

@@ -1,5 +1,6 @@
 #include "client/settings/systempages/SettingsPageDocuments.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/framework/designer/DesignerWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
@@ -43,29 +44,6 @@ constexpr TDesignerKind DesignerKinds[] = {
      "GoodsReceivedNoteRecords"},
     {"BOrderDesigner", TLayoutDesignKind::Order, "OrderDesignerCaption", "OrderRecords"},
 };
-
-Docoutput::TDocumentTemplate& TemplateOf(Companysettings::TMySettings& settings, TLayoutDesignKind kind)
-{
-    switch (kind) {
-    case TLayoutDesignKind::Reminder:
-        return settings.ReminderTemplate();
-    case TLayoutDesignKind::Demand:
-        return settings.DemandTemplate();
-    case TLayoutDesignKind::InterestNote:
-        return settings.InterestNoteTemplate();
-    case TLayoutDesignKind::AccountingNote:
-        return settings.AccountingNoteTemplate();
-    case TLayoutDesignKind::GoodsDispatchedNote:
-        return settings.GoodsDispatchedNoteTemplate();
-    case TLayoutDesignKind::GoodsReceivedNote:
-        return settings.GoodsReceivedNoteTemplate();
-    case TLayoutDesignKind::Order:
-        return settings.OrderTemplate();
-    case TLayoutDesignKind::Invoice:
-        break;
-    }
-    return settings.InvoiceTemplate();
-}
 
 // The settings' texts before and after a vindication document's body; none for the other kinds.
 std::pair<std::string, std::string> DefaultTextsOf(const Companysettings::TMySettings& settings, TLayoutDesignKind kind)
@@ -140,7 +118,7 @@ bool TSettingsPageDocuments::EditLayout(TLayoutDesignKind kind)
     if (FEdited == nullptr)
         return false;
     const TDesignerKind& row = DesignerKinds[static_cast<std::size_t>(kind)];
-    Docoutput::TDocumentTemplate& stored = TemplateOf(*FEdited, kind);
+    Docoutput::TDocumentTemplate& stored = Clientcommons::LayoutTemplate(*FEdited, kind);
     // The designer edits a copy: a cancelled design leaves the settings' template as it was.
     const std::unique_ptr<Docoutput::TDocumentTemplate> working = stored.Prolifer();
     working->Copy(stored);

@@ -3,6 +3,7 @@
 #include "manager/dbstorage/Gxdbstorage.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/predecessor/PredecessorArchive.h"
 
@@ -243,6 +244,24 @@ TEST_F(DBStorageCore, AddContainerTwiceKeepsTheFirst)
     EXPECT_EQ(first->SinceVersion(), "");
     EXPECT_TRUE(first->HasDirectory());
     EXPECT_EQ(first->DirectoryTypeId(), 18u);
+}
+
+// A kind whose documents a backup holds has its class's container there, in the file its row
+// states; one that states none has no container.
+TEST_F(DBStorageCore, EveryKindsClassHasTheContainerItsRowStates)
+{
+    TDBStorage storage;
+    for (const Protocol::TDocumentKindRow& row : Protocol::DocumentKindRows) {
+        SCOPED_TRACE(row.Name);
+        const Dbstorage::TGlobalContainer* container = storage.FindContainer(row.TypeId);
+        if (row.BackupFile.FileName.empty()) {
+            EXPECT_EQ(container, nullptr);
+            continue;
+        }
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(container->FileName(), row.BackupFile.FileName);
+        EXPECT_EQ(container->SinceVersion(), row.BackupFile.Since);
+    }
 }
 
 TEST_F(DBStorageCore, ATypeWithoutAContainerIsError5)

@@ -9,6 +9,7 @@
 #include "shared/protocol/Errors.h"
 
 #include <array>
+#include <utility>
 
 namespace Gxserver {
 
@@ -50,17 +51,19 @@ void SearchRegon(TGxRequest& request, int)
         return;
     }
 
+    using TSearchKey = Regonclient::TRegonClient::TSearchKey;
     Regonclient::TCompanyInfo info;
-    std::array<std::string*, 3> keys{&info.Nip, &info.Regon, &info.Krs};
-    int kind = 0;
-    for (std::size_t i = 0; i < names.size() && kind == 0; ++i) {
+    const std::array<std::pair<std::string*, TSearchKey>, 3> keys{
+        {{&info.Nip, TSearchKey::Nip}, {&info.Regon, TSearchKey::Regon}, {&info.Krs, TSearchKey::Krs}}};
+    TSearchKey key = TSearchKey::Nothing;
+    for (std::size_t i = 0; i < names.size() && key == TSearchKey::Nothing; ++i) {
         const std::string value = AnsiTrimText(fields.GetText(names[i]));
         if (!value.empty()) {
-            *keys[i] = value;
-            kind = static_cast<int>(i) + 1;
+            *keys[i].first = value;
+            key = keys[i].second;
         }
     }
-    if (kind == 0) {
+    if (key == TSearchKey::Nothing) {
         request.ReplyError(Code(TBusinessError::GXERROR_INVALID_REQUEST));
         return;
     }
@@ -70,7 +73,7 @@ void SearchRegon(TGxRequest& request, int)
     std::string message;
     std::vector<std::string> content;
     try {
-        if (client.SearchCompanies(kind, info)) {
+        if (client.SearchCompanies(key, info)) {
             content = CompanyLines(info);
         }
     } catch (const Exception& error) {

@@ -142,7 +142,7 @@ void TRegonClient::EndSession()
     NativeServer.clear();
 }
 
-bool TRegonClient::SearchCompanies(int kind, TCompanyInfo& info)
+bool TRegonClient::SearchCompanies(TSearchKey key, TCompanyInfo& info)
 {
     GetSession();
     info.Regon = DigitsOf(info.Regon);
@@ -150,17 +150,17 @@ bool TRegonClient::SearchCompanies(int kind, TCompanyInfo& info)
     info.Krs = DigitsOf(info.Krs);
 
     std::string value;
-    switch (kind) {
-    case 1:
+    switch (key) {
+    case TSearchKey::Nip:
         value = Line(4, "dat:Nip", info.Nip);
         break;
-    case 2:
+    case TSearchKey::Regon:
         value = Line(4, "dat:Regon", info.Regon);
         break;
-    case 3:
+    case TSearchKey::Krs:
         value = Line(4, "dat:Krs", info.Krs);
         break;
-    default:
+    case TSearchKey::Nothing:
         break;
     }
     const std::string reply = Exchange("DaneSzukajPodmioty",

@@ -27,10 +27,11 @@ public:
     virtual void GetSession();
     // Logs the held session out and empties SessionId and NativeServer; a failure leaves both.
     virtual void EndSession();
-    // kind 1 by Nip, 2 by Regon, 3 by Krs (any other kind sends no search value). The three numbers
-    // are normalised in place first. True when a company was found: Nip, Regon, Name and Address
-    // then hold the registry's values and Krs the normalised one.
-    virtual bool SearchCompanies(int kind, TCompanyInfo& info);
+    // The number a search goes by; Nothing sends no search value.
+    enum class TSearchKey { Nothing, Nip, Regon, Krs };
+    // The three numbers are normalised in place first. True when a company was found: Nip, Regon,
+    // Name and Address then hold the registry's values and Krs the normalised one.
+    virtual bool SearchCompanies(TSearchKey key, TCompanyInfo& info);
 
     // 0 at creation; set only by the failures above.
     std::int32_t LastErrorCode = 0;

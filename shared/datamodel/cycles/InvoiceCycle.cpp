@@ -1,8 +1,17 @@
 #include "shared/datamodel/cycles/InvoiceCycle.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
+
+namespace {
+
+using Protocol::Code;
+using K = Protocol::TDocumentKind;
+
+} // namespace
 
 TInvoiceCycleBase::TInvoiceCycleBase(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool referential)
     : TTableObject(owner, linkColumn, false, referential)
@@ -20,13 +29,13 @@ void TInvoiceCycleBase::AttachParts(TBasicInvoice* regular, TBasicInvoice* margi
 TBasicInvoice* TInvoiceCycleBase::GetTemplate() const
 {
     switch (Prop<"document_type">().GetValue()) {
-    case 1:
-    case 2:
-    case 6:
+    case Code(K::Vat):
+    case Code(K::VatMp):
+    case Code(K::ProForma):
         return m_templates[Regular];
-    case 7:
+    case Code(K::Receipt):
         return m_templates[Receipt];
-    case 9:
+    case Code(K::Margin):
         return m_templates[Margin];
     default:
         return nullptr;
@@ -36,15 +45,15 @@ TBasicInvoice* TInvoiceCycleBase::GetTemplate() const
 void TInvoiceCycleBase::CheckDocumentType(std::uint32_t& kind)
 {
     switch (kind) {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 9:
+    case 0: // none chosen
+    case Code(K::Vat):
+    case Code(K::VatMp):
+    case Code(K::ProForma):
+    case Code(K::Receipt):
+    case Code(K::Margin):
         return;
     default:
-        kind = 1;
+        kind = Code(K::Vat);
     }
 }
 

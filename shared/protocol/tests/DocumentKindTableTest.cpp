@@ -20,9 +20,23 @@ TEST(DocumentKindTableTest, EveryKindHasACompleteRowInOrder)
         EXPECT_FALSE(row->Name.empty()) << "document kind " << code << ": its name";
         EXPECT_NE(row->TypeId, 0u) << row->Name << ": its type id";
         EXPECT_TRUE(row->ExportQuery.Stated) << row->Name << ": its export query";
+        EXPECT_TRUE(row->BackupFile.Stated) << row->Name << ": its backup file";
         EXPECT_TRUE(names.insert(row->Name).second) << row->Name << ": named twice";
     }
     EXPECT_EQ(std::size(DocumentKindRows), Code(LastDocumentKind)) << "a row of no kind";
+}
+
+// The kinds of one class share its backup container.
+TEST(DocumentKindTableTest, KindsOfOneClassStateOneBackup)
+{
+    for (const TDocumentKindRow& row : DocumentKindRows)
+        for (const TDocumentKindRow& other : DocumentKindRows)
+            if (other.TypeId == row.TypeId) {
+                EXPECT_EQ(other.BackupFile.FileName, row.BackupFile.FileName) << row.Name << ", " << other.Name;
+                EXPECT_EQ(other.BackupFile.Since, row.BackupFile.Since) << row.Name << ", " << other.Name;
+            }
+    EXPECT_TRUE(NoBackup.Stated);
+    EXPECT_EQ(DocumentKindRowOf(Code(TDocumentKind::Stocktaking))->BackupFile.FileName, "");
 }
 
 TEST(DocumentKindTableTest, NoKindHasNoRow)

@@ -1,11 +1,13 @@
 #include "client/commons/kinds/ClientKindTable.h"
 
+#include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/DocumentKindTable.h"
 #include "testsupport/storage/ServerShells.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -35,8 +37,12 @@ TEST(ClientKindTableTest, EveryKindHasACompleteRow)
         ExpectStated(row->IssuerCaption.Cell, row->IssuerCaption.KeyPrintedBySupplier, kind.Name,
                      "issuer caption printed by the supplier");
         ExpectStated(row->NewAction.Cell, row->NewAction.Text, kind.Name, "new-document command");
-        EXPECT_NE(row->DrawsDispatchedNote, TKindFlag::Missing) << kind.Name << ": draws a dispatched note missing";
+        EXPECT_NE(row->DrawsDispatchedNote, TKindFlag::Missing)
+            << kind.Name << ": draws a dispatched note missing";
         ExpectStated(row->ListWindow.Cell, row->ListWindow.Text, kind.Name, "list window");
+        EXPECT_NE(row->PrintLayout.Cell, TKindCell::Missing) << kind.Name << ": print layout missing";
+        EXPECT_EQ(row->PrintLayout.Template != nullptr, row->PrintLayout.Cell == TKindCell::Stated)
+            << kind.Name << ": a stated layout has its template, None has none";
     }
 }
 
@@ -56,6 +62,28 @@ TEST(ClientKindTableTest, EveryStatedNameHasItsTextInBothShells)
     }
 }
 
+// Every designed layout is printed by a kind, and the kinds that print with one share its template.
+TEST(ClientKindTableTest, EveryLayoutHasItsKindsTemplate)
+{
+    Companysettings::TMySettings settings;
+    for (int design = 0; design < LayoutDesignKindCount; ++design) {
+        SCOPED_TRACE(design);
+        const Docoutput::TDocumentTemplate& layout =
+            LayoutTemplate(settings, static_cast<TLayoutDesignKind>(design));
+        for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
+            const TKindLayout& cell = ClientKindRow(kind.Kind).PrintLayout;
+            if (cell.Cell == TKindCell::Stated && cell.Design == static_cast<TLayoutDesignKind>(design)) {
+                EXPECT_EQ(&KindTemplate(settings, kind.Kind), &layout) << kind.Name;
+            }
+        }
+    }
+    EXPECT_EQ(&KindTemplate(settings, Protocol::TDocumentKind::Demand),
+              static_cast<Docoutput::TDocumentTemplate*>(&settings.DemandTemplate()));
+    EXPECT_EQ(&KindTemplate(settings, Protocol::TDocumentKind::CorrectingInvoice),
+              static_cast<Docoutput::TDocumentTemplate*>(&settings.InvoiceTemplate()));
+    EXPECT_THROW(KindTemplate(settings, Protocol::TDocumentKind::Stocktaking), std::logic_error);
+}
+
 TEST(ClientKindTableTest, NoKindHasNoRow)
 {
     EXPECT_EQ(ClientKindRowOf(0), nullptr) << "0 is any kind";
@@ -65,9 +93,12 @@ TEST(ClientKindTableTest, NoKindHasNoRow)
 // The cells' helpers as a row states them: an unstated cell stays Missing for the test above.
 TEST(ClientKindTableTest, AnUnstatedCellStaysMissing)
 {
-    constexpr TClientKindRow row{Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), {}, {}, {}};
+    constexpr TClientKindRow row{
+        Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), {}, {}, {}, {}};
     EXPECT_EQ(row.NewAction.Cell, TKindCell::Missing);
     EXPECT_EQ(row.DrawsDispatchedNote, TKindFlag::Missing);
+    EXPECT_EQ(row.PrintLayout.Cell, TKindCell::Missing);
+    EXPECT_EQ(NoLayout.Cell, TKindCell::None);
     EXPECT_EQ(NoIssuerFrame.Cell, TKindCell::None);
     EXPECT_STREQ(Issuer("RRIssuerPurchaser", "RRIssuerSeller").KeyPrintedBySupplier, "RRIssuerSeller");
 }

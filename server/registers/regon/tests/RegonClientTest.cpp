@@ -95,7 +95,7 @@ TEST(RegonClient, FindsACompanyByNipAndLogsOut)
     TCompanyInfo info;
     info.Nip = "PL 526-025-09-95";
     info.Krs = "0000-012345";
-    ASSERT_TRUE(client.SearchCompanies(1, info));
+    ASSERT_TRUE(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info));
     EXPECT_EQ(info.Name, "PRZEDSIĘBIORSTWO \"ŁĄKA\" SP. Z O.O.");
     EXPECT_EQ(info.Nip, "5260250995");
     EXPECT_EQ(info.Regon, "012100784");
@@ -126,10 +126,10 @@ TEST(RegonClient, RegonAndKrsAreSentAsTheirDigits)
     TRegonClient client(bir.Settings());
     TCompanyInfo byRegon;
     byRegon.Regon = " 012-100-784 ";
-    ASSERT_TRUE(client.SearchCompanies(2, byRegon));
+    ASSERT_TRUE(client.SearchCompanies(TRegonClient::TSearchKey::Regon, byRegon));
     TCompanyInfo byKrs;
     byKrs.Krs = "KRS 0000 012345";
-    ASSERT_TRUE(client.SearchCompanies(3, byKrs));
+    ASSERT_TRUE(client.SearchCompanies(TRegonClient::TSearchKey::Krs, byKrs));
     const auto requests = bir.Requests();
     ASSERT_EQ(requests.size(), 6u);
     EXPECT_NE(requests[1].Body.find("<dat:Regon>012100784</dat:Regon>"), std::string::npos);
@@ -142,7 +142,7 @@ TEST(RegonClient, NotFoundKeepsTheSession)
     TRegonClient client(bir.Settings());
     TCompanyInfo info;
     info.Nip = "1111111111";
-    EXPECT_FALSE(client.SearchCompanies(1, info));
+    EXPECT_FALSE(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info));
     EXPECT_EQ(info.Name, "");
     EXPECT_EQ(client.SessionId, Sid);
     EXPECT_EQ(client.LastErrorCode, 0);
@@ -160,7 +160,7 @@ TEST_P(RegonClientEmptyAnswer, FindsNothing)
     TRegonClient client(bir.Settings());
     TCompanyInfo info;
     info.Nip = "5260250995";
-    EXPECT_FALSE(client.SearchCompanies(1, info));
+    EXPECT_FALSE(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info));
     EXPECT_EQ(client.LastErrorCode, 0);
 }
 
@@ -174,7 +174,7 @@ TEST(RegonClient, NoUserKeyIsNotAvailable)
     TRegonClient client(bir.Settings(""));
     TCompanyInfo info;
     info.Nip = "5260250995";
-    EXPECT_THROW(client.SearchCompanies(1, info), ERegonNotAvailable);
+    EXPECT_THROW(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info), ERegonNotAvailable);
     EXPECT_EQ(client.LastErrorCode, Protocol::ERROR_OPERATION_NOT_AVAILABLE);
     EXPECT_TRUE(bir.Requests().empty());
 }
@@ -185,7 +185,7 @@ TEST(RegonClient, RefusedKeyIsTheServicesAnswer)
     TRegonClient client(bir.Settings("wrong<key>&"));
     TCompanyInfo info;
     info.Nip = "5260250995";
-    EXPECT_THROW(client.SearchCompanies(1, info), EProtocolError);
+    EXPECT_THROW(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info), EProtocolError);
     EXPECT_EQ(client.LastErrorCode, 0);
     ASSERT_EQ(bir.Requests().size(), 1u);
     EXPECT_NE(bir.Requests()[0].Body.find("<ns:pKluczUzytkownika>wrong&lt;key&gt;&amp;</ns:pKluczUzytkownika>"),
@@ -198,7 +198,7 @@ TEST(RegonClient, HttpErrorStatusIsAConnectError)
     TRegonClient client(bir.Settings());
     TCompanyInfo info;
     info.Nip = "5260250995";
-    EXPECT_THROW(client.SearchCompanies(1, info), Registers::EConnectError);
+    EXPECT_THROW(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info), Registers::EConnectError);
     EXPECT_EQ(client.LastErrorCode, 12);
 }
 
@@ -212,7 +212,7 @@ TEST(RegonClient, UnreadableLoginAnswerIsAnInvalidResponse)
     TRegonClient client(settings);
     TCompanyInfo info;
     info.Nip = "5260250995";
-    EXPECT_THROW(client.SearchCompanies(1, info), Datacore::EInvalidResponse);
+    EXPECT_THROW(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info), Datacore::EInvalidResponse);
     EXPECT_EQ(client.LastErrorCode, 13);
 }
 
@@ -226,7 +226,7 @@ TEST(RegonClient, SessionIdThatWouldEndItsHeaderIsRefused)
     TRegonClient client(settings);
     TCompanyInfo info;
     info.Nip = "5260250995";
-    EXPECT_THROW(client.SearchCompanies(1, info), Datacore::EInvalidResponse);
+    EXPECT_THROW(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info), Datacore::EInvalidResponse);
     EXPECT_EQ(client.LastErrorCode, 13);
     EXPECT_EQ(server.Requests().size(), 1u);
 }
@@ -239,7 +239,7 @@ TEST(RegonClient, SlowServiceIsAConnectError)
     TRegonClient client(settings);
     TCompanyInfo info;
     info.Nip = "5260250995";
-    EXPECT_THROW(client.SearchCompanies(1, info), Registers::EConnectError);
+    EXPECT_THROW(client.SearchCompanies(TRegonClient::TSearchKey::Nip, info), Registers::EConnectError);
     EXPECT_EQ(client.LastErrorCode, 12);
 }
 

@@ -24,19 +24,22 @@ class TSettings : public TSystemSettingsBase
 {
 };
 
-// Knows the user and settings types, type 7, and its own object under the remark text's id.
+// A type of the business model's own that the core table does not know.
+constexpr unsigned BusinessOnlyTypeId = 7;
+
+// Knows the user and settings types, the business-only type and its own object under the remark text's id.
 class TBusinessFactory : public TTestFactory
 {
 public:
     std::unique_ptr<TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
     {
         switch (typeId) {
-        case 1:
+        case TSystemUserBase::TypeId:
             return std::make_unique<TUser>();
-        case 5:
+        case TSystemSettingsBase::TypeId:
             return std::make_unique<TSettings>();
-        case 7:
-        case 11:
+        case BusinessOnlyTypeId:
+        case TMemoDictItem::TypeId:
             return std::make_unique<TBasicDataObject>(typeId, nullptr, 0, referential);
         default:
             return TTestFactory::CreateObject(typeId, referential);
@@ -115,7 +118,7 @@ TEST_F(CoreObjectTypesTest, CreatedThroughTheRegisteredFactory)
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(IsA<TSettings>(*settings));
     EXPECT_EQ(settings->GetId(), 1u);
-    const std::unique_ptr<TBasicDataObject> seven = CreateDataObject(7, true);
+    const std::unique_ptr<TBasicDataObject> seven = CreateDataObject(BusinessOnlyTypeId, true);
     ASSERT_NE(seven, nullptr);
     EXPECT_TRUE(seven->IsReferential()); // from the business factory, which passes the flag
     EXPECT_EQ(CreateDataObject(10, false), nullptr);

@@ -3,8 +3,12 @@
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/dictionaries/InterestRatesList.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/parties/ActualIssuer.h"
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
@@ -19,6 +23,10 @@
 #include "shared/datamodel/salesregister/SalesRegister.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/datamodel/system/SystemUser.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/datamodel/warehouse/InventoryDocument.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/datamodel/warehouse/Stock.h"
 
 #include <gtest/gtest.h>
@@ -56,17 +64,17 @@ protected:
 int LightParts(unsigned typeId)
 {
     switch (typeId) {
-    case 78: // inventory data
-    case 81:
-    case 96: // header
-    case 54: // records list
-    case 72: // data level
+    case TInventoryDocument::TypeId: // inventory data
+    case TGoodsDispatchedNote::TypeId:
+    case TOrder::TypeId: // header
+    case TSalesRegister::TypeId: // records list
+    case TAccountingNote::TypeId: // data level
         return 1;
-    case 84: // header and inventory data
-    case 104: // product and quantity
-    case 66: // header and vindication data
+    case TGoodsReceivedNote::TypeId: // header and inventory data
+    case TInventoryInsertion::TypeId: // product and quantity
+    case TInterestNote::TypeId: // header and vindication data
         return 2;
-    case 58: // a correcting invoice's header, invoice and corrected-invoice levels
+    case TCrtInvoice::TypeId: // a correcting invoice's header, invoice and corrected-invoice levels
         return 3;
     default:
         return 0;
@@ -97,7 +105,7 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             // An inventory insertion is a row without columns of its own, the own data levels of
             // the VAT invoice and of the receipt hold only their rows and the sales register only
             // its records.
-            const bool columnless = type.typeId == 104 || type.typeId == TRegularInvoiceData::TypeId ||
+            const bool columnless = type.typeId == TInventoryInsertion::TypeId || type.typeId == TRegularInvoiceData::TypeId ||
                                     type.typeId == TReceiptData::TypeId || type.typeId == TSalesRegister::TypeId;
             EXPECT_EQ(object->GetPropertyCount() > 0, !columnless);
         }
