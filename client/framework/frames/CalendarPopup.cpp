@@ -1,5 +1,7 @@
 #include "client/framework/frames/CalendarPopup.h"
 
+#include "client/framework/frames/TodayDate.h"
+
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QScreen>
@@ -35,7 +37,7 @@ TCalendarPopup::TCalendarPopup(QWidget* parent)
 
 void TCalendarPopup::Open(QWidget& anchor, QDate date)
 {
-    const QDate shown = date.isValid() ? date : QDate::currentDate();
+    const QDate shown = date.isValid() ? date : Velmocommons::TodayDate();
     FCalendar->setSelectedDate(shown);
     FCalendar->setCurrentPage(shown.year(), shown.month());
     FPicked = false;

@@ -1,6 +1,7 @@
 #include "client/framework/frames/DateFieldRules.h"
 
 #include "client/framework/forms/DateTexts.h"
+#include "client/framework/frames/TodayDate.h"
 #include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ bool TDateFieldRules::Typed(const QString& text)
 
 QDate TDateFieldRules::CalendarDate() const
 {
-    return FDate == 0 ? QDate::currentDate() : ToQDate(FDate);
+    return FDate == 0 ? TodayDate() : ToQDate(FDate);
 }
 
 void TDateFieldRules::Picked(QDate day)

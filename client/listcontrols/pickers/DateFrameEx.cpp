@@ -3,6 +3,7 @@
 #include "client/framework/forms/DateTexts.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ namespace Listcontrols {
 TDateFrameEx::TDateFrameEx(QWidget* parent)
     : QWidget(parent), FDateEdit(new QLineEdit(this)), FDateButton(new QToolButton(this)),
       FContinuousButton(new QToolButton(this)),
-      FDate(std::floor(TSmartListCellValues::FromQDateTime(QDateTime::currentDateTime())))
+      FDate(std::floor(Velmocommons::Now()))
 {
     FDateEdit->setObjectName(QStringLiteral("EDate"));
     FDateEdit->setReadOnly(true);

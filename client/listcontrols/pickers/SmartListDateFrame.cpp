@@ -4,6 +4,7 @@
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -14,11 +15,6 @@
 namespace Listcontrols {
 
 namespace {
-
-Velmocommons::TDateTime Now()
-{
-    return TSmartListCellValues::FromQDateTime(QDateTime::currentDateTime());
-}
 
 QLabel* MakePanel(QWidget* parent)
 {
@@ -55,7 +51,7 @@ QHBoxLayout* MakeRow(QWidget* frame)
 TSmartListDateFrame::TSmartListDateFrame(QWidget* parent)
     : QWidget(parent), FDatePanel(MakePanel(this)),
       FDateButton(MakeButton(this, QStringLiteral("SBDateOfSale"), QStringLiteral("..."))),
-      FContinuousButton(MakeButton(this, QStringLiteral("SBContinuous"), QStringLiteral("M"))), FDate(Now())
+      FContinuousButton(MakeButton(this, QStringLiteral("SBContinuous"), QStringLiteral("M"))), FDate(Velmocommons::Now())
 {
     FDateButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     FContinuousButton->setCheckable(true);
@@ -134,7 +130,7 @@ void TSmartListDateFrame::PickDate()
 
 TSmartListDateTimeFrame::TSmartListDateTimeFrame(QWidget* parent)
     : QWidget(parent), FDatePanel(MakePanel(this)),
-      FDateButton(MakeButton(this, QStringLiteral("SBDate"), QStringLiteral("..."))), FDate(Now())
+      FDateButton(MakeButton(this, QStringLiteral("SBDate"), QStringLiteral("..."))), FDate(Velmocommons::Now())
 {
     FDateButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     auto* row = MakeRow(this);

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/DateTexts.h"
 #include "client/framework/frames/CalendarPopup.h"
+#include "client/framework/frames/TodayDate.h"
 #include "client/listcontrols/pickers/TimeFields.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 
@@ -50,7 +51,7 @@ QLineEdit* MakeTimeField(QWidget* parent, const QString& name)
 // The calendar opens on today for a missing value.
 QDateTime ShownOf(Velmocommons::TDateTime value)
 {
-    return value == 0 ? QDateTime(QDate::currentDate(), QTime(0, 0))
+    return value == 0 ? QDateTime(Velmocommons::TodayDate(), QTime(0, 0))
                       : TSmartListCellValues::ToQDateTime(value);
 }
 

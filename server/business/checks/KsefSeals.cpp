@@ -3,9 +3,12 @@
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlfunctions/SqlCaptionTables.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/KsefOperationColumns.h"
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
@@ -17,6 +20,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Gxserver {
 
@@ -24,6 +29,7 @@ namespace {
 
 using Datacore::TBasicDataObject;
 using Datacore::TBasicObjectList;
+using Gxdataspace::TBasicDocumentData;
 using Gxdataspace::TBasicInvoice;
 using Gxdataspace::TBasicInvoiceData;
 
@@ -135,12 +141,42 @@ bool ChangesPart(const TBasicInvoice& invoice, const TBasicDataObject& sent, con
     return false;
 }
 
-bool Refuse(TGxRequest& request, std::uint32_t status, int& code)
+// The error's text names the status.
+bool Refuse(TGxRequest& request, Protocol::TBusinessError error, const char* key, std::uint32_t status, int& code)
 {
-    code = Protocol::Code(Protocol::TBusinessError::GXERROR_KSEF_SEALED_INVOICE);
-    request.ReplyError(code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER", "GXERROR_KSEF_SEALED_INVOICE",
+    code = Protocol::Code(error);
+    request.ReplyError(code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER", key,
                                                          CodeCaption(KsefStatusCaptions, status, request.Language())));
     return false;
+}
+
+bool Refuse(TGxRequest& request, std::uint32_t status, int& code)
+{
+    return Refuse(request, Protocol::TBusinessError::GXERROR_KSEF_SEALED_INVOICE, "GXERROR_KSEF_SEALED_INVOICE", status,
+                  code);
+}
+
+// Whether a stored non-duplicate of the invoice's class, kind and number holds the status; nullopt,
+// with code, when the query fails.
+std::optional<bool> OriginalHolds(TGxRequest& request, const TBasicInvoice& duplicate, std::uint32_t status, int& code)
+{
+    const std::string& table = TableById(duplicate.GetTypeId());
+    const std::string& headers = Table<TBasicDocumentData>();
+    const std::string& data = Table<TBasicInvoiceData>();
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + table + ".id FROM " + table + ", " + headers + ", " + data + " WHERE " + headers +
+                 ".id = " + table + ".basic_document_data AND " + data + ".id = " + table +
+                 ".basic_invoice_data AND " + Column<TBasicDocumentData, "serial_no">() + " = ?1 AND " +
+                 Column<TBasicDocumentData, "document_type">() + " = ?2 AND NOT " +
+                 Column<TBasicDocumentData, "duplicate">() + " AND " + Column<TBasicInvoiceData, "ksef_status">() +
+                 " = ?3 LIMIT 1");
+    query.SetParams({duplicate.Header<"serial_no">().GetValue(),
+                     std::int64_t{duplicate.Header<"document_type">().GetValue()}, std::int64_t{status}});
+    if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
+        code = Protocol::ERROR_DBQUERY_FAILED;
+        return std::nullopt;
+    }
+    return query.GetRowCount() > 0;
 }
 
 // The invoice as the database holds it; null, with code, when it cannot be read, and for an
@@ -166,6 +202,26 @@ const TBasicInvoice* InvoiceOf(const TBasicDataObject& object)
 }
 
 } // namespace
+
+bool CheckKsefStatusOnInsert(TGxRequest& request, const TBasicDataObject& object, int& code)
+{
+    const TBasicInvoice* invoice = InvoiceOf(object);
+    if (invoice == nullptr) {
+        return true;
+    }
+    const std::uint32_t status = invoice->InvoiceData<"ksef_status">().GetValue();
+    if (status == 0) {
+        return true;
+    }
+    if (invoice->Header<"duplicate">().GetValue()) {
+        const std::optional<bool> held = OriginalHolds(request, *invoice, status, code);
+        if (!held || *held) {
+            return held.has_value();
+        }
+    }
+    return Refuse(request, Protocol::TBusinessError::GXERROR_KSEF_STATUS_ON_NEW_INVOICE,
+                  "GXERROR_KSEF_STATUS_ON_NEW_INVOICE", status, code);
+}
 
 bool CheckKsefSealOnUpdate(TGxRequest& request, const TBasicDataObject& object, int& code)
 {

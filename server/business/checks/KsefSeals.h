@@ -15,6 +15,11 @@ class TGxRequest;
 // sent offline to accepted or rejected, offline to sent or back to none by its reset, accepted
 // never); it is never deleted. A refusal replies GXERROR_KSEF_SEALED_INVOICE, its text naming the
 // status, and answers false with that code. Any other object passes.
+// A new invoice starts with no KSeF status: the client's KSeF operations give it one once it is
+// stored. A duplicate alone may carry a status, the one the invoice it duplicates (the stored
+// non-duplicate of its class, kind and number) holds. Any other new invoice with a status is refused
+// with GXERROR_KSEF_STATUS_ON_NEW_INVOICE, false with that code.
+bool CheckKsefStatusOnInsert(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
 bool CheckKsefSealOnUpdate(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
 bool CheckKsefSealOnDelete(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
 

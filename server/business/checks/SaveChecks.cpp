@@ -230,6 +230,9 @@ bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& 
 
 bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
+    if (!CheckKsefStatusOnInsert(request, object, code)) {
+        return false;
+    }
     ReencipherSavedSettings(object);
     if (IsCheckedDocument(object.GetTypeId())) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);

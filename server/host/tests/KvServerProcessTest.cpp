@@ -2,6 +2,7 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrUtils.h"
+#include "server/host/tests/ServerProcessWaits.h"
 #include "testsupport/registers/FakeHttpServer.h"
 #include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/files/WaitUntil.h"
@@ -138,46 +139,15 @@ protected:
 
     std::string ServiceLog() const { return ReadProcessFile(FFolder / "Logs" / "service.log"); }
 
-    // The port of the last "Server up" line, once it is written; nullopt when the program ended or
-    // the deadline passed first.
+    // The port of the last "Server up" line once written; nullopt when the program ended or the
+    // deadline passed first.
     std::optional<int> WaitUntilUp(std::size_t ups = 1)
     {
-        const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
-        std::optional<int> port;
-        TestSupport::WaitUntil(
-            [&] {
-                const std::string log = ServiceLog();
-                std::vector<int> ports;
-                for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
-                    ports.push_back(std::stoi((*it)[1]));
-                }
-                if (ports.size() >= ups) {
-                    port = ports.back();
-                    return true;
-                }
-                if (::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
-                    FPid = 0;
-                    return true;
-                }
-                return false;
-            },
-            Deadline, 10ms);
-        return port;
+        return KvServerTest::WaitUntilServerUp(FPid, FStatus, [this] { return ServiceLog(); }, ups, Deadline);
     }
 
     // The exit code, or -1 when it did not end within the deadline or ended by a signal.
-    int WaitForExit()
-    {
-        TestSupport::WaitUntil(
-            [this] {
-                if (FPid > 0 && ::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
-                    FPid = 0;
-                }
-                return FPid <= 0;
-            },
-            Deadline, 10ms);
-        return FPid == 0 && WIFEXITED(FStatus) ? WEXITSTATUS(FStatus) : -1;
-    }
+    int WaitForExit() { return KvServerTest::WaitForChildExit(FPid, FStatus, Deadline); }
 
     int Stop(int signal)
     {

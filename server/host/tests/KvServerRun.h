@@ -2,6 +2,7 @@
 
 // The kvserver program run on a data folder of its own, as the service runs it: under a user of its
 // own when the tests run as root (so that file modes bind it), with its standard error kept.
+#include "server/host/tests/ServerProcessWaits.h"
 #include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/files/WaitUntil.h"
 
@@ -185,44 +186,15 @@ protected:
         }
     }
 
-    // The port of the ups-th "Server up" line once written; nullopt when the program ended or ten
-    // seconds passed first.
+    // The port of the last "Server up" line once there are ups of them; nullopt when the program
+    // ended or ten seconds passed first.
     std::optional<int> WaitUntilUp(std::size_t ups = 1)
     {
-        const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
-        std::optional<int> port;
-        TestSupport::WaitUntil(
-            [&] {
-                if (FPid <= 0) {
-                    return true;
-                }
-                const std::string log = ServiceLog();
-                std::vector<int> ports;
-                for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
-                    ports.push_back(std::stoi((*it)[1]));
-                }
-                if (ports.size() >= ups) {
-                    port = ports.back();
-                    return true;
-                }
-                Reap();
-                return false;
-            },
-            10s, 10ms);
-        return port;
+        return WaitUntilServerUp(FPid, FStatus, [this] { return ServiceLog(); }, ups, 10s);
     }
 
     // The exit code; -1 when it did not end within ten seconds or ended by a signal.
-    int WaitForExit()
-    {
-        for (auto waited = 0ms; waited < 10s && FPid > 0; waited += 10ms) {
-            Reap();
-            if (FPid > 0) {
-                std::this_thread::sleep_for(10ms);
-            }
-        }
-        return FPid == 0 && WIFEXITED(FStatus) ? WEXITSTATUS(FStatus) : -1;
-    }
+    int WaitForExit() { return WaitForChildExit(FPid, FStatus, 10s); }
 
     int Stop()
     {
@@ -310,13 +282,6 @@ private:
         };
         static const TCopy copy;
         return copy.Folder / "kvserver";
-    }
-
-    void Reap()
-    {
-        if (FPid > 0 && ::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
-            FPid = 0;
-        }
     }
 };
 

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -205,9 +208,28 @@ TDateTime NowUtc()
     return RequireInRange(FromTimeLine(sinceEpoch.count() + UnixEpochDay * TimeLineDay));
 }
 
+namespace {
+
+// NaN: not fixed.
+std::atomic<TDateTime> FixedMoment{std::numeric_limits<TDateTime>::quiet_NaN()};
+
+} // namespace
+
 TDateTime Now()
 {
-    return UtcToLocal(NowUtc());
+    const TDateTime fixed = FixedMoment.load();
+    return std::isnan(fixed) ? UtcToLocal(NowUtc()) : fixed;
+}
+
+void FixNow(std::optional<TDateTime> moment)
+{
+    FixedMoment.store(moment ? *moment : std::numeric_limits<TDateTime>::quiet_NaN());
+}
+
+std::optional<TDateTime> FixedNow()
+{
+    const TDateTime fixed = FixedMoment.load();
+    return std::isnan(fixed) ? std::nullopt : std::optional<TDateTime>(fixed);
 }
 
 TDateTime UtcToLocal(TDateTime utc)

@@ -31,9 +31,15 @@ TDateTime IncMonth(TDateTime value, int months = 1);
 std::optional<TDateTime> TryIncMilliSecond(TDateTime value, std::int64_t milliseconds);
 TDateTime IncMilliSecond(TDateTime value, std::int64_t milliseconds);
 
-// The system clock in UTC and in the local time zone (TZ, else the system's zone).
+// The system clock in UTC, and the local "now" that documents, date fields and filters are dated by:
+// the system clock in the local time zone (TZ, else the system's zone), or the moment FixNow set,
+// so that a test's documents all fall on one day however long it runs. NowUtc is never fixed:
+// tokens and time-outs must see time pass.
 TDateTime NowUtc();
 TDateTime Now();
+// nullopt returns Now() to the system clock. Any thread.
+void FixNow(std::optional<TDateTime> moment);
+std::optional<TDateTime> FixedNow();
 // Conversions by the time zone database's rules for the local zone. A local time that occurs twice
 // (the hour the clocks go back) is taken as the earlier instant; one that does not exist (the hour
 // the clocks go forward) is read with the offset before the change, so 02:30 gives 03:30 summer time.

@@ -17,6 +17,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KsefStatusSeed.h"
 #include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
@@ -87,8 +88,7 @@ protected:
         correction.Corrected<"ci_serial_no">().SetValue("FV/1/2026");
         correction.CrtData<"legacy_layout">().SetValue(legacyLayout);
         // Sent once: the status and UPO commands are enabled.
-        correction.InvoiceData<"ksef_status">().SetValue(4u);
-        return ConnectionTest::Seed().Save(correction);
+        return ClientTest::SaveWithKsefStatus(correction, 4u);
     }
 };
 

@@ -23,6 +23,7 @@
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/framework/frames/TodayDate.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
@@ -67,6 +68,7 @@
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/StatutoryRates.h"
+#include "testsupport/files/FixedToday.h"
 #include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -227,7 +229,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(TWindowsOverKvserver::SetUp());
-        Today = QDate::currentDate();
+        Today = Velmocommons::TodayDate();
         Companysettings::TMySettings& settings = startup->Settings();
         settings.SeqNoMode = 2;
         ClientTest::UseTestSeller(settings);
@@ -1256,8 +1258,10 @@ protected:
         EXPECT_EQ(shown, QString::fromStdString(Velmocommons::CurrencyToLocalText(expected, 2, true)));
     }
 
-    // The day the test's month is taken from, once at set-up, so that each period dialog and the
-    // late invoice name the same month.
+    // The moment the documents are dated by, held from set-up on so that a run across midnight at a
+    // month's end keeps the month's documents in one month.
+    TestSupport::TFixedToday FixedToday;
+    // Its day, which each period dialog and the late invoice name.
     static inline QDate Today;
     ConnectionTest::TSeedStore seed{connection};
     std::filesystem::path files = TestSupport::FreshTestFolder("keyboardmonth");

@@ -5,6 +5,7 @@
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -65,10 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateFieldRules, ZeroIsNoDateAndTheCalendarOpensOnToday)
 {
+    const TestSupport::TFixedToday today(Day(2027, 3, 9) + 0.5);
     TDateFieldRules rules(PolishLocale);
     EXPECT_EQ(rules.SetDate(0), QString());
     EXPECT_EQ(rules.Date(), 0);
-    EXPECT_EQ(rules.CalendarDate(), QDate::currentDate());
+    EXPECT_EQ(rules.CalendarDate(), QDate(2027, 3, 9));
     EXPECT_EQ(rules.SetDate(Day(2026, 12, 31) + 0.75), QStringLiteral("31.12.2026"));
     EXPECT_EQ(rules.CalendarDate(), QDate(2026, 12, 31));
     rules.Picked(QDate(2027, 1, 4));
@@ -168,11 +170,12 @@ TEST_F(DateFrameWindow, ReadOnlyFieldTakesNoTypingButTheCalendarPicksADay)
 
 TEST_F(DateFrameWindow, EscapeClosesTheCalendarWithoutAChange)
 {
+    const TestSupport::TFixedToday today(Day(2027, 3, 9) + 0.5);
     frame.SetDate(0);
     QTest::mouseClick(&GuiTest::Child<QToolButton>(frame, "BChange"), Qt::LeftButton);
     TCalendarPopup* popup = frame.findChild<TCalendarPopup*>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Calendar().selectedDate(), QDate::currentDate());
+    EXPECT_EQ(popup->Calendar().selectedDate(), QDate(2027, 3, 9));
     bool dismissed = false;
     QObject::connect(popup, &TCalendarPopup::Dismissed, [&dismissed] { dismissed = true; });
     QTest::keyClick(popup->Calendar().findChild<QTableView*>(), Qt::Key_Escape);

@@ -11,6 +11,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/FixedToday.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ protected:
         return dynamic_cast<TInvoicesListWnd*>(listWindow);
     }
 
+    // The invoices' day and the list's month stay one however long the test runs.
+    TestSupport::TFixedToday fixedToday;
     TLoggedInKvServer server;
     Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;

@@ -4,6 +4,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/TodayDate.h"
 #include "client/framework/frames/choices/MonthsListFrame.h"
 #include "client/framework/windows/QrCodePreviewWnd.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -64,7 +65,7 @@ TKsef2InvoicesMetadataWnd::TKsef2InvoicesMetadataWnd(TKsefSession& session, QWid
     notice.setColor(QPalette::Window, QColor(255, 248, 220));
     FUi->LNotice->setPalette(notice);
     FUi->MonthsListFrame->Rebuild(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = Velmocommons::TodayDate();
     FUi->MonthsListFrame->SelectValue(today.month());
     FUi->EYear->setValue(today.year());
     FModel = new TKsefMetadataModel(this);

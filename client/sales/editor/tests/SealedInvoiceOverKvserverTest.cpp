@@ -11,6 +11,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KsefStatusSeed.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/client/TestSeller.h"
@@ -67,8 +68,7 @@ protected:
         buyer.Prop<"nip">().SetValue("5260250274");
         buyer.Prop<"country">().SetValue(161u);
         GxdataspaceTest::AddRow(*document.records, {40800, 23, 1, Gxdataspace::CalcByGross})->SetInserted(true);
-        invoice.InvoiceData<"ksef_status">().SetValue(ksefStatus);
-        return ConnectionTest::Seed().Save(invoice);
+        return ClientTest::SaveWithKsefStatus(invoice, ksefStatus);
     }
 
     static std::string StoredNumber(std::uint32_t id)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <span>
 #include <string>
@@ -35,6 +36,12 @@ std::vector<std::string> Sealed(std::uint32_t status)
                             "made by a correcting invoice.");
 }
 
+std::vector<std::string> StatusOnNew(std::uint32_t status)
+{
+    return Failure(114, std::string("A new invoice cannot carry the KSeF status \"") + StatusNames.at(status) +
+                            "\": the KSeF operations give it one only once it is saved.");
+}
+
 Gxdataspace::TProduct& ProductOf(Datacore::TBasicDataObject& row)
 {
     for (int i = 0; i < row.GetSubObjectCount(); ++i) {
@@ -48,14 +55,28 @@ Gxdataspace::TProduct& ProductOf(Datacore::TBasicDataObject& row)
 class KsefSeals : public GxObjectFixture
 {
 protected:
+    // A new invoice of one row, as a client sends it.
+    static void FillNew(TRegularInvoice& made, const std::string& number)
+    {
+        made.Header<"serial_no">().SetValue(number);
+        Datacore::TBasicDataObject& row = *made.GetRecords()->AddNew();
+        row.SetInserted(true);
+        ProductOf(row).Prop<"name">().SetValue("Kawa ziarnista");
+    }
+
+    std::string NextNumber() { return "FV/" + std::to_string(++FCount); }
+
+    // How many documents, duplicates included, the server holds under the number.
+    std::string CountOf(const std::string& number) const
+    {
+        return Value("SELECT COUNT(*) FROM tb_basicdocumentdata WHERE serial_no = '" + number + "'");
+    }
+
     // A stored invoice of one row in the KSeF status, as a client loads it.
     std::unique_ptr<TRegularInvoice> StoredInvoice(std::uint32_t status)
     {
         TRegularInvoice made;
-        made.Header<"serial_no">().SetValue("FV/" + std::to_string(++FCount));
-        Datacore::TBasicDataObject& row = *made.GetRecords()->AddNew();
-        row.SetInserted(true);
-        ProductOf(row).Prop<"name">().SetValue("Kawa ziarnista");
+        FillNew(made, NextNumber());
         EXPECT_TRUE(Store(made));
         Sql("UPDATE tb_basicinvoicedata SET ksef_status = " + std::to_string(status) +
             " WHERE id = " + std::to_string(made.GetBasicInvoiceData()->GetId()));
@@ -199,6 +220,47 @@ TEST_F(KsefSeals, AHeldStatusMovesOnlyAlongKsefSteps)
         EXPECT_EQ(Value("SELECT ksef_status FROM tb_basicinvoicedata WHERE id = " +
                         std::to_string(invoice->GetBasicInvoiceData()->GetId())),
                   std::to_string(move.served ? move.to : move.from));
+    }
+}
+
+// A new invoice starts with no KSeF status, whatever a client sends; a duplicate carries the status
+// of the invoice it duplicates and no other. A refusal stores nothing.
+TEST_F(KsefSeals, ANewInvoiceCarryingAKsefStatusIsRefusedUnlessItDuplicatesOneHoldingIt)
+{
+    struct TInsertCase
+    {
+        std::uint32_t status;
+        // The status of the stored invoice the new one duplicates; none: no duplicate.
+        std::optional<std::uint32_t> original;
+        bool served;
+    };
+    const TInsertCase cases[] = {
+        {0, std::nullopt, true},  {1, std::nullopt, false}, {2, std::nullopt, false}, {3, std::nullopt, false},
+        {4, std::nullopt, false}, {5, std::nullopt, false}, {0, 4, true},            {1, 1, true},
+        {2, 2, true},             {3, 3, true},             {4, 4, true},            {5, 5, true},
+        {4, 1, false},            {1, 0, false},
+    };
+    for (const TInsertCase& c : cases) {
+        SCOPED_TRACE("status " + std::to_string(c.status) +
+                     (c.original ? ", duplicate of status " + std::to_string(*c.original) : std::string()));
+        std::string number = NextNumber();
+        if (c.original) {
+            number = StoredInvoice(*c.original)->Header<"serial_no">().GetValue();
+        }
+        const std::string before = CountOf(number);
+        TRegularInvoice made;
+        FillNew(made, number);
+        made.Header<"duplicate">().SetValue(c.original.has_value());
+        made.InvoiceData<"ksef_status">().SetValue(c.status);
+        const std::vector<std::string> reply = Insert(made);
+        if (c.served) {
+            ASSERT_FALSE(reply.empty());
+            EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
+            EXPECT_EQ(CountOf(number), std::to_string(std::stoi(before) + 1));
+        } else {
+            EXPECT_EQ(reply, StatusOnNew(c.status));
+            EXPECT_EQ(CountOf(number), before) << "a refusal stores nothing";
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,25 @@ TEST_F(LocalTimeTest, ClocksReadTheSystemTime)
     const TDateTime utc = NowUtc();
     EXPECT_NEAR(utc, fromSystem, 60.0 / 86400);
     EXPECT_NEAR(Now(), UtcToLocal(utc), 60.0 / 86400);
+}
+
+TEST_F(LocalTimeTest, AFixedTodayHoldsNowUntilItEndsAndLeavesNowUtcRunning)
+{
+    const TDateTime moment = UtilsAt(2026, 12, 31, 23, 59, 59);
+    {
+        const TestSupport::TFixedToday fixed(moment);
+        EXPECT_EQ(FixedNow(), moment);
+        EXPECT_DOUBLE_EQ(Now(), moment);
+        {
+            const TestSupport::TFixedToday inner(UtilsAt(2027, 1, 1, 0, 0, 1));
+            EXPECT_DOUBLE_EQ(Now(), UtilsAt(2027, 1, 1, 0, 0, 1));
+        }
+        EXPECT_DOUBLE_EQ(Now(), moment) << "the inner one gives back the outer moment";
+        const TDateTime fromSystem = 25569 + static_cast<double>(std::time(nullptr)) / 86400;
+        EXPECT_NEAR(NowUtc(), fromSystem, 60.0 / 86400);
+    }
+    EXPECT_EQ(FixedNow(), std::nullopt);
+    EXPECT_NEAR(Now(), UtcToLocal(NowUtc()), 60.0 / 86400);
 }
 
 TEST(DateUtils, LongTextsFollowTheLoadedShells)
