@@ -1,11 +1,14 @@
 #pragma once
 
 // The mnemonics a window shows, for the tests that no two of its texts share one. GUI thread only.
+#include "testsupport/client/GuiTestSupport.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QString>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +62,43 @@ inline void ExpectNoSharedMnemonic(QWidget& window)
     for (std::size_t at = 1; at < taken.size(); ++at)
         EXPECT_NE(taken[at - 1].first, taken[at].first)
             << taken[at - 1].second.toStdString() << " and " << taken[at].second.toStdString();
+}
+
+// The letter of the commands every window shares, whatever else the window shows.
+inline const std::map<QString, QChar>& CommonCommandLetters()
+{
+    static const std::map<QString, QChar> letters{{QStringLiteral("Zapisz"), QLatin1Char('z')},
+                                                  {QStringLiteral("Anuluj"), QLatin1Char('a')},
+                                                  {QString::fromUtf8("Słownik"), QLatin1Char('s')},
+                                                  {QStringLiteral("Drukuj"), QLatin1Char('d')}};
+    return letters;
+}
+
+// Each shown push button of window with a text, in scope (the window whose texts share its letters,
+// window itself or the main window it is shown in): a common command has its own letter, and a
+// button has a letter unless each letter a-z of its text is taken (the letters of scope's texts,
+// and any more the caller adds, a menu bar's).
+inline void ExpectButtonLetters(QWidget& window, QWidget& scope, QString taken = {})
+{
+    for (const auto& [letter, who] : ShownMnemonics(scope))
+        taken += letter;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->window() != &scope || !button->isVisibleTo(&scope) || button->text().isEmpty())
+            continue;
+        const std::string who = (button->objectName() + QLatin1Char('=') + button->text()).toStdString();
+        const QChar letter = MnemonicOf(button->text());
+        QString plain = WithoutMnemonic(button->text());
+        if (letter.isNull()) {
+            for (const QChar free : plain.toLower()) {
+                EXPECT_FALSE(free >= QLatin1Char('a') && free <= QLatin1Char('z') && !taken.contains(free))
+                    << who << " has no letter, though " << QString(free).toStdString() << " is free";
+            }
+        }
+        plain.remove(QStringLiteral("..."));
+        if (const auto common = CommonCommandLetters().find(plain); common != CommonCommandLetters().end()) {
+            EXPECT_EQ(letter, common->second) << who;
+        }
+    }
 }
 
 // Alt with the letter of each shown label that names a shown, enabled field, pressed on whatever has

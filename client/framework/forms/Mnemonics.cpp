@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/ShellText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -216,35 +217,34 @@ void MatchLetters(const std::vector<TField>& fields, const QString& taken, const
     }
 }
 
-// Whether the shells' list of the key names the button's text (without a closing "...").
-bool IsListedCommand(const char* key, const QString& plain)
+// A list of commands in the shells' MNEMONICS section, and the Polish list a window falls back to
+// where no shell holds it: such a window shows its Polish texts, and ranks its commands as with the
+// shells.
+struct TCommandList
+{
+    const char* key;
+    const char* polish;
+};
+
+// A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
+// letter in each window, so that a user presses the same keys everywhere.
+constexpr TCommandList CommonCommands{"CommonCommands", "Zapisz;Anuluj;Słownik;Drukuj;"};
+// A command a user gives every day (Zatwierdź, a list's Menu...): it ranks with the default button,
+// so that where the letters run short a label gives its letter up, not the command.
+constexpr TCommandList FirstCommands{"FirstCommands", "Zatwierdź;Menu;PDF/Email;Rozlicz;"};
+// A command a user seldom gives (the printer's choice, a block put back to its default): where the
+// letters run short it gives its letter up first.
+constexpr TCommandList LastCommands{"LastCommands", "Drukarka;Domyślne;"};
+
+// Whether the list names the button's text (without a closing "...").
+bool IsListedCommand(const TCommandList& list, const QString& plain)
 {
     QString command = plain.trimmed();
     while (command.endsWith(QLatin1Char('.'))) {
         command.chop(1);
     }
-    return !command.isEmpty() && GTL_GetListItemIndex("MNEMONICS", key, ToStdString(command)) >= 0;
-}
-
-// A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
-// letter in each window, so that a user presses the same keys everywhere.
-bool IsCommonCommand(const QString& plain)
-{
-    return IsListedCommand("CommonCommands", plain);
-}
-
-// A command a user gives every day (Zatwierdź, a list's Menu...): it ranks with the
-// default button, so that where the letters run short a label gives its letter up, not the command.
-bool IsFirstCommand(const QString& plain)
-{
-    return IsListedCommand("FirstCommands", plain);
-}
-
-// A command a user seldom gives (the printer's choice, a block put back to its default): where the
-// letters run short it gives its letter up first.
-bool IsLastCommand(const QString& plain)
-{
-    return IsListedCommand("LastCommands", plain);
+    const std::string items = GTL_FindText("MNEMONICS", list.key).value_or(list.polish);
+    return !command.isEmpty() && ShellListIndex(items, ToStdString(command)) >= 0;
 }
 
 } // namespace
@@ -346,11 +346,12 @@ void GiveMnemonics(QWidget& window)
             // The default button (Zapisz, OK) keeps the letter a user presses in every window.
             const QString plain = WithoutMarker(button->text());
             // A command the shells name first ranks so whether a push or a menu's tool button.
-            rank = IsCommonCommand(plain)                                            ? CommonButton
-                   : (push != nullptr && push->isDefault()) || IsFirstCommand(plain) ? DefaultButton
-                   : IsLastCommand(plain)                                            ? LastButton
-                   : push == nullptr                                                 ? ToolButton
-                                                                                     : PushButton;
+            rank = IsListedCommand(CommonCommands, plain) ? CommonButton
+                   : (push != nullptr && push->isDefault()) || IsListedCommand(FirstCommands, plain)
+                       ? DefaultButton
+                   : IsListedCommand(LastCommands, plain) ? LastButton
+                   : push == nullptr                      ? ToolButton
+                                                          : PushButton;
         }
         consider(
             *button, button->text(), [button](const QString& text) { button->setText(text); }, rank);

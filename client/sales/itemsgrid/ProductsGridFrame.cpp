@@ -667,8 +667,12 @@ void TProductsGridFrame::DeleteSelectedRow()
         return;
     }
     list.Items().Delete(*selected);
-    if (const int next = RowAfterDelete(m_rules.Mode(), row, GetItemCount()); next >= 0)
+    if (const int next = RowAfterDelete(m_rules.Mode(), row, GetItemCount()); next >= 0) {
         list.Items().Select(list.Items().GetItems(next), column);
+        // The keys go on from the highlighted cell, as after an added row, not from the button.
+        if (list.isEnabled())
+            list.SetFocus();
+    }
     UpdateSummary();
     UpdateControls();
     if (FChangeStrip != nullptr)

@@ -8,6 +8,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/SettingsPacket.h"
 #include "shared/companysettings/packet/SettingsScope.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/Errors.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Companysettings::OwnSubGroups;
 using Companysettings::OwnTranslationsScope;
-using Companysettings::ScopeSubGroups;
 using Companysettings::TSettingsPacket;
 using Companysettings::TSettingsSubGroup;
 using Companysettings::TSettingsSubGroups;
@@ -34,17 +34,14 @@ struct TUserSettings
     std::string Text;
 };
 
-// The company's share of a scope: the server group and every scope group the user does not keep.
-TSettingsSubGroups CompanySubGroups(std::uint32_t scope)
+// The company's values under the user's own: the server group and every scope group, so that what
+// the user's text lacks of his own groups is the company's.
+TSettingsSubGroups CompanySubGroups()
 {
-    const TSettingsSubGroups own = ScopeSubGroups(scope);
     TSettingsSubGroups groups{TSettingsSubGroup::ssgServer};
     for (auto ordinal = static_cast<unsigned>(TSettingsSubGroup::ssgSales);
          ordinal <= static_cast<unsigned>(TSettingsSubGroup::ssgVindication); ++ordinal) {
-        const auto group = static_cast<TSettingsSubGroup>(ordinal);
-        if (!own.Contains(group)) {
-            groups.Include(group);
-        }
+        groups.Include(static_cast<TSettingsSubGroup>(ordinal));
     }
     return groups;
 }
@@ -72,6 +69,28 @@ std::optional<std::string> ReadCompanySettings(TGxRequest& request, std::int64_t
     return query.GetRow(0).GetString(0);
 }
 
+// The user's own groups as his text holds them: a key it lacks (every key before his first store)
+// stays the company's instead of turning into its default.
+std::string OwnPart(const Companysettings::TMySettings& own, std::string_view ownText, TSettingsSubGroups groups)
+{
+    Velmocommons::TDBSafeMemIniFile stored;
+    stored.SetText(ownText);
+    Velmocommons::TDBSafeMemIniFile part;
+    part.SetText(own.AsString(groups));
+    for (const std::string& section : part.ReadSections()) {
+        for (const std::string& key : part.ReadSection(section)) {
+            if (!stored.ValueExists(section, key)) {
+                part.DeleteKey(section, key);
+            }
+        }
+        // An empty section would still count as there: the e-mail one would empty the templates.
+        if (part.ReadSection(section).empty()) {
+            part.EraseSection(section);
+        }
+    }
+    return part.GetText();
+}
+
 } // namespace
 
 void GetUserSettingsPacket(TGxRequest& request, int)
@@ -94,10 +113,10 @@ void GetUserSettingsPacket(TGxRequest& request, int)
         request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return;
     }
-    // Defaults, overlaid by the company part, overlaid by the user's part.
+    // Defaults, overlaid by the company part, overlaid by what the user keeps of his own groups.
     Companysettings::TMySettings merged;
-    if (!LoadSettingsText(merged, company.AsString(CompanySubGroups(user->Scope))) ||
-        !LoadSettingsText(merged, own.AsString(OwnSubGroups(user->Scope)))) {
+    if (!LoadSettingsText(merged, company.AsString(CompanySubGroups())) ||
+        !LoadSettingsText(merged, OwnPart(own, user->Text, OwnSubGroups(user->Scope)))) {
         request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return;
     }

@@ -95,7 +95,7 @@ int TMessageTemplates::LoadFromIni(const TDBSafeMemIniFile& ini, std::string_vie
         Add(description, AnsiTrimText(TAppSettingsBase::DecodeSpecialChars(ini.ReadString(section, titleKey, ""))),
             AnsiTrimText(TAppSettingsBase::DecodeSpecialChars(ini.ReadString(section, contentKey, ""))));
     }
-    const int defaultTemplate = ini.ReadInteger(section, "DefaultTemplate", -1);
+    const int defaultTemplate = ini.ReadInteger(section, "DefaultTemplate", 0);
     if (defaultTemplate >= 0 && defaultTemplate < getCount()) {
         SetDefault(getPointer(defaultTemplate));
     }

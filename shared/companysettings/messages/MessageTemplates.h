@@ -34,8 +34,8 @@ public:
 
     void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section) const;
     // Empties the list, then reads templates until one of the three keys is missing or a description
-    // is blank; texts are trimmed. A DefaultTemplate outside the list marks none. Gives the
-    // DefaultTemplate value read (-1 when missing).
+    // is blank; texts are trimmed. A DefaultTemplate outside the list marks none; a missing one reads
+    // as 0, the first template. Gives the DefaultTemplate value read.
     int LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section);
 
 private:

@@ -250,19 +250,50 @@ protected:
             settings.EmailTemplates().Add("Faktura", "Faktura od Łąki", "Dzień dobry, w załączniku faktura."));
         Velmocommons::TSettingsExchange exchange{server.recorder, settings};
         std::string error;
-        ASSERT_TRUE(exchange.SaveCustomSettings(error)) << error;
+        ASSERT_NO_FATAL_FAILURE(Store(exchange));
         settings.EmailTemplates().SetDefault(nullptr);
         ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
         Clientcommons::RememberedSecrets().ForgetAll();
         Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
     }
+    virtual void Store(Velmocommons::TSettingsExchange& exchange)
+    {
+        std::string error;
+        ASSERT_TRUE(exchange.SaveCustomSettings(error)) << error;
+    }
+
+    // PDF/Email on the invoice opened from the list: the send window shows the stored default
+    // template chosen, its subject and body; sent, the invoice window says to whom it went.
+    void ExpectTheStoredDefaultTemplateProposedAndTheSendSaid();
 
     MailTest::TFakeSmtpServer smtp{MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "Hasło SMTP"};
 };
 
-// PDF/Email on the invoice opened from the list: the send window shows the stored default
-// template chosen, its subject and body; sent, the invoice window says to whom it went.
+// The same kept in the company settings, as an administrator stores them, before the user stored
+// his own e-mail group: his group is then the company's.
+class DocumentCompanyEmailOverKvserver : public DocumentEmailOverKvserver
+{
+protected:
+    void BeforeLogIn() override
+    {
+        DocumentEmailOverKvserver::BeforeLogIn();
+        // His own view, which the company's settings do not hold, stays the advanced one.
+        settings.View = 1;
+    }
+    void Store(Velmocommons::TSettingsExchange& exchange) override { exchange.SaveGlobalSettings(settings); }
+};
+
 TEST_F(DocumentEmailOverKvserver, TheStoredDefaultTemplateIsProposedAndTheSendIsSaid)
+{
+    ExpectTheStoredDefaultTemplateProposedAndTheSendSaid();
+}
+
+TEST_F(DocumentCompanyEmailOverKvserver, TheCompanysDefaultTemplateIsProposedAndTheSendIsSaid)
+{
+    ExpectTheStoredDefaultTemplateProposedAndTheSendSaid();
+}
+
+void DocumentEmailOverKvserver::ExpectTheStoredDefaultTemplateProposedAndTheSendSaid()
 {
     ASSERT_NE(settings.EmailTemplates().GetDefault(), nullptr) << "the default template read back";
     const std::uint32_t invoiceId = SaveInvoice();

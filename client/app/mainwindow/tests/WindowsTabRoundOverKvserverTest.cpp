@@ -110,16 +110,6 @@ TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowShowsItsTextsWhole)
     });
 }
 
-// The letter of the commands every window shares, whatever else the window shows.
-const std::map<QString, QChar>& CommonCommandLetters()
-{
-    static const std::map<QString, QChar> letters{{QStringLiteral("Zapisz"), QLatin1Char('z')},
-                                                  {QStringLiteral("Anuluj"), QLatin1Char('a')},
-                                                  {QString::fromUtf8("Słownik"), QLatin1Char('s')},
-                                                  {QStringLiteral("Drukuj"), QLatin1Char('d')}};
-    return letters;
-}
-
 TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowGivesEachLetterOnceAndTheCommonCommandsTheirOwn)
 {
     ForEachRegisteredWindow([this](QWidget& window) {
@@ -127,34 +117,13 @@ TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowGivesEachLetterOnceAndT
         // letters of their own.
         QWidget& scope = *window.window();
         GuiTest::ExpectNoSharedMnemonic(scope);
-        QString taken;
-        for (const auto& [letter, who] : GuiTest::ShownMnemonics(scope)) {
-            taken += letter;
-        }
+        QString menus;
         if (&scope == mainWindow) {
             for (const QAction* menu : mainWindow->menuBar()->actions()) {
-                taken += GuiTest::MnemonicOf(menu->text());
+                menus += GuiTest::MnemonicOf(menu->text());
             }
         }
-        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-            if (button->window() != &scope || !button->isVisibleTo(&scope) || button->text().isEmpty()) {
-                continue;
-            }
-            const QString who = GuiTest::WidgetPath(button) + QLatin1Char('=') + button->text();
-            const QChar letter = GuiTest::MnemonicOf(button->text());
-            QString plain = GuiTest::WithoutMnemonic(button->text());
-            // Without a letter only where each letter a-z of its text is another text's.
-            if (letter.isNull()) {
-                for (const QChar free : plain.toLower()) {
-                    EXPECT_FALSE(free >= QLatin1Char('a') && free <= QLatin1Char('z') && !taken.contains(free))
-                        << who.toStdString() << " has no letter, though " << QString(free).toStdString() << " is free";
-                }
-            }
-            plain.remove(QStringLiteral("..."));
-            if (const auto common = CommonCommandLetters().find(plain); common != CommonCommandLetters().end()) {
-                EXPECT_EQ(letter, common->second) << who.toStdString();
-            }
-        }
+        GuiTest::ExpectButtonLetters(window, scope, menus);
     });
 }
 

@@ -32,6 +32,7 @@
 #include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
@@ -409,6 +410,19 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
+// The letters only move the focus: the untouched window closes without a question, and no answer is
+// left waiting for one (a later test's first window would take it).
+TEST_F(CustomersOverKvserver, ContactLabelsFocusTheirFieldsByTheirLetters)
+{
+    TCustomerWnd editor{server.connection};
+    OpenNew(editor);
+    editor.PGC->setCurrentWidget(editor.TSContact);
+    GuiTest::ExpectLabelsReachTheirFields(editor);
+    GuiTest::ExpectNoSharedMnemonic(editor);
+    editor.reject();
+    EXPECT_FALSE(editor.isVisible());
+}
+
 TEST_F(CustomersOverKvserver, TabWalksTheContactAndOtherDataInTheirOrder)
 {
     TCustomerWnd editor{server.connection};
@@ -461,6 +475,9 @@ TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
         EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 1);
         EXPECT_TRUE(GuiTest::SaveScreenshots(details, QStringLiteral("CustomerDetailsWnd")));
         details.PageControl->setCurrentWidget(details.TSContact);
+        ASSERT_TRUE(GuiTest::ActivateWindow(details));
+        GuiTest::ExpectLabelsReachTheirFields(details);
+        GuiTest::ExpectNoSharedMnemonic(details);
         GuiTest::Child<QLineEdit>(*details.CustomerContactFrame, "EPhone").setText(QStringLiteral("222"));
         details.BCancel->click();
     }});

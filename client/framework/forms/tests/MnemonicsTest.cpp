@@ -137,7 +137,8 @@ TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheirLettersBeforeTheButton
     nip->setBuddy(frame);
     auto* caption = new QLabel(QStringLiteral("Nota"));
     auto* exempted = new QCheckBox(QStringLiteral("Zwolnienie z podatku"));
-    auto* save = new QPushButton(QStringLiteral("Zapisz"));
+    // No command every window shares (Zapisz): those come first whatever the window holds.
+    auto* save = new QPushButton(QString::fromUtf8("Zmień"));
     for (QWidget* widget : std::initializer_list<QWidget*>{name, nameEdit, nip, frame, caption, exempted, save})
         layout->addWidget(widget);
 
@@ -146,11 +147,11 @@ TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheirLettersBeforeTheButton
     EXPECT_EQ(nip->text(), QStringLiteral("N&IP:"));
     EXPECT_EQ(caption->text(), QStringLiteral("Nota")) << "names no field";
     EXPECT_EQ(exempted->text(), QStringLiteral("&Zwolnienie z podatku"));
-    EXPECT_EQ(save->text(), QStringLiteral("Z&apisz")) << "after the fields";
+    EXPECT_EQ(save->text(), QString::fromUtf8("Z&mień")) << "after the fields";
     // The default button comes first: it keeps the letter a user presses in every window.
     save->setDefault(true);
     GiveMnemonics(window);
-    EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
+    EXPECT_EQ(save->text(), QString::fromUtf8("&Zmień"));
     EXPECT_EQ(exempted->text(), QStringLiteral("Zwolnienie z &podatku"));
     EXPECT_EQ(nip->buddy(), nipEdit);
 

@@ -690,6 +690,66 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAPickTwoRightsReachTheQuantity)
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
 
+// Insert and Dodaj add a row, Usuń deletes the highlighted one, each by keys: the keys then go on
+// from the highlighted cell as after a pick, so two Right presses from its product cell reach the
+// quantity of its row.
+TEST_F(RegularInvoiceWndOverKvserver, AfterAnInsertOrADeleteTheKeysGoOnFromTheHighlightedCell)
+{
+    struct TRowCommand
+    {
+        const char* name;
+        // The row whose product cell is highlighted before the command.
+        int from;
+        std::function<void()> press;
+        // The row highlighted after it.
+        int highlighted;
+        int rowsAfter;
+    };
+    // Space on the button, which leaves the highlight where it is (Tab would walk it through the
+    // grid's cells on its way).
+    const auto pressButton = [this](const char* name) {
+        auto& button = GuiTest::Child<QAbstractButton>(Grid(), name);
+        button.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&button, Qt::Key_Space);
+    };
+    const std::vector<TRowCommand> commands = {
+        {"Insert", 0, [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert); }, 3, 4},
+        {"Dodaj", 1, [&] { pressButton("BAddEmpty"); }, 4, 5},
+        {"Usun", 1, [&] { pressButton("BDelete"); }, 1, 4},
+        {"UsunTheLast", 3, [&] { pressButton("BDelete"); }, 2, 3},
+    };
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(PickProducts());
+        const int name = Grid().Rules().Columns().IndexOf(TGridColumn::Name);
+        int typed = 1;
+        for (const TRowCommand& command : commands) {
+            SCOPED_TRACE(command.name);
+            List().Items().Select(List().Items().GetItems(command.from), name);
+            List().setFocus();
+            ASSERT_NO_FATAL_FAILURE(command.press());
+            ASSERT_EQ(Grid().GetItemCount(), command.rowsAfter);
+            EXPECT_EQ(List().Items().SelectedCell(), (Listcontrols::TSmartListCellPos{command.highlighted, name}));
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus == &List() || List().isAncestorOf(focus))
+                << "the keys go to " << GuiTest::WidgetPath(focus).toStdString();
+            QTest::keyClick(focus, Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            EXPECT_EQ(List().Items().SelectedCell(),
+                      (Listcontrols::TSmartListCellPos{command.highlighted,
+                                                       Grid().Rules().Columns().IndexOf(TGridColumn::Quantity)}));
+            const QString quantity = QString::number(++typed);
+            GuiTest::TypeText(QApplication::focusWidget(), quantity);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(Cell(command.highlighted, TGridColumn::Quantity), quantity);
+        }
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
 TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
 {
     settings.SeqNoMode = 0;

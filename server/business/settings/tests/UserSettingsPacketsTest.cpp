@@ -88,6 +88,32 @@ TEST_F(UserSettingsPackets, TheCompanyPartIsOverlaidByTheUsersOwnGroups)
     EXPECT_EQ(company.Translations[2].Code, 33);
 }
 
+// Before his first store a user's own groups are the company's, not the defaults: the e-mail
+// templates with their default among them.
+TEST_F(UserSettingsPackets, BeforeTheUsersFirstStoreHisGroupsAreTheCompanys)
+{
+    Companysettings::TMySettings company;
+    company.LoadFromStream(SettingsText(25, 5));
+    company.EmailHost = "smtp.firma.example";
+    company.EmailTemplates().Add("Krótki", "", "Bez tematu.");
+    company.EmailTemplates().SetDefault(company.EmailTemplates().Add("Faktura", "Faktura od Łąki", "Dzień dobry."));
+    StoreCompanySettings(company.AsString());
+    StoreOwnSettings(AdministratorScope, "");
+    Companysettings::TMySettings merged;
+    Loaded(merged, ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket)).Standard);
+    EXPECT_EQ(merged.DefaultCountry, 5);
+    EXPECT_EQ(merged.EmailHost, "smtp.firma.example");
+    ASSERT_NE(merged.EmailTemplates().GetDefault(), nullptr);
+    EXPECT_EQ(merged.EmailTemplates().GetDefault()->Title, "Faktura od Łąki");
+
+    // What his text holds is his, the rest the company's.
+    StoreOwnSettings(AdministratorScope, "[EMAIL]\nHost=smtp.jan.example\n");
+    Companysettings::TMySettings partly;
+    Loaded(partly, ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket)).Standard);
+    EXPECT_EQ(partly.EmailHost, "smtp.jan.example");
+    EXPECT_EQ(partly.DefaultCountry, 5);
+}
+
 TEST_F(UserSettingsPackets, AUserKeepsOnlyTheOwnGroupsOfAPostedPacket)
 {
     Companysettings::TSettingsPacket packet;

@@ -129,14 +129,18 @@ const TLoadCase LoadCases[] = {
     {"a blank description ends the list",
      "TemplateDescription1=a\nTemplateTitle1=\nTemplateContent1=\nTemplateDescription2=\xC3\xB7\xC3\xB7\n"
      "TemplateTitle2=t\nTemplateContent2=c\nTemplateDescription3=c\nTemplateTitle3=\nTemplateContent3=\n",
-     1, false},
+     1, true},
     {"a missing title ends the list",
      "TemplateDescription1=a\nTemplateTitle1=\nTemplateContent1=\nTemplateDescription2=b\nTemplateContent2=c\n", 1,
-     false},
+     true},
     {"a default beyond the list marks none",
      "TemplateDescription1=a\nTemplateTitle1=\nTemplateContent1=\nTemplateDescription2=b\nTemplateTitle2=\n"
      "TemplateContent2=\nDefaultTemplate=5\n",
      2, false},
+    {"a missing default marks the first",
+     "TemplateDescription1=a\nTemplateTitle1=\nTemplateContent1=\nTemplateDescription2=b\nTemplateTitle2=\n"
+     "TemplateContent2=\n",
+     2, true},
     {"a default inside the list marks it",
      "TemplateDescription1=a\nTemplateTitle1=\nTemplateContent1=\nDefaultTemplate=0\n", 1, true},
 };
