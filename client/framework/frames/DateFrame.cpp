@@ -13,11 +13,23 @@
 
 namespace Velmocommons {
 
+namespace {
+
+// The field's own colours hold while it can be used; a disabled frame keeps the style's disabled
+// look, so a locked date does not look typable.
+void SetShownColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
+{
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+}
+
+} // namespace
+
 TTDateFrame::TTDateFrame(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TTDateFrame>())
 {
     FUi->setupUi(this);
     QPalette navy = FUi->EDate->palette();
-    navy.setColor(QPalette::Text, Qt::darkBlue);
+    SetShownColour(navy, QPalette::Text, Qt::darkBlue);
     FUi->EDate->setPalette(navy);
     FUi->BChange->setIcon(FrameGlyphIcon(TFrameGlyph::Calendar, QColor(0, 0, 128)));
     FUi->BClear->setIcon(FrameGlyphIcon(TFrameGlyph::Clear, QColor(176, 0, 0)));
@@ -78,8 +90,8 @@ void TTDateFrame::UpdateLayout()
     FUi->BClear->setVisible(FShowClear);
     FUi->EDate->setReadOnly(!FRules.Editable());
     QPalette colours = FUi->EDate->palette();
-    colours.setColor(QPalette::Base,
-                     FRules.Editable() ? QColor(Qt::white) : palette().color(QPalette::Button));
+    SetShownColour(colours, QPalette::Base,
+                   FRules.Editable() ? QColor(Qt::white) : palette().color(QPalette::Button));
     FUi->EDate->setPalette(colours);
 }
 

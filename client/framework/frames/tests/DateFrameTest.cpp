@@ -7,6 +7,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/files/FixedToday.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTableView>
@@ -186,3 +187,18 @@ TEST_F(DateFrameWindow, EscapeClosesTheCalendarWithoutAChange)
 }
 
 } // namespace
+
+TEST_F(DateFrameWindow, ADisabledFrameLooksDisabledAndAnEnabledOneKeepsItsColours)
+{
+    frame.SetEditable(true);
+    const QPalette shown = Field().palette();
+    EXPECT_EQ(shown.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(shown.color(QPalette::Active, QPalette::Text), QColor(Qt::darkBlue));
+
+    // A locked document disables the frame: its field then takes the style's disabled colours.
+    const QPalette style = QApplication::palette(&Field());
+    frame.setEnabled(false);
+    const QPalette locked = Field().palette();
+    EXPECT_EQ(locked.color(QPalette::Disabled, QPalette::Base), style.color(QPalette::Disabled, QPalette::Base));
+    EXPECT_EQ(locked.color(QPalette::Disabled, QPalette::Text), style.color(QPalette::Disabled, QPalette::Text));
+}
