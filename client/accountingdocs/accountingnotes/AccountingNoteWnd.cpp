@@ -8,15 +8,16 @@
 #include "client/accountingdocs/paymentdocs/NotePaymentsWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
 #include "client/accountingdocs/rules/NoteSaveChecks.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/commons/paymentdocs/SaleFollowUps.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/documents/frames/PaymentTermsFrame.h"
-#include "client/documents/frames/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 
@@ -32,7 +33,8 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
                                        Clientdictionaries::TCurrencySelectWnd& currencies,
                                        Clientsales::TPaymentDialog& paymentDialog,
                                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TDocumentEditorBase({.section = "AccountingNoteWnd", .paper = Docoutput::TPaperFamily::AccountingNote},
+    : TDocumentEditorBase({.section = "AccountingNoteWnd",
+                           .paper = Clientcommons::KindPaper(Protocol::TDocumentKind::AccountingNote)},
                           connection, settings, parent),
       FUi(std::make_unique<Ui::TAccountingNoteWnd>())
 {

@@ -9,7 +9,7 @@
 namespace Clientaccountingdocs {
 
 TPrintAccountingNotesWnd::TPrintAccountingNotesWnd(QWidget* parent)
-    : TPrintRangeWnd("PrintAccountingNotesWnd", Velmocommons::TPrintRangeKind::AccountingNotes, parent)
+    : TPrintRangeWnd("PrintAccountingNotesWnd", Protocol::TDocumentKind::AccountingNote, parent)
 {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("GBHeaders"));

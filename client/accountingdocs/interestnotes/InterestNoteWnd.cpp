@@ -32,7 +32,8 @@ TInterestNoteWnd::TInterestNoteWnd(Clientcommons::TServerConnection& connection,
                                    TOverdueInvoicesPickWnd& overduePick,
                                    Clientsales::TPaymentDialog& paymentDialog,
                                    Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TVindicationDocumentBaseWnd("InterestNoteWnd", connection, settings, parent),
+    : TVindicationDocumentBaseWnd("InterestNoteWnd", Protocol::TDocumentKind::InterestNote, connection,
+                                  settings, parent),
       FUi(std::make_unique<Ui::TInterestNoteWnd>())
 {
     FObjectType = Gxdataspace::TInterestNote::TypeId;

@@ -2,11 +2,12 @@
 
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/commons/paymentdocs/StoredParent.h"
 #include "client/dictionaries/currencies/CurrencyFrame.h"
-#include "client/objectwindows/editwindows/EditWindowRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -35,15 +36,17 @@ std::string AsTyped(const std::string& text)
 
 } // namespace
 
-TBasePaymentDocWnd::TBasePaymentDocWnd(const char* section, Clientcommons::TServerConnection& connection,
+TBasePaymentDocWnd::TBasePaymentDocWnd(const char* section, Protocol::TDocumentKind kind,
+                                       Clientcommons::TServerConnection& connection,
                                        Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
-    : TDocumentEditorBase({.section = section,
-                           .paper = Docoutput::TPaperFamily::Slip,
-                           // A cash slip or transfer form is saved as a PDF, plain or signed; it is not sent by e-mail.
-                           .outputs = Clientdocuments::TDocumentOutputs::NoEmail,
-                           .enterSaves = true},
-                          connection, settings, parent),
+    : TDocumentEditorBase(
+          {.section = section,
+           .paper = Clientcommons::KindPaper(kind),
+           // A cash slip or transfer form is saved as a PDF, plain or signed; it is not sent by e-mail.
+           .outputs = Clientdocuments::TDocumentOutputs::NoEmail,
+           .enterSaves = true},
+          connection, settings, parent),
       FCurrencies(currencies)
 {
 }

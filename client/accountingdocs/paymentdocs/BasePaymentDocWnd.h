@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/documents/editor/DocumentEditorBase.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,11 +43,11 @@ class TBasePaymentDocWnd : public Clientdocuments::TDocumentEditorBase
     Q_OBJECT
 
 public:
-    // section: the window's shell section and object name; settings and currencies: the caller's,
-    // kept for the window's life.
-    TBasePaymentDocWnd(const char* section, Clientcommons::TServerConnection& connection,
-                       Companysettings::TMySettings& settings, Clientdictionaries::TCurrencySelectWnd& currencies,
-                       QWidget* parent);
+    // section: the window's shell section and object name; kind: its documents', whose paper it
+    // checks; settings and currencies: the caller's, kept for the window's life.
+    TBasePaymentDocWnd(const char* section, Protocol::TDocumentKind kind,
+                       Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
+                       Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent);
     ~TBasePaymentDocWnd() override;
 
     void SetEditMode(int mode) override;

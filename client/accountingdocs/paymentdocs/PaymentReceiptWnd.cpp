@@ -57,7 +57,8 @@ void BindPartyText(Velmocommons::TObjectBindings<TPaymentDocument>& bindings, QL
 TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connection,
                                        Companysettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
-    : TBasePaymentDocWnd("PaymentReceiptWnd", connection, settings, currencies, parent),
+    : TBasePaymentDocWnd("PaymentReceiptWnd", Protocol::TDocumentKind::IncomingPaymentReceipt, connection,
+                         settings, currencies, parent),
       FUi(std::make_unique<Ui::TPaymentReceiptWnd>())
 {
     FObjectType = Gxdataspace::TPaymentReceipt::TypeId;

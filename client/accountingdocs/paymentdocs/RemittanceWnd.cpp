@@ -42,9 +42,11 @@ void SetTypedText(QComboBox& combo, const std::string& text)
 
 } // namespace
 
-TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
+TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection,
+                               Companysettings::TMySettings& settings,
                                Clientdictionaries::TCurrencySelectWnd& currencies, QWidget* parent)
-    : TBasePaymentDocWnd("RemittanceWnd", connection, settings, currencies, parent),
+    : TBasePaymentDocWnd("RemittanceWnd", Protocol::TDocumentKind::RemittanceForm, connection, settings,
+                         currencies, parent),
       FUi(std::make_unique<Ui::TRemittanceWnd>())
 {
     FObjectType = TRemittanceForm::TypeId;

@@ -49,7 +49,8 @@ std::string Amount(Velmocommons::Currency amount, std::uint32_t currency)
 TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection,
                            Companysettings::TMySettings& settings, TOverdueInvoicesPickWnd& overduePick,
                            Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TVindicationDocumentBaseWnd("ReminderWnd", connection, settings, parent),
+    : TVindicationDocumentBaseWnd("ReminderWnd", Protocol::TDocumentKind::Reminder, connection, settings,
+                                  parent),
       FUi(std::make_unique<Ui::TReminderWnd>())
 {
     FObjectType = Gxdataspace::TReminder::TypeId;

@@ -6,6 +6,7 @@
 #include "client/accountingdocs/vindication/VindicationAdvancedWnd.h"
 #include "client/accountingdocs/vindication/VindicationRecordsFrame.h"
 #include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -22,11 +23,11 @@ constexpr const char* BaseSection = "VINDICATIONDOCUMENTBASEWND";
 
 } // namespace
 
-TVindicationDocumentBaseWnd::TVindicationDocumentBaseWnd(std::string section,
+TVindicationDocumentBaseWnd::TVindicationDocumentBaseWnd(std::string section, Protocol::TDocumentKind kind,
                                                          Clientcommons::TServerConnection& connection,
                                                          Companysettings::TMySettings& settings,
                                                          QWidget* parent)
-    : TDocumentEditorBase({.section = std::move(section), .paper = Docoutput::TPaperFamily::Vindication},
+    : TDocumentEditorBase({.section = std::move(section), .paper = Clientcommons::KindPaper(kind)},
                           connection, settings, parent)
 {
 }

@@ -2,6 +2,7 @@
 
 #include "client/documents/editor/DocumentEditorBase.h"
 #include "shared/printouts/templates/DocumentTemplate.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ class TVindicationDocumentBaseWnd : public Clientdocuments::TDocumentEditorBase
     Q_OBJECT
 
 public:
-    TVindicationDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+    // kind: the window's documents', whose paper it checks.
+    TVindicationDocumentBaseWnd(std::string section, Protocol::TDocumentKind kind,
+                                Clientcommons::TServerConnection& connection,
                                 Companysettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // The template's text of the item; empty when the template has no such item.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "client/commons/kinds/LayoutDesignKind.h"
+#include "client/commons/kinds/PaperFamily.h"
+#include "client/commons/kinds/PrintRangeKind.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Companysettings {
 class TMySettings;
@@ -79,6 +82,21 @@ constexpr TKindLayout Layout(TLayoutDesignKind design, TLayoutTemplateOf templat
 }
 inline constexpr TKindLayout NoLayout{TKindCell::None, TLayoutDesignKind::Invoice, nullptr};
 
+// A cell that picks one value of an enum, or None.
+template <typename TValue> struct TKindChoice
+{
+    TKindCell Cell = TKindCell::Missing;
+    TValue Value{};
+};
+
+template <typename TValue> constexpr TKindChoice<TValue> Chosen(TValue value)
+{
+    return {TKindCell::Stated, value};
+}
+// The kind's documents print on any sheet, or have no printout of their window.
+inline constexpr TKindChoice<TPaperFamily> AnyPaper{TKindCell::None, {}};
+inline constexpr TKindChoice<TPrintRangeKind> NoPrintRange{TKindCell::None, {}};
+
 struct TClientKindRow
 {
     Protocol::TDocumentKind Kind;
@@ -92,6 +110,10 @@ struct TClientKindRow
     // The list window of the kind's saved documents.
     TKindName ListWindow;
     TKindLayout PrintLayout;
+    // The sheet the kind's window checks before an output.
+    TKindChoice<TPaperFamily> Paper;
+    // The print-range window of the kind's list.
+    TKindChoice<TPrintRangeKind> PrintRange;
 };
 
 // The row of a kind's number; null for 0 ("any kind"), a number that is no kind, or a kind that
@@ -110,5 +132,12 @@ Docoutput::TDocumentTemplate& LayoutTemplate(Companysettings::TMySettings& setti
 // designed layout.
 Docoutput::TDocumentTemplate& KindTemplate(Companysettings::TMySettings& settings,
                                            Protocol::TDocumentKind kind);
+
+// The sheet a kind's window checks before an output; none for a kind that prints on any.
+// std::logic_error for a kind without its row or its cell.
+std::optional<TPaperFamily> KindPaper(Protocol::TDocumentKind kind);
+
+// The print-range window of a kind's list; std::logic_error for a kind whose list has none.
+TPrintRangeKind KindPrintRange(Protocol::TDocumentKind kind);
 
 } // namespace Clientcommons

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/kinds/PaperFamily.h"
 #include "client/render/scripts/SheetSizeSource.h"
 
 #include <functional>
@@ -11,7 +12,7 @@
 // Messages from section "ERRORS" of the interface language. GUI thread.
 namespace Docoutput {
 
-enum class TPaperFamily { Invoice, Vindication, AccountingNote, InventoryDocument, Slip, StockTaking };
+using Clientcommons::TPaperFamily;
 
 // Shows an error message and returns once the user closed it.
 using TShowError = std::function<void(const std::string& message)>;

@@ -41,11 +41,13 @@ std::string Trimmed(const QLineEdit& edit)
 
 } // namespace
 
-TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
+TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection,
+                               Companysettings::TMySettings& settings,
                                Clientdictionaries::TProductsPickWnd& productsPick,
                                Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TCrtInvoiceWnd>())
+    : TInvoiceBaseWnd("CrtInvoiceWnd", Protocol::TDocumentKind::CorrectingInvoice, connection, settings,
+                      parent),
+      FConnection(connection), FUi(std::make_unique<Ui::TCrtInvoiceWnd>())
 {
     FObjectType = Gxdataspace::TCrtInvoice::TypeId;
     BuildControls(productsPick);

@@ -66,8 +66,8 @@ void StorePartyFrom(const TNotePartyEdits& edits, Gxdataspace::TCustomer* party)
 
 TCrtNoteWnd::TCrtNoteWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
-    : TInvoiceBaseWnd("CrtNoteWnd", connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TCrtNoteWnd>())
+    : TInvoiceBaseWnd("CrtNoteWnd", Protocol::TDocumentKind::CorrectingNote, connection, settings, parent),
+      FConnection(connection), FUi(std::make_unique<Ui::TCrtNoteWnd>())
 {
     FObjectType = Gxdataspace::TCrtNote::TypeId;
     BuildControls();

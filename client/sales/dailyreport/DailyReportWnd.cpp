@@ -18,10 +18,11 @@
 
 namespace Clientsales {
 
-TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
+TDailyReportWnd::TDailyReportWnd(Clientcommons::TServerConnection& connection,
+                                 Companysettings::TMySettings& settings,
                                  Clientdictionaries::TProductsPickWnd& productsPick, QWidget* parent)
-    : TInvoiceBaseWnd("DailyReportWnd", connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TDailyReportWnd>())
+    : TInvoiceBaseWnd("DailyReportWnd", Protocol::TDocumentKind::DailyReport, connection, settings, parent),
+      FConnection(connection), FUi(std::make_unique<Ui::TDailyReportWnd>())
 {
     FObjectType = Gxdataspace::TDailyReport::TypeId;
     BuildControls(productsPick);

@@ -1,18 +1,20 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/seller/SellerData.h"
-#include "client/objectwindows/editwindows/ActionPanel.h"
-#include "client/objectwindows/editwindows/EditWindowHooks.h"
-#include "client/objectwindows/editwindows/EditWindowRules.h"
-#include "client/objectwindows/editwindows/OutputButtons.h"
+#include "client/documents/frames/IssuerFrame.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/objectwindows/editwindows/ActionPanel.h"
+#include "client/objectwindows/editwindows/EditWindowHooks.h"
+#include "client/objectwindows/editwindows/EditWindowRules.h"
+#include "client/objectwindows/editwindows/OutputButtons.h"
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
@@ -20,11 +22,10 @@
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
-#include "client/documents/frames/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/AutoPaymentFollowsGross.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
-#include "client/sales/rules/AutoPaymentFollowsGross.h"
 #include "client/sales/rules/InvoicePaymentsRules.h"
 #include "client/sales/rules/PaymentState.h"
 #include "shared/companysettings/MySettings.h"
@@ -54,13 +55,15 @@ namespace Clientsales {
 
 using Velmocommons::ToQString;
 
-TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Protocol::TDocumentKind kind,
+                                 Clientcommons::TServerConnection& connection,
                                  Companysettings::TMySettings& settings, QWidget* parent)
     : TDocumentEditorBase({.section = std::move(section),
                            .strictAfterOutput = false,
                            .closingSaveUnlocks = false,
                            .markReadOnlyCaption = false},
-                          connection, settings, parent)
+                          connection, settings, parent),
+      FKindPaper(Clientcommons::KindPaper(kind))
 {
     BuildPaymentsButtons(ActionPanel(), CommandButtons());
     // Made last, it stands left of the others.
@@ -199,7 +202,9 @@ void TInvoiceBaseWnd::OnShellLoaded()
 bool TInvoiceBaseWnd::PaperFits() const
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    return Docoutput::CheckInvoicePaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
+    return !FKindPaper || Docoutput::CheckPaperSize(*FKindPaper, sheets, [](const std::string& error) {
+        Velmocommons::ErrorMsg(error);
+    });
 }
 
 void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)

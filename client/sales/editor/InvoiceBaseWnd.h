@@ -9,6 +9,7 @@
 #include "client/sales/rules/KsefOperationRules.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/numbers/Currency.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 #include <functional>
@@ -71,9 +72,11 @@ class TInvoiceBaseWnd : public Clientdocuments::TDocumentEditorBase, public TPay
     Q_OBJECT
 
 public:
-    // settings: the caller's, kept for the window's life.
-    TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
-                    Companysettings::TMySettings& settings, QWidget* parent = nullptr);
+    // kind: the window's documents', whose paper it checks; settings: the caller's, kept for the
+    // window's life.
+    TInvoiceBaseWnd(std::string section, Protocol::TDocumentKind kind,
+                    Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
+                    QWidget* parent = nullptr);
 
     // Set by the owner of a pick window of stored invoices: the kind and id the user picked among
     // the kinds of the filter (one bit per kind), nothing when cancelled.
@@ -245,6 +248,7 @@ private:
     // What the document was to pay as last loaded or saved.
     Velmocommons::Currency FStoredAmountDue;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
+    std::optional<Docoutput::TPaperFamily> FKindPaper;
     bool FPaymentsChanged = false;
 };
 

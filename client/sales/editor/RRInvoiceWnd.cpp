@@ -35,13 +35,13 @@ using Velmocommons::ToStdString;
 
 } // namespace
 
-TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
+TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection,
+                             Companysettings::TMySettings& settings,
                              Clientdictionaries::TProductsPickWnd& productsPick,
-                             Clientdictionaries::TCustomersPickWnd* customersPick,
-                             QWidget* parent)
-    : TInvoiceBaseWnd("RRInvoiceWnd", connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TRRInvoiceWnd>()), FAdvanced(new TRRAdvancedWnd(this)),
-      FFunds(new TFundsWnd(this))
+                             Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
+    : TInvoiceBaseWnd("RRInvoiceWnd", Protocol::TDocumentKind::VatRr, connection, settings, parent),
+      FConnection(connection), FUi(std::make_unique<Ui::TRRInvoiceWnd>()),
+      FAdvanced(new TRRAdvancedWnd(this)), FFunds(new TFundsWnd(this))
 {
     FObjectType = Gxdataspace::TRRInvoice::TypeId;
     BuildControls({productsPick, customersPick});

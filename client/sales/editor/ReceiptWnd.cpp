@@ -29,10 +29,9 @@ using Velmocommons::ToStdString;
 
 TReceiptWnd::TReceiptWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
                          Clientdictionaries::TProductsPickWnd& productsPick,
-                         Clientdictionaries::TCustomersPickWnd* customersPick,
-                         QWidget* parent)
-    : TInvoiceBaseWnd("ReceiptWnd", connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TReceiptWnd>())
+                         Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
+    : TInvoiceBaseWnd("ReceiptWnd", Protocol::TDocumentKind::Receipt, connection, settings, parent),
+      FConnection(connection), FUi(std::make_unique<Ui::TReceiptWnd>())
 {
     FObjectType = Gxdataspace::TReceipt::TypeId;
     BuildControls({productsPick, customersPick});

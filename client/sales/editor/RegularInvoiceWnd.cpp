@@ -62,10 +62,12 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(std::string section, TRegularInvoiceVaria
                                        Clientcommons::TServerConnection& connection,
                                        Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
-                                       Clientdictionaries::TCustomersPickWnd* customersPick,
-                                       QWidget* parent)
-    : TInvoiceBaseWnd(section, connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TRegularInvoiceWnd>()), FVariant(variant)
+                                       Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
+    : TInvoiceBaseWnd(section,
+                      variant == TRegularInvoiceVariant::Margin ? Protocol::TDocumentKind::Margin
+                                                                : Protocol::TDocumentKind::Vat,
+                      connection, settings, parent),
+      FConnection(connection), FUi(std::make_unique<Ui::TRegularInvoiceWnd>()), FVariant(variant)
 {
     FObjectType = variant == TRegularInvoiceVariant::Margin ? Gxdataspace::TMarginInvoice::TypeId
                                                             : Gxdataspace::TRegularInvoice::TypeId;

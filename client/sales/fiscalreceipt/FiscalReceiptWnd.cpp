@@ -65,8 +65,9 @@ TFiscalReceiptWnd::TFiscalReceiptWnd(Clientcommons::TServerConnection& connectio
                                      Companysettings::TMySettings& settings,
                                      Clientdictionaries::TProductsPickWnd& productsPick,
                                      Companysettings::TFiscalDevice& devices, QWidget* parent)
-    : TInvoiceBaseWnd("FiscalReceiptWnd", connection, settings, parent), FDevices(devices),
-      FUi(std::make_unique<Ui::TFiscalReceiptWnd>())
+    : TInvoiceBaseWnd("FiscalReceiptWnd", Protocol::TDocumentKind::FiscalReceipt, connection, settings,
+                      parent),
+      FDevices(devices), FUi(std::make_unique<Ui::TFiscalReceiptWnd>())
 {
     FObjectType = Gxdataspace::TFiscalReceipt::TypeId;
     BuildControls(connection, productsPick);

@@ -5,6 +5,7 @@
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 
 #include "client/commons/datainteraction/DictionaryCopy.h"
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/seller/PartyCountryRule.h"
@@ -43,8 +44,10 @@ bool Blank(std::string_view text)
 TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteKinds kinds,
                                                      Clientcommons::TServerConnection& connection,
                                                      Companysettings::TMySettings& settings, QWidget* parent)
-    : TDocumentEditorBase({.section = std::move(section), .paper = Docoutput::TPaperFamily::InventoryDocument},
-                          connection, settings, parent),
+    : TDocumentEditorBase(
+          {.section = std::move(section),
+           .paper = Clientcommons::KindPaper(static_cast<Protocol::TDocumentKind>(kinds.note))},
+          connection, settings, parent),
       FKinds(kinds)
 {
 }

@@ -9,7 +9,7 @@
 namespace Clientwarehouse {
 
 TPrintInventoryDocumentsWnd::TPrintInventoryDocumentsWnd(QWidget* parent)
-    : TPrintRangeWnd("PrintInventoryDocumentsWnd", Velmocommons::TPrintRangeKind::InventoryDocuments, parent)
+    : TPrintRangeWnd("PrintInventoryDocumentsWnd", Protocol::TDocumentKind::GoodsDispatchedNote, parent)
 {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("GBHeaders"));

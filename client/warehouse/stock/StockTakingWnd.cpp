@@ -1,5 +1,6 @@
 #include "client/warehouse/stock/StockTakingWnd.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/commons/reports/ReportFormats.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/framework/forms/ActionButton.h"
@@ -54,10 +55,11 @@ constexpr TOutputMenu PdfMenu{"popPdfForm", "popPdfReport"};
 
 } // namespace
 
-TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings,
-                                 TStockItemsPickWnd& pickWindow, QWidget* parent)
+TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection,
+                                 Companysettings::TMySettings& settings, TStockItemsPickWnd& pickWindow,
+                                 QWidget* parent)
     : TDocumentEditorBase({.section = "StockTakingWnd",
-                           .paper = Docoutput::TPaperFamily::StockTaking,
+                           .paper = Clientcommons::KindPaper(Protocol::TDocumentKind::Stocktaking),
                            .outputs = Clientdocuments::TDocumentOutputs::None,
                            .enterSaves = true,
                            .strictAfterOutput = false},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -43,7 +44,25 @@ TEST(ClientKindTableTest, EveryKindHasACompleteRow)
         EXPECT_NE(row->PrintLayout.Cell, TKindCell::Missing) << kind.Name << ": print layout missing";
         EXPECT_EQ(row->PrintLayout.Template != nullptr, row->PrintLayout.Cell == TKindCell::Stated)
             << kind.Name << ": a stated layout has its template, None has none";
+        EXPECT_NE(row->Paper.Cell, TKindCell::Missing) << kind.Name << ": paper family missing";
+        EXPECT_NE(row->PrintRange.Cell, TKindCell::Missing) << kind.Name << ": print-range window missing";
     }
+}
+
+// The windows read the cells: a kind's paper, none where it prints on any sheet, and its list's
+// print range, refused where its list has none.
+TEST(ClientKindTableTest, PaperAndPrintRangeAreTheKindsCells)
+{
+    using K = Protocol::TDocumentKind;
+    EXPECT_EQ(KindPaper(K::Demand), TPaperFamily::Vindication);
+    EXPECT_EQ(KindPaper(K::RemittanceForm), TPaperFamily::Slip);
+    EXPECT_EQ(KindPaper(K::GoodsReceivedCorrection), TPaperFamily::InventoryDocument);
+    EXPECT_EQ(KindPaper(K::Stocktaking), TPaperFamily::StockTaking);
+    EXPECT_EQ(KindPaper(K::Order), std::nullopt);
+    EXPECT_EQ(KindPrintRange(K::Demand), TPrintRangeKind::Reminders);
+    EXPECT_EQ(KindPrintRange(K::OutgoingPaymentReceipt), TPrintRangeKind::PaymentDocuments);
+    EXPECT_EQ(KindPrintRange(K::GoodsDispatchedNote), TPrintRangeKind::InventoryDocuments);
+    EXPECT_THROW(KindPrintRange(K::Vat), std::logic_error);
 }
 
 // Both languages hold the name of every kind that states one.
@@ -94,10 +113,14 @@ TEST(ClientKindTableTest, NoKindHasNoRow)
 TEST(ClientKindTableTest, AnUnstatedCellStaysMissing)
 {
     constexpr TClientKindRow row{
-        Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), {}, {}, {}, {}};
+        Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), {}, {}, {}, {}, {}, {}};
     EXPECT_EQ(row.NewAction.Cell, TKindCell::Missing);
     EXPECT_EQ(row.DrawsDispatchedNote, TKindFlag::Missing);
     EXPECT_EQ(row.PrintLayout.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.Paper.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.PrintRange.Cell, TKindCell::Missing);
+    EXPECT_EQ(AnyPaper.Cell, TKindCell::None);
+    EXPECT_EQ(NoPrintRange.Cell, TKindCell::None);
     EXPECT_EQ(NoLayout.Cell, TKindCell::None);
     EXPECT_EQ(NoIssuerFrame.Cell, TKindCell::None);
     EXPECT_STREQ(Issuer("RRIssuerPurchaser", "RRIssuerSeller").KeyPrintedBySupplier, "RRIssuerSeller");

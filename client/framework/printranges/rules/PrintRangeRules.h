@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/kinds/PrintRangeKind.h"
 #include "client/render/scripts/SheetSizeSource.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 // language shells').
 namespace Velmocommons {
 
-enum class TPrintRangeKind { Reminders, InterestNotes, PaymentDocuments, AccountingNotes, InventoryDocuments };
+using Clientcommons::TPrintRangeKind;
 
 // The range a window offers when it is first shown; later showings keep the last choice.
 inline constexpr bool SelectedOnlyAtFirst = true;

@@ -1,5 +1,6 @@
 #include "client/framework/printranges/windows/PrintRangeWnd.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/render/sheets/CurrentPrinter.h"
@@ -14,8 +15,9 @@
 
 namespace Velmocommons {
 
-TPrintRangeWnd::TPrintRangeWnd(const char* name, TPrintRangeKind kind, QWidget* parent)
-    : TBaseForm(name, parent), FUi(std::make_unique<Ui::TPrintRangeWnd>()), FKind(kind)
+TPrintRangeWnd::TPrintRangeWnd(const char* name, Protocol::TDocumentKind kind, QWidget* parent)
+    : TBaseForm(name, parent), FUi(std::make_unique<Ui::TPrintRangeWnd>()),
+      FKind(Clientcommons::KindPrintRange(kind))
 {
     setObjectName(QString::fromLatin1(name));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -62,19 +64,19 @@ void TPrintRangeWnd::PrintClick()
 }
 
 TPrintRemindersWnd::TPrintRemindersWnd(QWidget* parent)
-    : TPrintRangeWnd("PrintRemindersWnd", TPrintRangeKind::Reminders, parent)
+    : TPrintRangeWnd("PrintRemindersWnd", Protocol::TDocumentKind::Reminder, parent)
 {
     GTL_UpdateMe(*this);
 }
 
 TPrintInterestNotesWnd::TPrintInterestNotesWnd(QWidget* parent)
-    : TPrintRangeWnd("PrintInterestNotesWnd", TPrintRangeKind::InterestNotes, parent)
+    : TPrintRangeWnd("PrintInterestNotesWnd", Protocol::TDocumentKind::InterestNote, parent)
 {
     GTL_UpdateMe(*this);
 }
 
 TPrintPaymentDocsWnd::TPrintPaymentDocsWnd(const bool& printOnForm, QWidget* parent)
-    : TPrintRangeWnd("PrintPaymentDocsWnd", TPrintRangeKind::PaymentDocuments, parent),
+    : TPrintRangeWnd("PrintPaymentDocsWnd", Protocol::TDocumentKind::IncomingPaymentReceipt, parent),
       FPrintOnFormSetting(printOnForm)
 {
     auto* group = new QGroupBox(this);

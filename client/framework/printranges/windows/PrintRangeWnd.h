@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/printranges/rules/PrintRangeRules.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <memory>
 
@@ -27,8 +28,9 @@ public:
     bool GetSelectedOnly() const;
 
 protected:
-    // name: the window's and its shell section's.
-    TPrintRangeWnd(const char* name, TPrintRangeKind kind, QWidget* parent);
+    // name: the window's and its shell section's; kind: one of its list's documents, whose row
+    // names the print range.
+    TPrintRangeWnd(const char* name, Protocol::TDocumentKind kind, QWidget* parent);
     // Where a window puts its own choice, under the range.
     QLayout& Extras() const;
 

@@ -35,7 +35,7 @@ class TCorrectionEditor : public Clientsales::TInvoiceBaseWnd
 {
 public:
     TCorrectionEditor(Clientcommons::TServerConnection& connection, Companysettings::TMySettings& settings)
-        : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings)
+        : TInvoiceBaseWnd("CrtInvoiceWnd", Protocol::TDocumentKind::CorrectingInvoice, connection, settings)
     {
         FObjectType = TCrtInvoice::TypeId;
     }
