@@ -9,7 +9,7 @@ namespace Clientinvoicelists {
 bool CheckInvoicePaper()
 {
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    return Docoutput::CheckInvoicePaperSize(sheets, [](const std::string& message) { Velmocommons::ErrorMsg(message); });
+    return Docoutput::CheckPaperSize(Docoutput::TPaperFamily::Invoice, sheets, [](const std::string& message) { Velmocommons::ErrorMsg(message); });
 }
 
 } // namespace Clientinvoicelists

@@ -70,34 +70,4 @@ bool CheckPaperSize(TPaperFamily family, const TSheetSizeSource& sheets, const T
     return false;
 }
 
-bool CheckInvoicePaperSize(const TSheetSizeSource& sheets, const TShowError& showError)
-{
-    return CheckPaperSize(TPaperFamily::Invoice, sheets, showError);
-}
-
-bool CheckVindicationPaperSize(const TSheetSizeSource& sheets, const TShowError& showError)
-{
-    return CheckPaperSize(TPaperFamily::Vindication, sheets, showError);
-}
-
-bool CheckAccountingNotePaperSize(const TSheetSizeSource& sheets, const TShowError& showError)
-{
-    return CheckPaperSize(TPaperFamily::AccountingNote, sheets, showError);
-}
-
-bool CheckInventoryDocumentPaperSize(const TSheetSizeSource& sheets, const TShowError& showError)
-{
-    return CheckPaperSize(TPaperFamily::InventoryDocument, sheets, showError);
-}
-
-bool CheckSlipPaperSize(const TSheetSizeSource& sheets, const TShowError& showError)
-{
-    return CheckPaperSize(TPaperFamily::Slip, sheets, showError);
-}
-
-bool CheckStockTakingPaperSize(const TSheetSizeSource& sheets, const TShowError& showError)
-{
-    return CheckPaperSize(TPaperFamily::StockTaking, sheets, showError);
-}
-
 } // namespace Docoutput

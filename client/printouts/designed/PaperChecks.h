@@ -21,11 +21,4 @@ using TShowError = std::function<void(const std::string& message)>;
 std::string PaperSizeError(TPaperFamily family, const TSheetSizeSource& sheets);
 bool CheckPaperSize(TPaperFamily family, const TSheetSizeSource& sheets, const TShowError& showError);
 
-bool CheckInvoicePaperSize(const TSheetSizeSource& sheets, const TShowError& showError);
-bool CheckVindicationPaperSize(const TSheetSizeSource& sheets, const TShowError& showError);
-bool CheckAccountingNotePaperSize(const TSheetSizeSource& sheets, const TShowError& showError);
-bool CheckInventoryDocumentPaperSize(const TSheetSizeSource& sheets, const TShowError& showError);
-bool CheckSlipPaperSize(const TSheetSizeSource& sheets, const TShowError& showError);
-bool CheckStockTakingPaperSize(const TSheetSizeSource& sheets, const TShowError& showError);
-
 } // namespace Docoutput

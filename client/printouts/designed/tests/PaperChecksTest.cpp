@@ -29,19 +29,19 @@ TEST_P(PaperChecks, PassSilentlyOrShowTheFamilysPaper)
     const TFixedSheetSizeSource sheets(c.Sheet);
     const struct
     {
-        bool (*Check)(const TSheetSizeSource&, const TShowError&);
+        TPaperFamily Family;
         bool NeedsA4;
         const char* Paper;
-    } checks[] = {{&CheckInvoicePaperSize, false, "A5."},
-                  {&CheckVindicationPaperSize, false, "A5."},
-                  {&CheckAccountingNotePaperSize, false, "A5."},
-                  {&CheckInventoryDocumentPaperSize, false, "A5."},
-                  {&CheckSlipPaperSize, true, "A4."},
-                  {&CheckStockTakingPaperSize, true, "A4."}};
+    } checks[] = {{TPaperFamily::Invoice, false, "A5."},
+                  {TPaperFamily::Vindication, false, "A5."},
+                  {TPaperFamily::AccountingNote, false, "A5."},
+                  {TPaperFamily::InventoryDocument, false, "A5."},
+                  {TPaperFamily::Slip, true, "A4."},
+                  {TPaperFamily::StockTaking, true, "A4."}};
     for (const auto& check : checks) {
         std::vector<std::string> shown;
         const bool passed =
-            check.Check(sheets, [&](const std::string& message) { shown.push_back(message); });
+            CheckPaperSize(check.Family, sheets, [&](const std::string& message) { shown.push_back(message); });
         const bool expected = check.NeedsA4 ? c.PassesA4 : c.PassesA5;
         EXPECT_EQ(passed, expected) << c.Name;
         ASSERT_EQ(shown.size(), expected ? 0u : 1u) << c.Name;
