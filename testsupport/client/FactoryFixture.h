@@ -8,6 +8,7 @@
 #include "client/commons/factories/FactoryContext.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/RecordingServerConnection.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ protected:
                 nullptr,   0};
     }
 
+    // The day the factories date documents by is the day the tests expect.
+    TestSupport::TFixedToday fixedToday{2024, 2, 29};
     std::unique_ptr<Companysettings::TMySettings> settings = std::make_unique<Companysettings::TMySettings>();
     TRecordingEditor editor;
     // Nothing here reaches a server: the factories' loads would stand out as its requests.

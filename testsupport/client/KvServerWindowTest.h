@@ -4,9 +4,12 @@
 // the administrator logged in, and before each test the base's own set-up, the server's start
 // checked and the client's first language active. A fixture that seeds more calls
 // ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp()) (or the settings one's) first.
+// The client's today is held from the fixture's start, so that the documents a test makes, the
+// dates its windows propose and the day the test expects stay one day even across midnight.
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/FixedToday.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@ protected:
         GuiTest::UseClientLanguages(0);
     }
 
+    TestSupport::TFixedToday fixedToday;
     TLoggedInKvServer server;
 };
 

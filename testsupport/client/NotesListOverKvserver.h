@@ -14,7 +14,6 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
-#include "testsupport/files/FixedToday.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -54,9 +53,6 @@ private:
 template <typename TList> class TNotesListOverKvserver : public TKvServerSettingsTest
 {
 protected:
-    // The day the test's notes are issued and the list's month are held from the start, so that
-    // notes made across midnight at a month's end still fall in one month.
-    TestSupport::TFixedToday fixedToday;
     const double today = std::floor(Velmocommons::Now());
 
     void SetUp() override

@@ -17,6 +17,9 @@ public:
     {
         Velmocommons::FixNow(moment);
     }
+    // Noon of the given day, for a test that needs no real time: a date that differs from the clock's
+    // also shows that the code dated by Now().
+    TFixedToday(int year, int month, int day) : TFixedToday(*Velmocommons::TryEncodeDate(year, month, day) + 0.5) {}
     // The moment the clock reads now, from then on.
     TFixedToday() : TFixedToday(Velmocommons::Now()) {}
     ~TFixedToday() { Velmocommons::FixNow(FBefore); }

@@ -15,7 +15,6 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
-#include "testsupport/files/FixedToday.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,8 +65,6 @@ protected:
     }
 
     Companysettings::TMySettings settings;
-    // The example the server numbers and the month the test expects are of one day.
-    TestSupport::TFixedToday today;
 };
 
 TEST_F(NumberingWindows, TheExampleFollowsTypingWithOneRequestAndCancelRestoresTheList)

@@ -12,6 +12,7 @@
 
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -523,6 +524,7 @@ TEST(XsdValue, AValuesOwnBoundLeavesTheSharedBoundOfItsTypeAlone)
 
 TEST(XsdValue, DatesStartTodayAndWriteTheEmptyDateAsNothing)
 {
+    const TestSupport::TFixedToday fixedToday(2024, 2, 29);
     TLeaf<TXsdDate> leaf;
     const Velmocommons::TDateParts today = Velmocommons::DecodeDate(Velmocommons::Now());
     char expected[16];

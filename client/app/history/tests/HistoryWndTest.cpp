@@ -11,6 +11,7 @@
 #include "shared/schema/CoreSchemaTables.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/FixedToday.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -94,6 +95,9 @@ protected:
     }
 
     TLoggedInKvServer server;
+    // kvserver dates the login's event by its own clock; the window's current month is the
+    // client's, held from just after that login, so that the month it shows holds the event.
+    TestSupport::TFixedToday fixedToday;
     Companysettings::TMySettings settings;
     TXDI xdi;
     TMainWindow mainWindow{server.recorder, settings, xdi};

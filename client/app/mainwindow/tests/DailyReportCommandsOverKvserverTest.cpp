@@ -18,7 +18,6 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
-#include "testsupport/files/FixedToday.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,9 +39,6 @@ using Gxdataspace::TDailyReport;
 class DailyReportCommands : public MainWindowOverKvserver::TMainWindowOverKvserver
 {
 protected:
-    // The report's day and the pick's month stay one however long the test runs.
-    TestSupport::TFixedToday fixedToday;
-
     void BeforeLogIn() override
     {
         settings.SellerName = "Piekarnia „Źródło” sp. z o.o.";

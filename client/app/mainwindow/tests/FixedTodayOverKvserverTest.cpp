@@ -1,6 +1,7 @@
 // A test's fixed day over a real kvserver: a new VAT invoice opened by the main window's command
 // takes the fixed day in its document, in its issue date field and in the data model's Now(), on
-// either side of midnight at the year's end, and the system clock is back once the fixed day ends.
+// either side of midnight at the year's end, and the fixture's own day is back once the fixed day
+// ends.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/frames/DateFrame.h"
@@ -24,8 +25,11 @@ class FixedTodayOverKvserver : public MainWindowOverKvserver::TMainWindowOverKvs
 {
 };
 
-TEST_F(FixedTodayOverKvserver, ANewInvoiceTakesTheFixedDayAndTheClockComesBackAfterwards)
+TEST_F(FixedTodayOverKvserver, ANewInvoiceTakesTheFixedDayAndTheFixturesDayComesBackAfterwards)
 {
+    // The window fixtures hold the day from their set-up.
+    const std::optional<Velmocommons::TDateTime> before = Velmocommons::FixedNow();
+    ASSERT_TRUE(before.has_value());
     struct TMomentCase
     {
         int year, month, day, hour, minute, second;
@@ -66,8 +70,8 @@ TEST_F(FixedTodayOverKvserver, ANewInvoiceTakesTheFixedDayAndTheClockComesBackAf
         EXPECT_DOUBLE_EQ(std::floor(issued), day);
         EXPECT_DOUBLE_EQ(std::floor(fieldDate), day);
         EXPECT_EQ(fieldText, QString::fromLatin1(c.shown));
-        EXPECT_EQ(Velmocommons::FixedNow(), std::nullopt);
-        EXPECT_NEAR(Velmocommons::Now(), Velmocommons::UtcToLocal(Velmocommons::NowUtc()), 60.0 / 86400);
+        EXPECT_EQ(Velmocommons::FixedNow(), before);
+        EXPECT_DOUBLE_EQ(Velmocommons::Now(), *before);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "testsupport/business/GxClientFixture.h"
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,9 @@ protected:
 
     Companysettings::TMySettings settings;
     CommonsTest::TRecordingEditor editor;
+    // The clone is dated by the client and the day expected read after it: one day (the server,
+    // in this process, dates by it too).
+    TestSupport::TFixedToday fixedToday;
 };
 
 TEST_F(InvoiceClonesOverKvserver, DuplicateKeepsTheNumberAndCloneRenewsIt)

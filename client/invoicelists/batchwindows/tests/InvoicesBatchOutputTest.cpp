@@ -19,6 +19,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/FixedToday.h"
 #include "testsupport/files/SettingsTestFolder.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/TestPkcs12.h"
@@ -154,6 +155,8 @@ protected:
         throw std::invalid_argument(name);
     }
 
+    // The invoices' day and the list's month stay one however long the test runs.
+    TestSupport::TFixedToday fixedToday;
     ClientTest::TLoggedInKvServer server;
     Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;

@@ -28,6 +28,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/files/FixedToday.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -149,6 +150,8 @@ protected:
         ADD_FAILURE() << "no row of " << remitter;
     }
 
+    // The slips' day and the list's month stay one however long the test runs.
+    TestSupport::TFixedToday fixedToday;
     ClientTest::TLoggedInKvServer server;
     Companysettings::TMySettings settings;
     Velmocommons::TXDI xdi;

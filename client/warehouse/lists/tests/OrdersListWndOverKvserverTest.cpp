@@ -39,7 +39,6 @@
 #include "testsupport/client/OrderOfTwoRates.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
-#include "testsupport/files/FixedToday.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -128,8 +127,6 @@ protected:
     }
     std::string ProgressText(std::uint32_t id) const { return FieldText(id, ProgressColumn); }
 
-    // The completion dates and the list's overdue marks count from one day however long the test runs.
-    TestSupport::TFixedToday fixedToday;
     std::uint32_t dueId = 0;
     std::uint32_t offerId = 0;
     std::uint32_t undatedId = 0;

@@ -1,6 +1,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "testsupport/business/GxServerSupport.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ const std::vector<std::string> QueryFailed{
 class HistoryBounds : public GxServerFixture
 {
 protected:
+    // The server in this process dates by Now(): an empty history's day is the day the test reads.
+    TestSupport::TFixedToday fixedToday;
+
     void AddEntry(long long time)
     {
         Sql("INSERT INTO tb_history (event, user, time) VALUES (1, 1, " + std::to_string(time) + ")");

@@ -8,6 +8,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 
 #include "testsupport/datamodel/VatRowsFixture.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
         report.GetSeller()->Prop<"address">().SetValue(address);
     }
 
+    TestSupport::TFixedToday fixedToday{2024, 2, 29};
     TDailyReport report;
     TDailyRecordsList* rows = report.GetRecords();
 };

@@ -2,6 +2,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ using namespace Gxdataspace;
 
 TEST(BasicDocumentDataTest, NewHeaderIsDatedTodayAndOwnsItsParties)
 {
+    const TestSupport::TFixedToday fixedToday(2024, 2, 29);
     const TBasicDocumentData header;
     const Velmocommons::TDateTime today = std::floor(Velmocommons::Now());
     EXPECT_EQ(header.Prop<"date_of_issue">().GetValue(), today);

@@ -1,6 +1,7 @@
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST(BasicInvoiceDataTest, DiscountIsHeldWithinZeroAndOne)
 
 TEST(BasicInvoiceDataTest, NewHeaderDefaults)
 {
+    const TestSupport::TFixedToday fixedToday(2024, 2, 29);
     const TBasicInvoiceData data;
     EXPECT_EQ(data.GetTypeId(), 22);
     EXPECT_EQ(data.Prop<"calculation_mode">().GetValue(), 3u);

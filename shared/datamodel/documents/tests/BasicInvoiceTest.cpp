@@ -7,6 +7,7 @@
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/datamodel/DocumentStandIns.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -614,6 +615,7 @@ TEST_F(BasicInvoiceTest, KsefLinksComeFromTheInvoiceColumns)
 
 TEST_F(BasicInvoiceTest, MakeDuplicateCopiesAndMarksIt)
 {
+    const TestSupport::TFixedToday fixedToday(2024, 2, 29);
     invoice.Header<"serial_no">().SetValue("FV 1/2026");
     invoice.Header<"duplicate_date">().SetAsString("2001-01-01");
     invoice.InvoiceData<"store_payment_information">().SetValue(true);

@@ -3,6 +3,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/datamodel/ShellValues.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
 
 TEST_F(PaymentTermsTest, NewTermsFallDueTodayWithoutPaymentForm)
 {
+    const TestSupport::TFixedToday fixedToday(2024, 2, 29);
     const TPaymentTerms terms;
     EXPECT_EQ(terms.Prop<"timing">().GetValue(), 0u);
     EXPECT_EQ(terms.Prop<"counter">().GetValue(), 1);

@@ -7,6 +7,7 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "testsupport/datamodel/FiscalReceiptRows.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ protected:
 
     Gxdataspace::TFiscalReceiptData& Data() { return *receipt.GetFiscalReceiptData(); }
 
+    TestSupport::TFixedToday fixedToday{2024, 2, 29};
     Gxdataspace::TFiscalReceipt receipt;
     Gxdataspace::TFiscalReceiptRecordsList* rows = receipt.GetRecords();
 };

@@ -3,6 +3,7 @@
 #include "shared/datamodel/payments/PaymentsListBase.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/datamodel/TestInvoice.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ public:
 
 TEST(PaymentTest, NewPayment)
 {
+    const TestSupport::TFixedToday fixedToday(2024, 2, 29);
     const TPayment payment;
     EXPECT_EQ(payment.GetTypeId(), 59);
     EXPECT_EQ(payment.Prop<"document_type">().GetValue(), 22u);

@@ -7,6 +7,7 @@
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/datamodel/DocumentStandIns.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,7 @@ protected:
     }
 
     TStandInFactory standIns;
+    TestSupport::TFixedToday fixedToday{2024, 2, 29};
     TTestSale sale;
     std::vector<std::pair<const TBasicDocument*, TBasicDocument*>> prepared;
     std::vector<std::pair<const TBasicDocument*, TBasicDocument*>> derived;

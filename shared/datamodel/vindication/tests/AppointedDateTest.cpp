@@ -3,6 +3,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/datamodel/ShellValues.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
         appointed.Prop<"counter">().SetValue(counter);
     }
 
+    TestSupport::TFixedToday fixedToday{2024, 2, 29};
     TAppointedDate appointed;
 };
 

@@ -7,6 +7,7 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "testsupport/files/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,7 @@ TEST_F(GoodsNotesTest, ProductNames)
 
 TEST_F(GoodsNotesTest, DispatchedNoteCorrection)
 {
+    const TestSupport::TFixedToday fixedToday(2024, 2, 29);
     TGoodsDispatchedNote source;
     source.Header<"serial_no">().SetValue("WZ 7/2026");
     source.Header<"language">().SetValue(2);
