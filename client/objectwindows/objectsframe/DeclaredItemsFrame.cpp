@@ -3,6 +3,7 @@
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/dictionary/RemarksWnd.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -433,13 +434,23 @@ void TDeclaredItemsFrame::UpdateButtons()
     state.selected = selected != nullptr ? selected->Index() : -1;
     state.changeable = Objects() != nullptr && RowsChangeable();
     const Gxdataspace::TBasicDocument* document = RemarksDocument();
+    bool renamed = false;
     for (const auto& [kind, button] : FButtons) {
-        if (kind == TItemButtonKind::Remarks)
-            button->setText(
-                Text(RemarksCaptionKey(document != nullptr ? document->Header<"remarks">().GetValue() : "")));
-        else if (const std::optional<bool> on = RowButtonEnabled(kind, FSpec.Rows, state))
+        if (kind == TItemButtonKind::Remarks) {
+            // Set only when it changes: set plain on each highlighted row, it lost its letter. A new
+            // caption comes after the window gave its letters, so the window gives them again.
+            const QString caption =
+                Text(RemarksCaptionKey(document != nullptr ? document->Header<"remarks">().GetValue() : ""));
+            if (WithoutMnemonicMarker(button->text()) != caption) {
+                button->setText(caption);
+                renamed = true;
+            }
+        } else if (const std::optional<bool> on = RowButtonEnabled(kind, FSpec.Rows, state)) {
             button->setEnabled(*on);
+        }
     }
+    if (renamed)
+        GiveMnemonics(*window());
     ShadeRows();
     UpdateOwnControls();
 }

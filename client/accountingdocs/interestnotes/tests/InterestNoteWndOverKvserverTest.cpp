@@ -267,7 +267,7 @@ TEST_F(InterestNoteWndOverKvserver, TheRemarksAreTypedWithTheInterestNotesReadyT
         }});
         QTest::mouseClick(&remarksButton, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi (...)"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(remarksButton.text()), QStringLiteral("Uwagi (...)"));
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the empty list is asked about";

@@ -603,7 +603,7 @@ TEST_F(ReminderWndOverKvserver, TheRemarksAreTypedWithTheRemindersReadyTexts)
         QAbstractButton& remarksButton = GuiTest::Child<QAbstractButton>(Records(), "BRemarks");
         QTest::mouseClick(&remarksButton, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi (...)"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(remarksButton.text()), QStringLiteral("Uwagi (...)"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -8,7 +8,7 @@
 // voucher refuses the save; a duplicate copies the stored invoice its number search picks; a stock
 // document the server lost is let go; picked products add their GTU groups to legacy document
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
-// 100 % and 200 %.
+// 100 % and 200 %; the grid's button letters pressed from its cell and its open cell editor.
 #include "SaleWindowKeys.h"
 #include "testsupport/client/CutTexts.h"
 #include "testsupport/client/ShownMnemonics.h"
@@ -55,6 +55,7 @@
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/TestFiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -1081,6 +1082,88 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
         grid.ListView().setFocus();
         QTest::keySequence(window.get(), QKeySequence::mnemonic(named("BAddEmpty").text()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return grid.GetItemCount() == rows + 1; })) << "a mnemonic clicks after a moment";
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+// Alt with the letter a grid's button shows presses it while the keys go to the grid, its
+// highlighted cell or an open cell editor (the press comes a moment after the key, as a button's
+// mnemonic animates its click); with the focus there no two controls show one letter.
+TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonLettersPressThemFromTheGrid)
+{
+    enum class TDone { RowAdded, PickOpened, MenuShown };
+    struct TButtonCase
+    {
+        const char* name;
+        TDone done;
+    };
+    const std::vector<TButtonCase> cases = {{"BAddEmpty", TDone::RowAdded},
+                                            {"BAddFromList", TDone::PickOpened},
+                                            {"BGDN", TDone::MenuShown},
+                                            {"BDiscounts", TDone::MenuShown},
+                                            {"BComment", TDone::MenuShown}};
+    struct TFocusCase
+    {
+        const char* name;
+        bool editing;
+    };
+    const TFocusCase focuses[] = {{"the highlighted cell", false}, {"an open cell editor", true}};
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(PickProducts());
+        const int price = Grid().Rules().Columns().IndexOf(TGridColumn::NetPrice);
+        for (const TFocusCase& focus : focuses) {
+            for (const TButtonCase& entry : cases) {
+                SCOPED_TRACE(std::string(entry.name) + " from " + focus.name);
+                ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+                if (List().Editing()) {
+                    ASSERT_NE(QApplication::focusWidget(), nullptr);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                }
+                ASSERT_FALSE(List().Editing());
+                List().Items().Select(List().Items().GetItems(0), price);
+                List().setFocus();
+                if (focus.editing) {
+                    GuiTest::TypeText(&List(), QStringLiteral("1"));
+                    ASSERT_TRUE(List().Editing());
+                }
+                GuiTest::ExpectNoSharedMnemonic(*window);
+                auto& button = GuiTest::Child<QAbstractButton>(Grid(), entry.name);
+                const QChar letter = MnemonicOf(button.text());
+                ASSERT_FALSE(letter.isNull()) << button.text().toStdString();
+                const int rows = Grid().GetItemCount();
+                bool pickOpened = false;
+                if (entry.done == TDone::PickOpened) {
+                    GuiTest::AnswerModals({[&](QWidget& modal) {
+                        pickOpened = modal.isAncestorOf(&pick->Frame().List());
+                        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                        QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal, Qt::Key_Escape);
+                    }});
+                }
+                QTest::keyClick(QApplication::focusWidget(), letter.toLatin1(), Qt::AltModifier);
+                switch (entry.done) {
+                case TDone::RowAdded:
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return Grid().GetItemCount() == rows + 1; }));
+                    break;
+                case TDone::PickOpened:
+                    EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+                    EXPECT_TRUE(pickOpened);
+                    break;
+                case TDone::MenuShown: {
+                    QMenu* menu = GuiTest::Child<QToolButton>(Grid(), entry.name).menu();
+                    ASSERT_NE(menu, nullptr);
+                    EXPECT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }));
+                    if (menu->isVisible())
+                        QTest::keyClick(menu, Qt::Key_Escape);
+                    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+                    break;
+                }
+                }
+            }
+        }
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());

@@ -37,6 +37,7 @@
 #include "testsupport/mail/FakeSmtpServer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -176,7 +177,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         EXPECT_EQ(RecordsPart<QLabel>("LSummary").text(), QStringLiteral("Wartość razem: 71,88"));
         // The remarks, typed in their window; the button then says there are some.
         QAbstractButton& remarksButton = GuiTest::Child<QAbstractButton>(Records(), "BRemarks");
-        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(remarksButton.text()), QStringLiteral("Uwagi"));
         GuiTest::AnswerModals({[&](QWidget& modal) {
             auto& remarks = dynamic_cast<Clientsales::TInventoryRemarksWnd&>(modal);
             ASSERT_TRUE(GuiTest::ActivateWindow(remarks));
@@ -186,7 +187,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         }});
         QTest::mouseClick(&remarksButton, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(remarksButton.text(), QStringLiteral("Uwagi (...)"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(remarksButton.text()), QStringLiteral("Uwagi (...)"));
         EXPECT_TRUE(GuiTest::TextsWhole(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsReceivedNoteWnd")));
         // A new note is saved first, then accepted: two questions.
@@ -529,4 +530,80 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AFreeAltLetterTypesNothingIntoTheGrid)
     LoadStored(stored, id);
     ASSERT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 1);
     EXPECT_EQ(stored.GetNoteRecords()->GetNotDeletedItem(0)->GetQuantity(), 12);
+}
+
+// With the focus in the grid, its highlighted cell or an open cell editor, each of its buttons
+// shows a letter unless every letter of its text is taken (Uwagi lost its letter when a row was
+// highlighted), no two controls show one, and Alt with the letter presses the button a moment later.
+TEST_F(GoodsReceivedNoteWndOverKvserver, TheGridsButtonLettersPressThemFromTheGrid)
+{
+    enum class TDone { RowAdded, RemarksOpened };
+    struct TButtonCase
+    {
+        const char* name;
+        TDone done;
+    };
+    const TButtonCase cases[] = {{"BAdd", TDone::RowAdded}, {"BRemarks", TDone::RemarksOpened}};
+    struct TFocusCase
+    {
+        const char* name;
+        bool editing;
+    };
+    const TFocusCase focuses[] = {{"the highlighted cell", false}, {"an open cell editor", true}};
+    const std::uint32_t id = StoreNoteOfTwo();
+    ASSERT_GT(id, 0u);
+    ASSERT_NO_FATAL_FAILURE(OpenStored(id));
+    for (const TFocusCase& focus : focuses) {
+        for (const TButtonCase& entry : cases) {
+            SCOPED_TRACE(std::string(entry.name) + " from " + focus.name);
+            ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+            if (List().Editing()) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            ASSERT_FALSE(List().Editing());
+            List().Items().Select(List().Items().GetItems(0), TColumn::QuantityColumn);
+            List().setFocus();
+            if (focus.editing) {
+                GuiTest::TypeText(&List(), QStringLiteral("1"));
+                ASSERT_TRUE(List().Editing());
+            }
+            GuiTest::ExpectNoSharedMnemonic(*window);
+            QString taken;
+            for (const auto& [letter, owner] : GuiTest::ShownMnemonics(*window))
+                taken += letter;
+            for (const QAbstractButton* button : Records().findChildren<QAbstractButton*>()) {
+                if (!button->isVisibleTo(window.get()) || !GuiTest::MnemonicOf(button->text()).isNull())
+                    continue;
+                for (const QChar letter : button->text().toLower())
+                    EXPECT_TRUE(!letter.isLetter() || letter > QLatin1Char('z') || taken.contains(letter))
+                        << button->text().toStdString() << ": " << QString(letter).toStdString() << " is free";
+            }
+            auto& button = RecordsPart<QAbstractButton>(entry.name);
+            const QChar letter = GuiTest::MnemonicOf(button.text());
+            ASSERT_FALSE(letter.isNull()) << button.text().toStdString();
+            const int rows = Records().GetItemCount();
+            bool remarksOpened = false;
+            if (entry.done == TDone::RemarksOpened) {
+                GuiTest::AnswerModals({[&](QWidget& modal) {
+                    remarksOpened = dynamic_cast<Clientsales::TInventoryRemarksWnd*>(&modal) != nullptr;
+                    ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                    QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal, Qt::Key_Escape);
+                }});
+            }
+            QTest::keyClick(QApplication::focusWidget(), letter.toLatin1(), Qt::AltModifier);
+            switch (entry.done) {
+            case TDone::RowAdded:
+                EXPECT_TRUE(QTest::qWaitFor([&] { return Records().GetItemCount() == rows + 1; }));
+                break;
+            case TDone::RemarksOpened:
+                EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+                EXPECT_TRUE(remarksOpened);
+                break;
+            }
+        }
+    }
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+    window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
