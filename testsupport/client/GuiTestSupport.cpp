@@ -94,6 +94,11 @@ bool AllModalsAnswered()
     return PendingActions().empty();
 }
 
+void ForgetUnansweredModals()
+{
+    PendingActions().clear();
+}
+
 bool IsAnsweredByAction(const QWidget& modal)
 {
     return modal.property(HandledProperty).toBool();

@@ -24,6 +24,8 @@ using TModalAction = std::function<void(QWidget& modal)>;
 // Call before the step that opens them; ExpectAllModalsAnswered checks that every one came.
 void AnswerModals(std::initializer_list<TModalAction> actions);
 bool AllModalsAnswered();
+// Drops the actions that no window took, so that none is left for a later step's windows.
+void ForgetUnansweredModals();
 // Whether an action of AnswerModals is working the window now (it may wait for its activation).
 bool IsAnsweredByAction(const QWidget& modal);
 // Whether the modal window asks nothing, so that a scripted user lets it be: the wait for a slow

@@ -154,7 +154,9 @@ TEST_F(SealedInvoiceOverKvserver, ARejectedInvoiceStaysEditable)
         EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); })) << "Alt+Z saved and closed it";
     }, GuiTest::PressAndKeep(QMessageBox::No, question)});
     EXPECT_TRUE(window->EditObject(area, id));
-    EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+    EXPECT_FALSE(GuiTest::AllModalsAnswered()) << "the save asked: " << question.toStdString();
+    // Unused, the No would answer the next test's window and keep a reference to this one's text.
+    GuiTest::ForgetUnansweredModals();
     EXPECT_EQ(StoredNumber(id), std::string(Number) + "A");
 }
 
