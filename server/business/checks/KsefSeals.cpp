@@ -215,8 +215,11 @@ bool CheckKsefStatusOnInsert(TGxRequest& request, const TBasicDataObject& object
     }
     if (invoice->Header<"duplicate">().GetValue()) {
         const std::optional<bool> held = OriginalHolds(request, *invoice, status, code);
-        if (!held || *held) {
-            return held.has_value();
+        if (!held) {
+            return false;
+        }
+        if (*held) {
+            return true;
         }
     }
     return Refuse(request, Protocol::TBusinessError::GXERROR_KSEF_STATUS_ON_NEW_INVOICE,
