@@ -35,28 +35,28 @@ using Gxserverdatabase::IsDocumentType;
 
 enum class TWrite { Insert, Update, Delete };
 
-// The document's kind and number as its lists show them ("F-ra VAT FV/1/2026").
+// The stored document's kind and number.
 std::string DocumentName(TGxRequest& request, TRowRef document)
 {
     const std::string& table = TableById(document.TypeId);
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Column<TBasicDocumentData, "document_type">() + ", " +
-                 Column<TBasicDocumentData, "serial_no">() + " FROM " + table + ", " + Table<TBasicDocumentData>() +
-                 " WHERE " + table + ".id = ?1 AND " + Column<TBasicDocumentData, "id">() + " = " + table + "." +
+                 Column<TBasicDocumentData, "serial_no">() + " FROM " + table + ", " +
+                 Table<TBasicDocumentData>() + " WHERE " + table + ".id = ?1 AND " +
+                 Column<TBasicDocumentData, "id">() + " = " + table + "." +
                  BareColumn<TBasicDocument, "basic_document_data">());
     query.SetParams({std::int64_t{document.Id}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet) || query.GetRowCount() == 0) {
         return {};
     }
-    const std::string kind = DocumentTypeAlias(request.Language(), query.GetRow(0).GetInt64(0));
-    const std::string& number = query.GetRow(0).GetString(1);
-    return kind.empty() || number.empty() ? kind + number : kind + " " + number;
+    return DocumentTitle(request.Language(), query.GetRow(0).GetInt64(0), query.GetRow(0).GetString(1));
 }
 
 bool Refuse(TGxRequest& request, TRowRef document, int& code)
 {
     code = Protocol::Code(Protocol::TBusinessError::GXERROR_DOCUMENT_OWNS_ROW);
-    request.ReplyError(code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER", "GXERROR_DOCUMENT_OWNS_ROW",
+    request.ReplyError(code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER",
+                                                         "GXERROR_DOCUMENT_OWNS_ROW",
                                                          DocumentName(request, document)));
     return false;
 }
@@ -158,7 +158,8 @@ bool Check(TGxRequest& request, const TBasicDataObject& object, TWrite write, in
 {
     std::vector<TRowRef> owners;
     if (write != TWrite::Insert) {
-        std::optional<std::vector<TRowRef>> stored = StoredOwners(request, {object.GetTypeId(), object.GetId()}, code);
+        std::optional<std::vector<TRowRef>> stored =
+            StoredOwners(request, {object.GetTypeId(), object.GetId()}, code);
         if (!stored) {
             return false;
         }

@@ -16,7 +16,7 @@ class TGxRequest;
 // the stored row, and for a new or moved list member those above the owner its link columns name.
 // Rows no document holds (the customers and products of the dictionaries, a dictionary customer's
 // bank accounts) pass, and so do the client's own roads to a document's rows beside the
-// document's save (ServedRoads in OwnedRows.cpp), once the document's KSeF seal (KsefSeals.h)
+// document's save (ServeOwnRoad in OwnedRows.cpp), once the document's KSeF seal (KsefSeals.h)
 // passes for the document with the change and the row stays with its owner.
 // False refuses with code.
 bool CheckOwnedRowOnInsert(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);

@@ -4,6 +4,7 @@
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
 #include "server/business/checks/DocumentNumberText.h"
+#include "server/business/checks/DuplicateContent.h"
 #include "server/business/checks/KsefSeals.h"
 #include "server/business/checks/ManualStockEvents.h"
 #include "server/business/checks/OwnedRows.h"
@@ -231,7 +232,8 @@ bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& 
 
 bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
-    if (!CheckOwnedRowOnInsert(request, object, code) || !CheckKsefStatusOnInsert(request, object, code)) {
+    if (!CheckOwnedRowOnInsert(request, object, code) || !CheckKsefStatusOnInsert(request, object, code) ||
+        !CheckDuplicateContent(request, object, code)) {
         return false;
     }
     ReencipherSavedSettings(object);

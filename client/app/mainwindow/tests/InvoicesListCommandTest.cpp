@@ -29,6 +29,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -215,6 +217,70 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(listedKinds, std::set<std::uint32_t>{1});
     EXPECT_EQ(duplicateNumber, "FV/7/2026");
+}
+
+// The list's duplicate is saved as the window shows it; the server stores it beside its original,
+// and refuses it once its content was changed in the window.
+TEST_F(InvoicesListCommand, TheListsDuplicateIsStoredAsItsOriginalAndAChangedOneIsRefused)
+{
+    Gxdataspace::TRegularInvoice stored;
+    stored.Header<"serial_no">().SetValue("FV/9/2026");
+    stored.Header<"document_type">().SetValue(1u);
+    stored.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    stored.Header<"agreement">().SetValue("UM/9");
+    stored.GetPurchaser()->Prop<"name">().SetValue("Zakład Szklarski „Wąż”");
+    const std::uint32_t storedId = ConnectionTest::Seed().Save(stored);
+    ASSERT_GT(storedId, 0u);
+
+    mainWindow.Action("AInvoiceList")->trigger();
+    ASSERT_EQ(Lists().size(), 1u);
+    Clientinvoicelists::TInvoicesListWnd& list = *Lists().front();
+    list.SetViewKind(1);
+    const auto saveDuplicate = [&](const QString& agreement, QString& refusal) {
+        list.Frame().SelectByKey(storedId);
+        list.UpdateActions();
+        EXPECT_TRUE(list.ADuplicate->isEnabled());
+        std::uint32_t id = 1;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto* window = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal);
+            if (window == nullptr) {
+                ADD_FAILURE() << "not the invoice window: " << modal.metaObject()->className();
+                modal.close();
+                return;
+            }
+            GuiTest::TypeInto(&GuiTest::Child<QLineEdit>(*window, "EAgreement"), agreement);
+            const bool refused = agreement != QStringLiteral("UM/9");
+            if (refused) {
+                GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+            }
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(*window, "BSave"), Qt::LeftButton);
+            id = window->Object()->GetId();
+            EXPECT_EQ(window->isVisible(), refused);
+            if (refused) {
+                EXPECT_TRUE(GuiTest::AllModalsAnswered());
+                GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+                window->reject();
+            }
+        }});
+        list.ADuplicate->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return id;
+    };
+
+    QString refusal;
+    const std::uint32_t duplicateId = saveDuplicate(QStringLiteral("UM/9"), refusal);
+    ASSERT_GT(duplicateId, storedId);
+    Gxdataspace::TRegularInvoice duplicate;
+    duplicate.SetId(duplicateId);
+    ConnectionTest::Seed().Load(duplicate);
+    EXPECT_TRUE(duplicate.Header<"duplicate">().GetValue());
+    EXPECT_EQ(duplicate.Header<"serial_no">().GetValue(), "FV/9/2026");
+    EXPECT_EQ(duplicate.GetPurchaser()->Prop<"name">().GetValue(), "Zakład Szklarski „Wąż”");
+
+    EXPECT_EQ(saveDuplicate(QStringLiteral("UM/10"), refusal), 0u);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("„F-ra VAT FV/9/2026”"))) << refusal.toStdString();
+    EXPECT_FALSE(ConnectionTest::Seed().Store().Exists(Gxdataspace::TRegularInvoice::TypeId, duplicateId + 1))
+        << "the changed duplicate is not stored";
 }
 
 TEST_F(InvoicesListCommand, TheParentOrderOpensInTheOrderWindowAndItsSaveRefreshesTheOrdersList)

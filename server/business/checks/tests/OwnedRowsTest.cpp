@@ -29,9 +29,9 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,8 @@ constexpr int OwnsRow = 115;
 
 std::vector<std::string> Owned(const std::string& document)
 {
-    return Failure(OwnsRow, "The record belongs to the document \"" + document + "\" and is saved only with that document.");
+    return Failure(OwnsRow, "The record belongs to the document \"" + document +
+                                "\" and is saved only with that document.");
 }
 
 // The document as the refusal names it: its kind's caption, as the lists show it, and number.
@@ -59,7 +60,8 @@ std::string NameOf(const TBasicDataObject& object)
 }
 
 // The rows one of the dumps holds and the other not.
-std::vector<std::string> Changed(const std::vector<std::string>& before, const std::vector<std::string>& after)
+std::vector<std::string> Changed(const std::vector<std::string>& before,
+                                 const std::vector<std::string>& after)
 {
     std::vector<std::string> changed;
     std::ranges::set_symmetric_difference(before, after, std::back_inserter(changed));
@@ -98,7 +100,8 @@ struct TRowCase
     const TBasicDataObject* document;
 };
 
-void CollectCases(TBasicDataObject& object, TPath& path, const TBasicDataObject& document, std::vector<TRowCase>& cases)
+void CollectCases(TBasicDataObject& object, TPath& path, const TBasicDataObject& document,
+                  std::vector<TRowCase>& cases)
 {
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
@@ -107,8 +110,10 @@ void CollectCases(TBasicDataObject& object, TPath& path, const TBasicDataObject&
         }
         path.push_back(i);
         if (sub.IsObjectList()) {
-            const std::unique_ptr<TBasicDataObject> member = Datacore::CreateDataObject(sub.GetTypeId(), false);
-            const bool ofDocuments = dynamic_cast<const Gxdataspace::TBasicDocument*>(member.get()) != nullptr;
+            const std::unique_ptr<TBasicDataObject> member =
+                Datacore::CreateDataObject(sub.GetTypeId(), false);
+            const bool ofDocuments =
+                dynamic_cast<const Gxdataspace::TBasicDocument*>(member.get()) != nullptr;
             cases.push_back({path, TWrite::Insert, sub.GetTypeId(), ofDocuments ? nullptr : &document});
         } else {
             const bool isDocument = dynamic_cast<const Gxdataspace::TBasicDocument*>(&sub) != nullptr;
@@ -187,7 +192,8 @@ protected:
     void SetUp() override
     {
         GxObjectFixture::SetUp();
-        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) "
+        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, "
+            "actions) "
             "VALUES ('editor', '" +
             Velmoserver::HashPassword("editorPass1", 1000) + "', 'Editor', 2, 'EDT', 1, 63, 2)");
         FEditor = LogIn("editor", "editorPass1");
@@ -214,14 +220,15 @@ protected:
                 continue;
             }
             sqlite3_stmt* statement = nullptr;
-            EXPECT_EQ(sqlite3_prepare_v2(connection, ("SELECT * FROM " + std::string(table.Table)).c_str(), -1,
-                                         &statement, nullptr),
+            EXPECT_EQ(sqlite3_prepare_v2(connection, ("SELECT * FROM " + std::string(table.Table)).c_str(),
+                                         -1, &statement, nullptr),
                       SQLITE_OK);
             while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
                 std::string row(table.Table);
                 for (int i = 0; i < sqlite3_column_count(statement); ++i) {
                     const unsigned char* text = sqlite3_column_text(statement, i);
-                    row += "|" + (text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : "NULL");
+                    row +=
+                        "|" + (text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : "NULL");
                 }
                 rows.push_back(std::move(row));
             }
@@ -237,8 +244,9 @@ protected:
     {
         std::unique_ptr<TBasicDataObject> loaded = Datacore::CreateDataObject(stored.GetTypeId(), false);
         const std::vector<std::string> reply =
-            Request(ServerTest::ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + FSessionId + "&objecttype=" +
-                    std::to_string(stored.GetTypeId()) + "&id=" + std::to_string(stored.GetId()) + "&mode=0");
+            Request(ServerTest::ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + FSessionId +
+                    "&objecttype=" + std::to_string(stored.GetTypeId()) +
+                    "&id=" + std::to_string(stored.GetId()) + "&mode=0");
         return ReadReply(reply, *loaded) ? std::move(loaded) : nullptr;
     }
 
@@ -273,15 +281,17 @@ protected:
     // Each row of the document's tree, by each sender: refused and nothing stored, but the payment
     // documents the document lists, which are served. A refusal leaves the document as it was for
     // the next case; a served write has it stored afresh.
-    void CheckEveryRow(const std::function<std::unique_ptr<TBasicDataObject>()>& store, const std::string& name,
-                       std::uint32_t ksefStatus = 0)
+    void CheckEveryRow(const std::function<std::unique_ptr<TBasicDataObject>()>& store,
+                       const std::string& name, std::uint32_t ksefStatus = 0)
     {
         std::unique_ptr<TBasicDataObject> stored;
         const auto storeAfresh = [&] {
             stored = store();
             if (ksefStatus != 0) {
-                Sql("UPDATE tb_basicinvoicedata SET ksef_status = " + std::to_string(ksefStatus) + " WHERE id = " +
-                    std::to_string(dynamic_cast<Gxdataspace::TBasicInvoice&>(*stored).GetBasicInvoiceData()->GetId()));
+                Sql("UPDATE tb_basicinvoicedata SET ksef_status = " + std::to_string(ksefStatus) +
+                    " WHERE id = " +
+                    std::to_string(
+                        dynamic_cast<Gxdataspace::TBasicInvoice&>(*stored).GetBasicInvoiceData()->GetId()));
             }
         };
         storeAfresh();
@@ -297,7 +307,8 @@ protected:
         }
         for (const TRowCase& c : cases) {
             for (const std::string& session : {FEditor, FSessionId}) {
-                SCOPED_TRACE(name + ", " + CaseName(c) + (session == FEditor ? ", editor" : ", administrator"));
+                SCOPED_TRACE(name + ", " + CaseName(c) +
+                             (session == FEditor ? ", editor" : ", administrator"));
                 const std::unique_ptr<TBasicDataObject> tree = Loaded(*stored);
                 TBasicDataObject* row = tree != nullptr ? At(*tree, c.path) : nullptr;
                 if (row == nullptr) {
@@ -305,8 +316,9 @@ protected:
                     storeAfresh();
                     continue;
                 }
-                const std::string document =
-                    c.document != nullptr ? NameOf(*At(*tree, DocumentPath(*sample, *c.document))) : std::string();
+                const std::string document = c.document != nullptr
+                                                 ? NameOf(*At(*tree, DocumentPath(*sample, *c.document)))
+                                                 : std::string();
                 const std::vector<std::string> before = StoredRows(types);
                 const std::vector<std::string> reply = RunCase(*row, c, session);
                 if (c.document == nullptr) {
@@ -354,7 +366,8 @@ protected:
 TEST_F(OwnedRows, EveryRowOfAnInvoiceAcceptedByKsefOrNotIsWrittenOnlyWithIt)
 {
     for (const std::uint32_t status : {4u, 0u}) {
-        CheckEveryRow([this] { return StoredInvoice(); }, "invoice of KSeF status " + std::to_string(status), status);
+        CheckEveryRow([this] { return StoredInvoice(); }, "invoice of KSeF status " + std::to_string(status),
+                      status);
     }
 }
 
@@ -412,8 +425,10 @@ TEST_F(OwnedRows, ARowMovedIntoOrOutOfADocumentIsRefused)
     ASSERT_TRUE(Store(loose));
 
     const auto kpOf = [](const TBasicDataObject& invoice) {
-        return std::unique_ptr<TBasicDataObject>(
-            dynamic_cast<const Gxdataspace::TRegularInvoice&>(invoice).GetPaymentReceipts()->GetItem(0)->CreateSameType());
+        return std::unique_ptr<TBasicDataObject>(dynamic_cast<const Gxdataspace::TRegularInvoice&>(invoice)
+                                                     .GetPaymentReceipts()
+                                                     ->GetItem(0)
+                                                     ->CreateSameType());
     };
     const std::string dataA = std::to_string(invoiceA.GetBasicInvoiceData()->GetId());
     const std::string dataB = std::to_string(invoiceB.GetBasicInvoiceData()->GetId());
@@ -457,11 +472,13 @@ TEST_F(OwnedRows, TheDictionariesCustomersAndProductsStayWritable)
         customer.Prop<"name">().SetValue("Piekarnia Łan");
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Chleb żytni");
-        for (TBasicDataObject* row : {static_cast<TBasicDataObject*>(&customer), static_cast<TBasicDataObject*>(&product)}) {
+        for (TBasicDataObject* row :
+             {static_cast<TBasicDataObject*>(&customer), static_cast<TBasicDataObject*>(&product)}) {
             ASSERT_TRUE(ReadReply(Write(Protocol::ActionInsertObject, *row, session), *row));
             row->FindProperty(row->GetProperty(0)->GetColumnId())->SetAsString("Nowa nazwa");
             EXPECT_TRUE(IsServed(Write(Protocol::ActionUpdateObject, *row, session)));
-            EXPECT_EQ(Value("SELECT name FROM " + std::string(row == &customer ? "tb_customers" : "tb_products") +
+            EXPECT_EQ(Value("SELECT name FROM " +
+                            std::string(row == &customer ? "tb_customers" : "tb_products") +
                             " WHERE id = " + std::to_string(row->GetId())),
                       "Nowa nazwa");
             EXPECT_EQ(Delete(row->GetTypeId(), row->GetId(), session), (std::vector<std::string>{"OK"}));

@@ -40,8 +40,12 @@ TEST(OwnerLinks, AreReadOffTheDataModelsTrees)
     const TCase cases[] = {
         // A customer is kept as issuer and recipient, by corrections as the corrected parties, and
         // inside actual issuers and recipients, third and authorised parties.
-        {16, {"P 116:2606", "P 117:2622", "P 20:1810", "P 20:1811", "P 42:646", "P 42:647", "P 91:2063", "P 92:2083"}},
-        {22, {"P 28:2702", "P 32:2702", "P 35:2702", "P 38:2702", "P 44:2702", "P 45:2702", "P 58:2702", "P 86:2702"}},
+        {16,
+         {"P 116:2606", "P 117:2622", "P 20:1810", "P 20:1811", "P 42:646", "P 42:647", "P 91:2063",
+          "P 92:2083"}},
+        {22,
+         {"P 28:2702", "P 32:2702", "P 35:2702", "P 38:2702", "P 44:2702", "P 45:2702", "P 58:2702",
+          "P 86:2702"}},
         {27, {"M 29:212"}},
         // Invoices, accounting and interest notes keep their payments in one table.
         {59, {"M 22:1192/1193", "M 65:1192/1193", "M 71:1192/1193"}},
