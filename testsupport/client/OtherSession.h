@@ -15,7 +15,8 @@ class TOtherSession
 {
 public:
     // departments: the user's departments (Network::TDepartment bits).
-    explicit TOtherSession(int port, std::int32_t departments = static_cast<std::int32_t>(Network::TDepartment::Invoicing))
+    explicit TOtherSession(
+        int port, std::int32_t departments = static_cast<std::int32_t>(Network::TDepartment::Invoicing))
     {
         Gxdataspace::TSystemUser clerk;
         clerk.login.SetValue("fakturzystka");

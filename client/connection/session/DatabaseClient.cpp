@@ -74,8 +74,8 @@ void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
         return;
     // A login's own requests go alone, also when it runs inside the post of a batch.
     const bool batch = BatchMode() && !m_loggingIn;
-    TCheckedReply reply = CheckReply(Post(batch ? std::span(BatchQueue()) : std::span(&sent, 1)),
-                                     m_settings.CheckReplyDigest);
+    TCheckedReply reply =
+        CheckReply(Post(batch ? std::span(BatchQueue()) : std::span(&sent, 1)), m_settings.CheckReplyDigest);
     if (!reply.Meta.empty())
         ApplyMeta(reply.Meta);
     if (reply.IsFailure) {

@@ -667,7 +667,8 @@ void TInvoicesListWnd::DeleteDocuments(bool withPaymentDocuments)
     if (Frame().GetSelectedCount() == 0 || !CanDelete()) {
         return;
     }
-    DeleteListedDocuments(*this, ListedDocuments(Frame().SelectedRecords(), ObjectTypeId), withPaymentDocuments);
+    DeleteListedDocuments(*this, ListedDocuments(Frame().SelectedRecords(), ObjectTypeId),
+                          withPaymentDocuments);
 }
 
 void TInvoicesListWnd::MakeFullyPaid()

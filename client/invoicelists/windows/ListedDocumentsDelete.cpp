@@ -4,12 +4,13 @@
 
 namespace Clientinvoicelists {
 
-void DeleteListedDocuments(Velmocommons::TObjectListWindow& list, const std::vector<TListedDocument>& documents,
-                           bool withPaymentDocuments)
+void DeleteListedDocuments(Velmocommons::TObjectListWindow& list,
+                           const std::vector<TListedDocument>& documents, bool withPaymentDocuments)
 {
     std::vector<Velmocommons::TObjectListWindow::TDeleteGroup> groups;
     for (const TListedDocument& document : documents) {
-        groups.push_back({document.typeId, {document.id}, DeleteDocumentRequest(document, withPaymentDocuments)});
+        groups.push_back(
+            {document.typeId, {document.id}, DeleteDocumentRequest(document, withPaymentDocuments)});
     }
     list.DeleteGroups(groups);
 }

@@ -382,8 +382,9 @@ void TInventoryDocumentsListWnd::DeleteSelected()
         return;
     std::vector<TDeleteGroup> groups;
     for (const TDeleteRequest& request : InventoryDeleteRequests(KindFilter(), rows))
-        groups.push_back({request.objectType, request.ids,
-                          Datacore::ObjectIdsRequest(Protocol::ActionDeleteObjects, request.objectType, request.ids)});
+        groups.push_back(
+            {request.objectType, request.ids,
+             Datacore::ObjectIdsRequest(Protocol::ActionDeleteObjects, request.objectType, request.ids)});
     DeleteGroups(groups);
 }
 

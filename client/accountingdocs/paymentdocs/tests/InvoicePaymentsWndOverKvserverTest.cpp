@@ -375,8 +375,9 @@ TEST_F(InvoicePaymentsWndOverKvserver, SlipsDeletedTogetherGoInOnePostAndARefuse
     invoice.Header<"document_type">().SetValue(1u);
     invoice.Header<"serial_no">().SetValue("FV/4/2026");
     invoice.Header<"date_of_issue">().SetValue(Day + 5);
-    for (const auto& [slip, number] : {std::pair{invoice.AddKp(), "KP/1/2026"}, std::pair{invoice.AddKp(), "KP/2/2026"},
-                                       std::pair{invoice.AddKw(), "KW/1/2026"}}) {
+    for (const auto& [slip, number] :
+         {std::pair{invoice.AddKp(), "KP/1/2026"}, std::pair{invoice.AddKp(), "KP/2/2026"},
+          std::pair{invoice.AddKw(), "KW/1/2026"}}) {
         auto& receipt = dynamic_cast<TPaymentReceipt&>(*slip);
         receipt.SetAmount(Currency::FromDouble(10));
         receipt.Header<"date_of_issue">().SetValue(Day);
@@ -395,9 +396,10 @@ TEST_F(InvoicePaymentsWndOverKvserver, SlipsDeletedTogetherGoInOnePostAndARefuse
 
     // Each post: the number of requests it carried (1 alone).
     std::vector<std::size_t> posts;
-    server.connection.Client().SetOnBeforeRequest([&](Network::TDatabaseClient& client, const Datacore::TRequest&, bool&) {
-        posts.push_back(client.BatchMode() ? client.BatchQueue().size() : 1);
-    });
+    server.connection.Client().SetOnBeforeRequest(
+        [&](Network::TDatabaseClient& client, const Datacore::TRequest&, bool&) {
+            posts.push_back(client.BatchMode() ? client.BatchQueue().size() : 1);
+        });
     OpenStored(id);
     WithPayments([&] {
         QTest::mouseClick(Pay<QTabWidget>("PageControl").tabBar(), Qt::LeftButton, {},
@@ -408,7 +410,8 @@ TEST_F(InvoicePaymentsWndOverKvserver, SlipsDeletedTogetherGoInOnePostAndARefuse
         SelectRows(receipts, {0, 1, 2});
         posts.clear();
         QString refusal;
-        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        GuiTest::AnswerModals(
+            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&Pay<QPushButton>("BDeletePaymentReceipt"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_TRUE(refusal.contains(QStringLiteral("Obiekt jest już w użyciu."))) << refusal.toStdString();

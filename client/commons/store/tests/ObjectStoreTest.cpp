@@ -253,9 +253,10 @@ TEST(ObjectStoreBatches, AUserActionsDeletesGoAsOneBatchAndReferentialObjectsSta
     const Datacore::TBasicDataObject* objects[] = {&first, &reference, &second};
     store.Delete(objects);
     ASSERT_EQ(connection.batches.size(), 1U);
-    EXPECT_EQ(connection.batches.front(),
-              (std::vector<Datacore::TRequest>{Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, first),
-                                               Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, second)}));
+    EXPECT_EQ(
+        connection.batches.front(),
+        (std::vector<Datacore::TRequest>{Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, first),
+                                         Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, second)}));
     EXPECT_TRUE(connection.requests.empty()) << "nothing sent alone";
 
     // A list among them is refused before anything is sent; nothing to send sends nothing.

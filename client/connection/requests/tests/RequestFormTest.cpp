@@ -41,8 +41,8 @@ TEST(RequestForm, OnlyTheSecondAndLaterRequestsOfABatchArePrefixed)
         int index;
         const char* body;
     };
-    for (const TCase& c : {TCase{-1, "action=8&id=3"}, TCase{0, "action=8&id=3"}, TCase{1, "1_action=8&1_id=3"},
-                           TCase{12, "12_action=8&12_id=3"}})
+    for (const TCase& c : {TCase{-1, "action=8&id=3"}, TCase{0, "action=8&id=3"},
+                           TCase{1, "1_action=8&1_id=3"}, TCase{12, "12_action=8&12_id=3"}})
         EXPECT_EQ(Body(request, c.index), c.body) << c.index;
 }
 

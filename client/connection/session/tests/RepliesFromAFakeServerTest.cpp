@@ -153,8 +153,8 @@ TEST_F(RepliesFromAFakeServer, TheSessionIdFollowsEveryRequestAndABatchCarriesIt
     EXPECT_EQ(Names(posts[1]), (std::vector<std::string>{"action=6", "id=1 & 2", "sessionid=s1"}));
     EXPECT_EQ(Names(posts[2]), (std::vector<std::string>{"action=8", "id=3", "sessionid=s1"}));
     EXPECT_EQ(Names(posts[3]), std::vector<std::string>{"sessionid=s1"});
-    EXPECT_EQ(Names(posts[4]), (std::vector<std::string>{"action=8", "id=3", "1_action=8", "1_id=4", "2_action=8",
-                                                         "2_id=5", "sessionid=s1"}));
+    EXPECT_EQ(Names(posts[4]), (std::vector<std::string>{"action=8", "id=3", "1_action=8", "1_id=4",
+                                                         "2_action=8", "2_id=5", "sessionid=s1"}));
 }
 
 // The login that a lost session asks for (the user's status, then the login itself) goes alone,
@@ -183,9 +183,9 @@ TEST_F(RepliesFromAFakeServer, ALostSessionInABatchLogsInAloneAndSendsTheBatchAg
     first.push_back("sessionid=s1");
     EXPECT_EQ(Names(posts[1]), first);
     EXPECT_EQ(Names(posts[2]), (std::vector<std::string>{"action=12", "login=zofia", "sessionid=s1"}));
-    EXPECT_EQ(Names(posts[3]), (std::vector<std::string>{"action=1", "login=zofia", "password=zofiaPass1",
-                                                         "clientver=" + Velmocommons::MyApp().VersionSign(),
-                                                         "sessionid=s1"}));
+    EXPECT_EQ(Names(posts[3]),
+              (std::vector<std::string>{"action=1", "login=zofia", "password=zofiaPass1",
+                                        "clientver=" + Velmocommons::MyApp().VersionSign(), "sessionid=s1"}));
     std::vector<std::string> again = batch;
     again.push_back("sessionid=s2");
     EXPECT_EQ(Names(posts[4]), again);

@@ -101,21 +101,23 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStock")));
     // The requests of each batch post, as action:type.
     std::vector<std::vector<std::string>> batches;
-    server.connection.Client().SetOnBeforeRequest([&](Network::TDatabaseClient& client, const Datacore::TRequest&, bool&) {
-        if (!client.BatchMode())
-            return;
-        batches.emplace_back();
-        for (const Datacore::TRequest& request : client.BatchQueue())
-            batches.back().push_back(ClientTest::TLoggedInKvServer::Field(request, "action") + ":" +
-                                     ClientTest::TLoggedInKvServer::Field(request, "objecttype"));
-    });
+    server.connection.Client().SetOnBeforeRequest(
+        [&](Network::TDatabaseClient& client, const Datacore::TRequest&, bool&) {
+            if (!client.BatchMode())
+                return;
+            batches.emplace_back();
+            for (const Datacore::TRequest& request : client.BatchQueue())
+                batches.back().push_back(ClientTest::TLoggedInKvServer::Field(request, "action") + ":" +
+                                         ClientTest::TLoggedInKvServer::Field(request, "objecttype"));
+        });
     editor.BSave->click();
     server.connection.Client().SetOnBeforeRequest({});
     EXPECT_FALSE(editor.isVisible());
     // The save's follow-ups, the stock item stored and freed and the product freed, in one post.
-    EXPECT_EQ(batches, (std::vector<std::vector<std::string>>{
-                           {std::to_string(Protocol::ActionUpdateObject) + ":" + std::to_string(TStockItem::TypeId),
-                            std::to_string(Protocol::ActionUnlockObjects) + ":" + std::to_string(TProduct::TypeId)}}));
+    EXPECT_EQ(batches,
+              (std::vector<std::vector<std::string>>{
+                  {std::to_string(Protocol::ActionUpdateObject) + ":" + std::to_string(TStockItem::TypeId),
+                   std::to_string(Protocol::ActionUnlockObjects) + ":" + std::to_string(TProduct::TypeId)}}));
     EXPECT_EQ(editor.result(), QDialog::Accepted);
 
     TStockItem stored;

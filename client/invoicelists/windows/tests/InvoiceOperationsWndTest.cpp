@@ -75,7 +75,8 @@ std::vector<std::pair<std::string, std::string>> FormFields(const std::string& b
         const std::size_t end = std::min(body.find('&', start), body.size());
         const std::string pair = body.substr(start, end - start);
         const std::size_t equals = pair.find('=');
-        fields.emplace_back(pair.substr(0, equals), equals == std::string::npos ? "" : pair.substr(equals + 1));
+        fields.emplace_back(pair.substr(0, equals),
+                            equals == std::string::npos ? "" : pair.substr(equals + 1));
         start = end + 1;
     }
     return fields;
@@ -248,9 +249,9 @@ TEST_F(InvoiceOperationsOverKvserver, SeveralInvoicesGoInOneBatchPostWithOneSess
         if (name.ends_with("id") && name != "sessionid")
             ids.push_back(value);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"action", "exaction", "objecttype", "id", "1_action", "1_exaction",
-                                               "1_objecttype", "1_id", "2_action", "2_exaction", "2_objecttype",
-                                               "2_id", "sessionid"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"action", "exaction", "objecttype", "id", "1_action",
+                                               "1_exaction", "1_objecttype", "1_id", "2_action", "2_exaction",
+                                               "2_objecttype", "2_id", "sessionid"}));
     ASSERT_FALSE(fields.empty());
     EXPECT_EQ(fields.back().second, server.connection.Client().SessionId());
     std::vector<std::string> savedIds;
@@ -270,7 +271,8 @@ TEST_F(InvoiceOperationsOverKvserver, AnInvoiceAnotherSessionEditsEndsTheBatchTh
     ASSERT_EQ(list->Frame().GetRecordCount(), 3);
     list->Frame().SelectAll();
     // In the order the batch sends them.
-    const std::vector<TListedDocument> documents = ListedDocuments(list->Frame().SelectedRecords(), list->ObjectTypeId);
+    const std::vector<TListedDocument> documents =
+        ListedDocuments(list->Frame().SelectedRecords(), list->ObjectTypeId);
     ASSERT_EQ(documents.size(), 3u);
     ClientTest::TOtherSession other(server.FServer.Port());
     ASSERT_TRUE(other.Ready());
@@ -278,7 +280,8 @@ TEST_F(InvoiceOperationsOverKvserver, AnInvoiceAnotherSessionEditsEndsTheBatchTh
 
     server.recorder.batches.clear();
     QString refusal;
-    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    GuiTest::AnswerModals(
+        {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
     list->ADeleteWithSlips->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(server.recorder.batches, std::vector<std::size_t>{3});

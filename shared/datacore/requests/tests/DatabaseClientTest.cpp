@@ -149,7 +149,8 @@ TEST(DatabaseClientTest, AnOperationsRequestsGoAsOnePostAndTheBatchClosesAlsoAft
         }
         EXPECT_FALSE(client.BatchMode());
 
-        client.AddReply({"FAIL", std::to_string(Protocol::ERROR_OBJECT_DOESNT_EXIST), "Obiekt nie istnieje."});
+        client.AddReply(
+            {"FAIL", std::to_string(Protocol::ERROR_OBJECT_DOESNT_EXIST), "Obiekt nie istnieje."});
         lines = {"kept"};
         EXPECT_THROW(client.ExecuteBatch(lines, requests), EDatabaseError);
         EXPECT_FALSE(client.BatchMode());

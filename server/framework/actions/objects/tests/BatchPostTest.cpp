@@ -78,7 +78,8 @@ TEST_F(BatchPost, TheRefusedRequestCommitsNothingOfItsOwn)
     // The customer goes; the delete of documents 2 and 1 fails at 1, which the boss edits, and
     // takes 2 back with it; the customer after it is not touched.
     const std::vector<std::string> reply = Batch(
-        admin, "action=8&objecttype=16&id=6&1_action=8&1_objecttype=17&1_id=2;1&2_action=8&2_objecttype=16&2_id=5");
+        admin,
+        "action=8&objecttype=16&id=6&1_action=8&1_objecttype=17&1_id=2;1&2_action=8&2_objecttype=16&2_id=5");
     ASSERT_GE(reply.size(), 3u);
     EXPECT_EQ(ErrorCode({reply.begin(), reply.begin() + 3}), Protocol::ERROR_OBJECT_IN_USE)
         << "the meta block of the customer's delete follows";
@@ -90,10 +91,11 @@ TEST_F(BatchPost, ABatchHoldsOnlyTheWorkOfALoggedInSession)
 {
     const std::string admin = LoginAs("admin");
     const std::vector<std::string> before = Snapshot();
-    for (const char* fields : {"action=8&objecttype=17&id=2&1_action=2", "action=8&objecttype=17&id=2&1_action=1",
-                               "action=8&objecttype=17&id=2&1_action=12&1_login=admin",
-                               "action=8&objecttype=17&id=2&1_action=22", "action=22&1_action=8&1_objecttype=17",
-                               "action=8&objecttype=17&id=2&1_action=18", "action=8&objecttype=17&id=2&1_action=19"}) {
+    for (const char* fields :
+         {"action=8&objecttype=17&id=2&1_action=2", "action=8&objecttype=17&id=2&1_action=1",
+          "action=8&objecttype=17&id=2&1_action=12&1_login=admin", "action=8&objecttype=17&id=2&1_action=22",
+          "action=22&1_action=8&1_objecttype=17", "action=8&objecttype=17&id=2&1_action=18",
+          "action=8&objecttype=17&id=2&1_action=19"}) {
         EXPECT_EQ(ErrorCode(Batch(admin, fields)), 7) << fields;
         EXPECT_EQ(Snapshot(), before) << fields;
     }
