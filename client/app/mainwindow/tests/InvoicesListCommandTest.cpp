@@ -7,6 +7,7 @@
 // fiscal receipt shows in the open invoices list.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
+#include "client/commons/countries/DefaultCountry.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
@@ -19,6 +20,7 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/Codes.h"
@@ -27,6 +29,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/connection/SeedStore.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -229,6 +232,12 @@ TEST_F(InvoicesListCommand, TheListsDuplicateIsStoredAsItsOriginalAndAChangedOne
     stored.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
     stored.Header<"agreement">().SetValue("UM/9");
     stored.GetPurchaser()->Prop<"name">().SetValue("Zakład Szklarski „Wąż”");
+    // Parties of a country, as the window stores them (it gives a party without one the default).
+    for (Gxdataspace::TCustomer* party : {stored.GetPurchaser(), stored.GetSeller()}) {
+        party->Prop<"country">().SetValue(Clientcommons::PolandCountryId);
+        party->Prop<"correspondence_country">().SetValue(Clientcommons::PolandCountryId);
+        party->Prop<"nip_type">().SetValue(1u);
+    }
     const std::uint32_t storedId = ConnectionTest::Seed().Save(stored);
     ASSERT_GT(storedId, 0u);
 
@@ -236,10 +245,25 @@ TEST_F(InvoicesListCommand, TheListsDuplicateIsStoredAsItsOriginalAndAChangedOne
     ASSERT_EQ(Lists().size(), 1u);
     Clientinvoicelists::TInvoicesListWnd& list = *Lists().front();
     list.SetViewKind(1);
-    const auto saveDuplicate = [&](const QString& agreement, QString& refusal) {
+    // The save's questions about blank data are answered Yes, its messages OK; their texts are kept.
+    QStringList messages;
+    GuiTest::TModalAction answer = [&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) {
+            ADD_FAILURE() << "not a message: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        GuiTest::AnswerModals({answer});
+        messages.push_back(box->text());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes != nullptr ? yes : box->button(QMessageBox::Ok))->click();
+    };
+    const auto saveDuplicate = [&](const QString& agreement) {
         list.Frame().SelectByKey(storedId);
         list.UpdateActions();
         EXPECT_TRUE(list.ADuplicate->isEnabled());
+        messages.clear();
         std::uint32_t id = 1;
         GuiTest::AnswerModals({[&](QWidget& modal) {
             auto* window = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal);
@@ -249,17 +273,14 @@ TEST_F(InvoicesListCommand, TheListsDuplicateIsStoredAsItsOriginalAndAChangedOne
                 return;
             }
             GuiTest::TypeInto(&GuiTest::Child<QLineEdit>(*window, "EAgreement"), agreement);
-            const bool refused = agreement != QStringLiteral("UM/9");
-            if (refused) {
-                GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
-            }
+            GuiTest::AnswerModals({answer});
             QTest::mouseClick(&GuiTest::Child<QPushButton>(*window, "BSave"), Qt::LeftButton);
+            GuiTest::ForgetUnansweredModals();
             id = window->Object()->GetId();
-            EXPECT_EQ(window->isVisible(), refused);
-            if (refused) {
-                EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            if (window->isVisible()) {
                 GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
                 window->reject();
+                EXPECT_TRUE(GuiTest::AllModalsAnswered());
             }
         }});
         list.ADuplicate->trigger();
@@ -267,9 +288,8 @@ TEST_F(InvoicesListCommand, TheListsDuplicateIsStoredAsItsOriginalAndAChangedOne
         return id;
     };
 
-    QString refusal;
-    const std::uint32_t duplicateId = saveDuplicate(QStringLiteral("UM/9"), refusal);
-    ASSERT_GT(duplicateId, storedId);
+    const std::uint32_t duplicateId = saveDuplicate(QStringLiteral("UM/9"));
+    ASSERT_GT(duplicateId, storedId) << messages.join(" | ").toStdString();
     Gxdataspace::TRegularInvoice duplicate;
     duplicate.SetId(duplicateId);
     ConnectionTest::Seed().Load(duplicate);
@@ -277,8 +297,10 @@ TEST_F(InvoicesListCommand, TheListsDuplicateIsStoredAsItsOriginalAndAChangedOne
     EXPECT_EQ(duplicate.Header<"serial_no">().GetValue(), "FV/9/2026");
     EXPECT_EQ(duplicate.GetPurchaser()->Prop<"name">().GetValue(), "Zakład Szklarski „Wąż”");
 
-    EXPECT_EQ(saveDuplicate(QStringLiteral("UM/10"), refusal), 0u);
-    EXPECT_TRUE(refusal.contains(QStringLiteral("„F-ra VAT FV/9/2026”"))) << refusal.toStdString();
+    EXPECT_EQ(saveDuplicate(QStringLiteral("UM/10")), 0u);
+    EXPECT_TRUE(std::ranges::any_of(messages, [](const QString& text) {
+        return text.contains(QStringLiteral("„F-ra VAT FV/9/2026”"));
+    })) << messages.join(" | ").toStdString();
     EXPECT_FALSE(ConnectionTest::Seed().Store().Exists(Gxdataspace::TRegularInvoice::TypeId, duplicateId + 1))
         << "the changed duplicate is not stored";
 }
