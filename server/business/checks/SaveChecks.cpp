@@ -233,7 +233,7 @@ bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& 
 bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
     if (!CheckOwnedRowOnInsert(request, object, code) || !CheckKsefStatusOnInsert(request, object, code) ||
-        !CheckDuplicateContent(request, object, code)) {
+        !CheckDuplicateContentOnInsert(request, object, code)) {
         return false;
     }
     ReencipherSavedSettings(object);
@@ -256,7 +256,8 @@ bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 
 bool CheckUpdateObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
-    if (!CheckOwnedRowOnUpdate(request, object, code) || !CheckKsefSealOnUpdate(request, object, code)) {
+    if (!CheckOwnedRowOnUpdate(request, object, code) || !CheckKsefSealOnUpdate(request, object, code) ||
+        !CheckDuplicateContentOnUpdate(request, object, code)) {
         return false;
     }
     ReencipherSavedSettings(object);

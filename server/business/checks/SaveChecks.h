@@ -10,7 +10,7 @@ class TGxRequest;
 
 // The checks that run first when an object is inserted or changed, inside the saving transaction:
 // a document's rows are written only with the document (OwnedRows.h), an invoice KSeF holds
-// changes only its KSeF state and payments (KsefSeals.h), a new duplicate carries its original's
+// changes only its KSeF state and payments (KsefSeals.h), a duplicate carries its original's
 // content (DuplicateContent.h), documents get the server's number (automatic numbering) or must
 // carry a number no other non-duplicate document has, a product has at most one stock item, a
 // manual stock event moves its stock item in the same transaction (ManualStockEvents.h), and a

@@ -63,11 +63,16 @@ protected:
         Sql("UPDATE tb_basicinvoicedata SET ksef_status = " + std::to_string(status) + ", ksef_no = '" +
             (status == 4 ? "5265877635-20260105-0100A0B1C2D3-4E" : "") +
             "' WHERE id = " + std::to_string(made.GetBasicInvoiceData()->GetId()));
+        return Loaded(made.GetId());
+    }
+
+    // The stored invoice as a client loads it.
+    std::unique_ptr<TRegularInvoice> Loaded(std::uint32_t id) const
+    {
         auto loaded = std::make_unique<TRegularInvoice>();
-        loaded->SetId(made.GetId());
-        EXPECT_TRUE(ReadReply(Request(ServerTest::ActionForm(Protocol::ActionLoadObject) +
-                                      "&sessionid=" + FSessionId +
-                                      "&objecttype=28&id=" + std::to_string(made.GetId()) + "&mode=0"),
+        loaded->SetId(id);
+        EXPECT_TRUE(ReadReply(Request(ServerTest::ActionForm(Protocol::ActionLoadObject) + "&sessionid=" +
+                                      FSessionId + "&objecttype=28&id=" + std::to_string(id) + "&mode=0"),
                               *loaded));
         return loaded;
     }
@@ -93,6 +98,13 @@ TEST_F(DuplicateContent, ADuplicateIsStoredOnlyWithItsOriginalsContent)
         {"the original's content", [](TRegularInvoice&) {}, true},
         {"its own duplicate date",
          [](TRegularInvoice& duplicate) { duplicate.Header<"duplicate_date">().SetValue(46100.0); }, true},
+        {"the default country a window gives a buyer without one",
+         [](TRegularInvoice& duplicate) {
+             duplicate.GetPurchaser()->Prop<"country">().SetValue(161u);
+             duplicate.GetPurchaser()->Prop<"correspondence_country">().SetValue(161u);
+             duplicate.GetPurchaser()->Prop<"nip_type">().SetValue(1u);
+         },
+         true},
         {"other rows (777 x 1.00)",
          [](TRegularInvoice& duplicate) {
              duplicate.GetRecords()->MarkAllDeletedOrRemove();
@@ -145,6 +157,42 @@ TEST_F(DuplicateContent, ADuplicateIsStoredOnlyWithItsOriginalsContent)
             }
         }
     }
+}
+
+// A whole document saved again keeps to the rule: a stored duplicate stays its original, and an
+// invoice of its own is not made a duplicate of an accepted one.
+TEST_F(DuplicateContent, AnUpdateKeepsADuplicateItsOriginalsContent)
+{
+    // A duplicate of an accepted invoice is sealed as its original (KsefSeals.h): this one's is not.
+    const std::unique_ptr<TRegularInvoice> original = StoredOriginal(0);
+    const std::string number = original->Header<"serial_no">().GetValue();
+    TRegularInvoice made;
+    made.MakeDuplicate(*original);
+    ASSERT_TRUE(Store(made));
+    const std::unique_ptr<TRegularInvoice> duplicate = Loaded(made.GetId());
+    duplicate->Header<"duplicate_date">().SetValue(46101.0);
+    const std::vector<std::string> resaved = Update(*duplicate);
+    ASSERT_FALSE(resaved.empty());
+    EXPECT_NE(resaved[0], "FAIL") << "the duplicate as stored: " << ::testing::PrintToString(resaved);
+
+    const auto price = [&] {
+        return Row(*Loaded(made.GetId()), 0).GetProduct()->Prop<"net_price">().GetValue().Scaled();
+    };
+    const std::int64_t kept = price();
+    const std::unique_ptr<TRegularInvoice> changed = Loaded(made.GetId());
+    Row(*changed, 0).GetProduct()->Prop<"net_price">().SetValue(Velmocommons::Currency::FromDouble(1.00));
+    EXPECT_EQ(Update(*changed), Differs(number)) << "a duplicate's row changed";
+    EXPECT_EQ(price(), kept);
+
+    const std::string accepted = StoredOriginal(4)->Header<"serial_no">().GetValue();
+    const std::unique_ptr<TRegularInvoice> own = StoredOriginal(0);
+    const std::string ownNumber = own->Header<"serial_no">().GetValue();
+    own->Header<"duplicate">().SetValue(true);
+    own->Header<"serial_no">().SetValue(accepted);
+    own->GetPurchaser()->Prop<"name">().SetValue("Inny nabywca");
+    EXPECT_EQ(Update(*own), Differs(accepted)) << "an invoice of its own made the accepted one's duplicate";
+    EXPECT_EQ(CountOf(accepted), "1");
+    EXPECT_EQ(CountOf(ownNumber), "1");
 }
 
 } // namespace
