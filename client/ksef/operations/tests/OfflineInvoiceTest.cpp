@@ -257,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, OfflineInvoiceIncompleteConfig, ::testing::Bool(
 TEST(OfflineInvoiceLink, TheOfficialSampleGivesItsPublishedLinkOnTheTestHost)
 {
     Gxdataspace::TKsefLinkData data;
-    data.mode = 3;
-    data.status = 2;
+    data.mode = Protocol::TKsefMode::Production;
+    data.status = Protocol::TKsefStatus::Offline;
     data.sellerNip = "5265877635";
     data.dateOfIssue = *Velmocommons::TryEncodeDate(2025, 10, 31);
     // The bytes as they are: hashed unchanged, never re-serialised.
