@@ -26,35 +26,6 @@ def is_test(path):
     return '/tests/' in path.as_posix() or path.relative_to(ROOT).parts[0] in ('testsupport', 'bench')
 
 
-def is_save_range_core(path):
-    rel = path.relative_to(ROOT).as_posix()
-    return rel.startswith(('shared/datacore/', 'client/commons/store/'))
-
-
-# A KSeF status or mode (ksef_status, ksef_mode and the server's KsefMode setting, which shares the
-# mode's numbers) written as its number in a file that deals with KSeF: compared with or set to a
-# number, picked by one (keys[status - 1], ? 2 : 3), named by a constant of its own, paired with its
-# text key, or listed in a moves table.
-KSEF_NUMBER = re.compile('|'.join((
-    r'\b(?:\w*[sS]tatus|\w*[mM]ode|ksef_(?:status|mode)">\(\)\.GetValue\(\))\s*(?:==|!=|<=|>=|<|>)\s*[0-5]u?\b',
-    r'\b(?:\w*[sS]tatus|\w*[mM]ode)\s*-\s*1\]',
-    r'ksef_(?:status|mode)">\(\)\.SetValue\(\s*(?:static_cast<[\w:]+>\()?[^;]*?\?\s*[0-5]u?\s*:\s*[0-5]u?\b',
-    r'ksef_(?:status|mode)">\(\)\.SetValue\(\s*[0-5]u?\s*\)',
-    r'\bKsefMode\s*==\s*[0-5]\s*\?\s*[0-5]\s*:\s*[0-5]',
-    r'constexpr\s+[\w:]+\s+\w*(?:Status|Ksef|Stored|Server)\w*\s*=\s*[0-5]\s*;',
-    r'\{\s*[0-5]\s*,\s*"KSEF(?:STATUS|MODE)_',
-    r'Moves\[\]\s*=\s*\{\s*\{\s*[0-5]\s*,',
-)))
-
-
-def ksef_numbers(source):
-    if not re.search(r'ksef_status|ksef_mode|KsefStatus|KsefMode|ksefStatus|KsefLinkData', source):
-        return []
-    code = re.sub(r'//[^\n]*', '', source)
-    return [f'{code.count(chr(10), 0, m.start()) + 1}: {" ".join(m.group(0).split())}'
-            for m in KSEF_NUMBER.finditer(code)]
-
-
 def main():
     files = tracked()
     code = [f for f in files if not is_test(f)]
@@ -76,19 +47,6 @@ def main():
     print(f'shared files sending through DbClient(): {len(senders)}')
     for f in senders:
         print(f'  {f.relative_to(ROOT)}')
-
-    narrowing = [(f, n) for f in files if f.suffix in ('.cpp', '.h') and not is_save_range_core(f)
-                 for n in [len(re.findall(r'\bSetSaveColumns\(', text(f)))] if n]
-    windows = [(f, n) for f, n in narrowing if f.relative_to(ROOT).parts[0] in ('client', 'manager')]
-    print(f'uses of SetSaveColumns outside the object store and the data core: {sum(n for _, n in narrowing)}'
-          f' ({sum(n for _, n in windows)} in client/ and manager/)')
-    for f, n in windows:
-        print(f'  {f.relative_to(ROOT)}: {n}')
-
-    spelt = [(f, line) for f in code if f.suffix in ('.cpp', '.h') for line in ksef_numbers(text(f))]
-    print(f'ksef_status and ksef_mode values spelt by number in non-test sources: {len(spelt)}')
-    for f, line in spelt:
-        print(f'  {f.relative_to(ROOT)}: {line}')
 
     waits = sum(len(re.findall(r'QTest::qWait\(', text(f))) for f in tests)
     sleeps = sum(len(re.findall(r'sleep_for\(', text(f))) for f in tests)
