@@ -112,7 +112,7 @@ void TKsef2ClientSideContextWnd::InitializeFromSettings()
 void TKsef2ClientSideContextWnd::LoadCertificatePaths()
 {
     const Companysettings::TMySettings& s = FSettings;
-    const bool demo = GetMode() == 1;
+    const bool demo = GetMode() == static_cast<int>(Ksef2client::TKsef2Mode::Demo);
     const std::string& cer = FOffline ? (demo ? s.KsefDemoOfflineCerFilePath : s.KsefOfflineCerFilePath)
                                       : (demo ? s.KsefDemoAccessCerFilePath : s.KsefAccessCerFilePath);
     const std::string& key = FOffline ? (demo ? s.KsefDemoOfflineKeyFilePath : s.KsefOfflineKeyFilePath)
@@ -155,7 +155,9 @@ bool TKsef2ClientSideContextWnd::ConfirmEnvironment()
             }
             break;
         case ConfirmEnvironment:
-            return (GetMode() == 1 ? FDemoConfirm : FProductionConfirm)->Ask(this) == Velmocommons::IDYES;
+            return (GetMode() == static_cast<int>(Ksef2client::TKsef2Mode::Demo) ? FDemoConfirm
+                                                                                 : FProductionConfirm)
+                       ->Ask(this) == Velmocommons::IDYES;
         }
     }
     return false;

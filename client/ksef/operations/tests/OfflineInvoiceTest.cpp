@@ -188,7 +188,7 @@ TEST_F(OfflineInvoice, ATechnicalCorrectionSendsTheCorrectedHashAndKeepsTheOffli
     const std::string kept = Invoice().InvoiceData<"ksef_offline_content">().GetValue();
     const std::string original = Invoice().InvoiceData<"ksef_offline_original_hash">().GetValue();
     // Rejected by KSeF, then corrected: the document changes and is generated anew.
-    Invoice().InvoiceData<"ksef_status">().SetValue(5u);
+    Invoice().SetKsefStatus(Protocol::TKsefStatus::Rejected);
     Invoice().Header<"place_of_issue">().SetValue("Kraków");
     Authenticate();
     prompts.previewAnswers = {true};

@@ -191,7 +191,7 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
          }},
         {"status lowered",
          [this](TRegularInvoice& invoice) {
-             invoice.InvoiceData<"ksef_status">().SetValue(0);
+             invoice.SetKsefStatus(Protocol::TKsefStatus::None);
              invoice.InvoiceData<"ksef_seller_nip">().SetValue("5265877635");
              return UpdateColumns(invoice, Gxdataspace::KsefOfflineResetColumns);
          }},
