@@ -11,7 +11,8 @@
 // invoices with their sums, each in its own currency whichever scope takes it; a seller whose NIP is
 // not valid gets no JPK_V7 run, only the reason. A JPK_V7 run names the company's tax office: the
 // first, with none stored, is refused on Next until one is picked by keys, which the settings then
-// keep on the server.
+// keep on the server. The period is the tax period frame, which a quarterly scope turns to its
+// quarter and whose switches by keys move the scope.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
