@@ -14,10 +14,12 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCES = ('.cpp', '.h', '.ui', '.ini', '.txt', '.py', '.cmake')
 
 DOCUMENT_KINDS = 'shared/datamodel/documents/DocumentKinds'
-# A kind's own folders and files: what the accounting note's room holds.
+# A kind's own folders and files: what the accounting note's room holds; and where every kind is
+# named: the protocol's enums and the kinds' tables.
 ACCOUNTING_NOTE_FOLDERS = ('client/accountingdocs/accountingnotes/', 'client/printouts/accounting/',
                            'shared/datamodel/accounting/')
 ACCOUNTING_NOTE_FILE = re.compile(r'^(?:Print)?AccountingNotes?[A-Z.]')
+KIND_NAMES = ('shared/protocol/', 'client/commons/kinds/')
 
 # The literals of the main commands that are no caption: command, window and menu names, pictures
 # and shortcuts.
@@ -112,13 +114,17 @@ def main():
     code = [f for f in files if not is_test(f, root)]
     tests = [f for f in files if '/tests/' in f.as_posix() and f.suffix == '.cpp']
 
-    naming = [f for f in code if re.search(r'accounting_?note', text(f), re.IGNORECASE)]
+    this_script = pathlib.Path(__file__).resolve().relative_to(ROOT).as_posix()
+    naming = [f for f in code if re.search(r'accounting_?note', text(f), re.IGNORECASE)
+              and f.relative_to(root).as_posix() != this_script]
     folders = {f.parent for f in naming}
     print(f'non-test files naming the accounting note: {len(naming)} in {len(folders)} folders')
     outside = [f for f in naming
                if not f.relative_to(root).as_posix().startswith(ACCOUNTING_NOTE_FOLDERS)
                and not ACCOUNTING_NOTE_FILE.match(f.name)]
-    print(f'  of them outside its own folders and files: {len(outside)}')
+    beyond_tables = [f for f in outside if not f.relative_to(root).as_posix().startswith(KIND_NAMES)]
+    print(f'  of them outside its own folders and files: {len(outside)}; '
+          f'outside the kinds\' enums and tables too: {len(beyond_tables)}')
 
     numbered = sum(len(re.findall(r'^\s*case \d+u?:', text(f), re.MULTILINE))
                    for f in code if f.suffix in ('.cpp', '.h'))
