@@ -11,11 +11,12 @@ object type (`switch (documentKind) { case 17: ...`), names paired with numbers 
 kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `kinds[] = {{"ANewVAT", "VAT", 1}, ...}`,
 `for (const auto& [name, kind] : {...})`, `{1, "CrtVAT"}` in a table iterated as
 `[kind, key] : keys`), sets of kinds by number (`Kinds({1, 2, 5})`, `In(kind, Range(18, 21))`) and
-kinds numbered as enumerators (`enum ... { OrderKind = 23, ...}`):
+kinds numbered as enumerators or constants (`enum ... { OrderKind = 23, ...}`,
+`static constexpr std::uint32_t Kind = 23;`):
 the kinds' tables (shared/protocol/DocumentKindTable.h and the client's) hold what a kind is.
 Widget positions (`int` columns of a grid) and counts are no protocol ids. The server, the
-manager and the shared code define the ids, so only the kinds' rules (switches, tables, sets and
-enumerators) are checked there. Exit code 0 when none is left, 1 with one line per id otherwise.
+manager, the shared code, the tests' support and the benchmarks define or stand in for the ids, so
+only the kinds' rules (switches, tables, sets, enumerators and constants) are checked there. Exit code 0 when none is left, 1 with one line per id otherwise.
 """
 
 import argparse
@@ -24,9 +25,11 @@ import re
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
-# Every rule holds in FOLDERS, the kinds' rules in KIND_FOLDERS too.
+# Every rule holds in FOLDERS, the kinds' rules in KIND_FOLDERS too: together every folder of the
+# project's own sources (the vendored ones define no kinds).
 FOLDERS = ("client",)
-KIND_FOLDERS = ("manager", "server", "shared")
+KIND_FOLDERS = ("bench", "firewall", "manager", "server", "shared", "testsupport")
+VENDORED = ("third_party",)
 
 # 0 stands for "none" or "any" wherever an id goes, so it is no id.
 NUMBER = r"(?:[1-9]\d*|0\d+)[uUlL]*"
@@ -60,6 +63,8 @@ RULES = [
 # A set of kinds by number: a kind set's builder handed numbers, or a range of numbers on a line that
 # names a kind; (what, pattern, what the line names).
 KIND_RULES = [
+    ("a kind constant by number",
+     re.compile(rf"\bconst(?:expr)?\s+{ID_TYPE}\s+(\w*Kind)\s*=\s*{NUMBER}\s*;"), re.compile("")),
     ("a kind set by number", re.compile(rf"\b(\w*Kinds)\s*\(\s*\{{\s*{NUMBER}\s*[,}}]"), re.compile("")),
     ("a kind set by number", re.compile(rf"\b(Range)\s*\(\s*{ANY_NUMBER}\s*,\s*{NUMBER}\s*\)"),
      re.compile(r"\b(?:[Kk]inds?|\w*Kinds\s*\()")),
@@ -138,10 +143,14 @@ def problems_in(text, every_rule=True):
     lines = [COMMENT.sub("", line) for line in text.splitlines()]
     for number, code in enumerate(lines, start=1):
         rules = [(what, pattern, None) for what, pattern in RULES] if every_rule else []
-        for what, pattern, names in rules + KIND_RULES:
+        # A kind's constant is an id's constant too where every rule holds: listed once.
+        starts = set()
+        for what, pattern, names in KIND_RULES + rules:
             if names is None or names.search(code):
                 for match in pattern.finditer(code):
-                    found.append((number, what, match.group(1)))
+                    if match.start() not in starts:
+                        starts.add(match.start())
+                        found.append((number, what, match.group(1)))
     found.extend(block_problems_in("\n".join(lines)))
     return sorted(found)
 

@@ -2,6 +2,7 @@
 switch, table, set or enumerator; planted ones are listed."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -52,6 +53,10 @@ CASES = [
     ("constexpr std::uint32_t Sale = InvoiceKinds({4});", "InvoiceKinds"),
     ("constexpr std::uint32_t Sale = Kinds({Kind::Vat, Kind::VatMp});", None),
     ("INSTANTIATE_TEST_SUITE_P(EveryOlderTag, GxSchemaOlderDatabase, testing::Range(1, 20));", None),
+    # A class's kind by number, listed once although it is an id's constant too; by name none.
+    ("    static constexpr std::uint32_t CorrectionKind = 19;", "CorrectionKind"),
+    ("    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Order);", None),
+    ("inline constexpr int CustomerRecordKind = 1;", None),
     ("    box->setRange(1, 3); // the kind of box", None),
     ("    {\"LOCALIZATION\", \"GUILanguage\", &S::GUILanguage, Range(0, 1, 0)},", None),
 ]
@@ -146,7 +151,8 @@ class CheckProtocolIdsTest(unittest.TestCase):
                    "const char* Key(std::uint32_t wanted)\n{\n"
                    "    constexpr std::pair<std::uint32_t, const char*> keys[] = {{1, \"CrtVAT\"}};\n"
                    "    for (const auto& [kind, key] : keys)\n        if (kind == wanted)\n            return key;\n"
-                   "    return nullptr;\n}\n")
+                   "    return nullptr;\n}\n"
+                   "static constexpr std::uint32_t Kind = 23;\n")
         with tempfile.TemporaryDirectory() as root:
             folders = check_protocol_ids.FOLDERS + check_protocol_ids.KIND_FOLDERS
             for folder in folders:
@@ -158,9 +164,17 @@ class CheckProtocolIdsTest(unittest.TestCase):
                 at = os.path.join(folder, "kinds", "Planted.cpp")
                 expected += [f"{at}:2: a kind enumerator by number (TFilter): write its name",
                              f"{at}:4: a kind set by number (Kinds): write its name",
-                             f"{at}:7: a kind table by number (keys): write its name"]
+                             f"{at}:7: a kind table by number (keys): write its name",
+                             f"{at}:13: a kind constant by number (Kind): write its name"]
             self.assertEqual(check_protocol_ids.check(root), expected)
             self.assertEqual(check_protocol_ids.main(["--root", root]), 1)
+
+    def test_every_folder_of_the_projects_sources_is_checked(self):
+        checked = set(check_protocol_ids.FOLDERS + check_protocol_ids.KIND_FOLDERS + check_protocol_ids.VENDORED)
+        tracked = subprocess.run(["git", "ls-files", "*.h", "*.hpp", "*.cpp"], cwd=ROOT, capture_output=True,
+                                 text=True, check=True).stdout.split()
+        folders = {path.split("/")[0] for path in tracked if "/" in path}
+        self.assertEqual(folders - checked, set())
 
 
 if __name__ == "__main__":
