@@ -9,6 +9,10 @@ import argparse
 import pathlib
 import re
 import subprocess
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_protocol_ids  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCES = ('.cpp', '.h', '.ui', '.ini', '.txt', '.py', '.cmake')
@@ -52,6 +56,8 @@ def count(pattern, source):
 
 KIND_SETS = re.compile(r'\b(?:Kinds\(\s*\{[\d\s,]*\}\s*\)|Range\(\s*\d+\s*,\s*\d+\s*\))')
 KIND_PREDICATE = re.compile(r'^bool (\w+)\(TDocumentType', re.MULTILINE)
+KIND_TRAIT = re.compile(r'^\s*TKindTrait (\w+);', re.MULTILINE)
+TRAIT_READ = re.compile(r'\bTraits\(')
 QUERY_LOOKUP = re.compile(r'QueryIdToDocumentType\(unsigned queryId\)\s*\{(.*?)\n\}', re.DOTALL)
 NUMBER_PAIR = re.compile(r'\{\s*\d+\s*,\s*\d+\s*\}')
 # An enumerator or a constant of a kind's type set from a number.
@@ -81,6 +87,10 @@ def kind_figures(root, code):
                 calls[f] = len(call.findall(text(f)))
     print(f'yes/no questions of a kind answered by kind sets: {len(predicates)}; '
           f'their calls: {sum(calls.values())} in {len(calls)} files')
+
+    traits = KIND_TRAIT.findall(read(root, 'shared/protocol/DocumentKindTable.h'))
+    readers = [f for f in sources if TRAIT_READ.search(text(f))]
+    print(f'yes/no traits in the kinds\' rows: {len(traits)}; read in {len(readers)} files')
 
     lookup = QUERY_LOOKUP.search(kinds_cpp)
     print(f'number pairs in QueryIdToDocumentType: {len(NUMBER_PAIR.findall(lookup.group(1))) if lookup else 0}')
@@ -144,6 +154,8 @@ def main():
     print(f'fixed waits in tests: {waits} qWait, {sleeps} sleep_for')
 
     kind_figures(root, code)
+    problems = check_protocol_ids.check(str(root))
+    print(f'ids and kinds by number that scripts/check_protocol_ids.py lists: {len(problems)}')
 
     if args.log:
         log = pathlib.Path(args.log).read_text(encoding='utf-8', errors='replace')
