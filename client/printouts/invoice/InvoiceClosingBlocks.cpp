@@ -23,6 +23,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/printouts/markup/StrForRender.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/KsefStatus.h"
 
@@ -78,7 +79,7 @@ void TInvoiceScript::GenerateCorrectionTotals()
 void TInvoiceScript::GenerateKsefBlock()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Gxdataspace::IsKsefDocumentType(Gxdataspace::TDocumentType(DocumentKind())) ||
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Ksef ||
         !FInvoice->InvoiceData<"ksef_render_qrs">().GetValue()) {
         return;
     }
@@ -169,7 +170,7 @@ void TInvoiceScript::GeneratePaymentBlock()
 void TInvoiceScript::GenerateExemptionTitle()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr || !FInvoice->InvoiceData<"exempted">().GetValue() ||
-        !Gxdataspace::DocumentTypeAllowsExemption(Gxdataspace::TDocumentType(DocumentKind()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Exemption) {
         return;
     }
     static const char* const keys[] = {"ExemptionTitlePtu", "ExemptionTitleWe", "ExemptionTitleOther"};
@@ -183,7 +184,7 @@ void TInvoiceScript::GenerateExemptionTitle()
 void TInvoiceScript::GenerateProcedures()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Gxdataspace::DocumentTypeHasProceduresAndProductGroups(Gxdataspace::TDocumentType(DocumentKind()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).ProceduresAndProductGroups) {
         return;
     }
     const std::uint32_t procedures = FInvoice->InvoiceData<"procedures">().GetValue();
