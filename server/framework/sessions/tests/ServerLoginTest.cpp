@@ -610,3 +610,21 @@ TEST_F(ServerLoginLine, AUserKnownAtHisAddressGoesAheadOfGuessesInLineAndIsNever
         }
     }
 }
+
+// Before, the guesses of a user's login at his own address opened a window in which his right
+// password was refused unchecked, and the guesses were told at once to wait.
+TEST_F(ServerLogin, AWrongPasswordOfALoginKnownAtItsAddressIsAnsweredAtItsWindowsEndAndTheRightOneGetsIn)
+{
+    ASSERT_FALSE(LoginAs("boss").empty());
+    // The free failures are answered at once.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ErrorCode(Login("boss", "wrong")), Protocol::ERROR_AUTH_FAILED) << i;
+    }
+    TWaitingLogin guess(FServer->ListeningPort(), ActionForm(Protocol::ActionLogin) + "&clientver=" + ClientVersion +
+                                                      "&login=boss&password=wrong&clientlang=en");
+    ASSERT_TRUE(TestSupport::WaitUntil(
+        [this] { return FLoginServer->LoginThrottle().WindowLeft("127.0.0.1", "boss", FClock.Now()) > 0; }));
+    EXPECT_TRUE(guess.Reply(std::chrono::milliseconds(100)).empty()) << "the fourth answered within its window";
+    EXPECT_TRUE(StartsSession(Login("boss", "bossPass1"))) << "the user within the window his guessers opened";
+    EXPECT_EQ(ErrorCode(guess.Reply()), Protocol::ERROR_AUTH_FAILED);
+}
