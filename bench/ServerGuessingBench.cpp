@@ -51,7 +51,7 @@ std::string GuessedLogin(int guesser, int existing)
 std::string GuessForm(const std::string& login, const std::string& password)
 {
     return FormPost(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login +
-                    "&clientver=KV220ORV26&password=" + password);
+                    "&clientver=KV221ORV26&password=" + password);
 }
 
 const std::string OfficeLogin = "office";
