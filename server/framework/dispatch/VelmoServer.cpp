@@ -133,6 +133,8 @@ void TVelmoServer::OnCommandGet(const THttpRequestInfo& request, THttpResponseIn
         thread->ProcessRequest();
         if (thread->WaitsForCheckSlot()) {
             WaitForCheckSlot(std::move(thread), response);
+        } else if (thread->ReplyHold().count() > 0 && response.Park) {
+            FHeldReplies.Hold(response.Park(), std::move(response.Content), thread->ReplyHold());
         }
     } catch (...) {
         // The request objects reply their own failures; the listener goes on serving.

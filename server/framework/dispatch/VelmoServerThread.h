@@ -63,8 +63,9 @@ public:
     TPasswordCheckSlots::TPlace PlaceWaited() const;
     std::string KeyWaited() const;
     // How long the reply is to be held back once the request has ended: the rest of the window of a
-    // login known at its address whose password was wrong.
+    // login known at its address whose password was wrong, RefusedLoginHold for a refused login.
     std::chrono::seconds ReplyHold() const { return FReplyHold; }
+    static constexpr std::chrono::seconds RefusedLoginHold{1};
     // A copy of the request and a response of its own, for a request object that outlives the
     // listener's worker.
     void KeepRequest();

@@ -199,6 +199,9 @@ bool TVelmoServerThread::MayHoldSettingsKey(const TAccessRightsRecord&)
 void TVelmoServerThread::ReplyLoginRefused(TLoginThrottle::TRefusal refusal, const std::string& address,
                                            const std::string& login)
 {
+    // Answered a moment later, on no worker, so that a guesser refused cannot come back at once: else
+    // guesses from many addresses, each refused at once, keep the workers from the sessions' requests.
+    FReplyHold = RefusedLoginHold;
     if (refusal == TLoginThrottle::TRefusal::Busy) {
         ReplyError(ERROR_AUTH_FAILED, Velmocommons::GTL_LngStr_2(Language(), DbServerSection, LoginBusyTextKey));
         return;
