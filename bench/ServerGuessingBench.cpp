@@ -4,7 +4,8 @@
 // users' line when its slots are taken), the others names no user has (checked against the stand-in
 // hash). range(0) = 0 is the same request on an idle server; range(2) = 1 starts the timed requests
 // only once the address's failures have reached its cap, so that every guess is refused unchecked:
-// the floor of the others, what the refusals alone cost the normal request. range(3) = 1 puts everyone on
+// the floor of the others, what the refusals alone cost the normal request; the others start once
+// the guessers have had four answers each, past their free failures. range(3) = 1 puts everyone on
 // 127.0.0.1: the throttle keys on address and login, so each guessed login is throttled apart as a
 // guessing address would be, while the address's own caps hold for all of them; range(3) = 200 gives
 // each guesser an address of its own (127.0.0.2 on), whose caps hold for it alone, the office's
@@ -154,6 +155,12 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
         state.SkipWithError("the address's failures did not reach their cap within 60 s");
         return;
     }
+    // The others are timed once every guesser is past its free failures, as guessing goes on.
+    const auto guessingDue = std::chrono::steady_clock::now() + 60s;
+    while (!refusedOnly && guessers && guessers->Answers() < 4L * logins &&
+           std::chrono::steady_clock::now() < guessingDue) {
+        std::this_thread::sleep_for(10ms);
+    }
     auto client = std::make_unique<TRawConnection>(server.Port());
     std::vector<double> times;
     long reconnects = 0;
@@ -214,7 +221,7 @@ BENCHMARK(BM_RequestWhileLoginsAreGuessed)
     ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 0, BenchSize::Pick<std::int64_t>(200, 8)})
     ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2), 0,
             BenchSize::Pick<std::int64_t>(200, 8)})
-    ->Iterations(BenchSize::Pick<std::int64_t>(2000, 20))
+    ->Iterations(BenchSize::Pick<std::int64_t>(20000, 20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
