@@ -1,4 +1,4 @@
-#include "client/sales/dialogs/CrtTranslatedValuesWnd.h"
+#include "client/documents/dialogs/CrtTranslatedValuesWnd.h"
 
 #include "client/dictionaries/rules/CrtTranslatedColumns.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -6,7 +6,7 @@
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TCrtTranslatedValuesWnd::TCrtTranslatedValuesWnd(QWidget* parent)
     : TItemTranslatedValuesWnd("CrtTranslatedValuesWnd", parent)
@@ -44,4 +44,4 @@ void TCrtTranslatedValuesWnd::GetColumnAlignment(std::uint32_t columnId,
         alignment = look->alignment;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

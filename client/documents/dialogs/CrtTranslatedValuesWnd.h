@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
+#include "client/documents/dialogs/ItemTranslatedValuesWnd.h"
 
 // A correction row's product name, reason and units before and after per document language, edited
 // in the row's own list: the before and after lines of a row open the same translations, which go
 // with the correction and its printouts in those languages. Columns follow CrtTranslatedColumnLook.
 // Section [CRTTRANSLATEDVALUESWND]. Made once by the items grid of a correction and kept; GUI
 // thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TCrtTranslatedValuesWnd : public TItemTranslatedValuesWnd
 {
@@ -23,4 +23,4 @@ public:
     void GetColumnAlignment(std::uint32_t columnId, Clientdictionaries::TTranslatedAlignment& alignment) override;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,9 +1,9 @@
-#include "client/sales/dialogs/DiscountWnd.h"
+#include "client/documents/dialogs/DiscountWnd.h"
 
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/NamedWidgets.h"
-#include "client/sales/options/DiscountRules.h"
+#include "client/documents/frames/NamedWidgets.h"
+#include "client/documents/options/DiscountRules.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -166,4 +166,4 @@ void TDiscountWnd::ShowRadios(const TDiscountRadios& radios)
     FUpdating = false;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

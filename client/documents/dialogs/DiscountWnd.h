@@ -17,7 +17,7 @@ class TStockManagingDocument;
 // and recomputes the items. Percentages are shown and read as fractions of the document's
 // recipient copy and the document itself, never of the dictionary. Made once and kept, so the last
 // flags and document stay between uses. Section [DISCOUNTWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 struct TDiscountRadios;
 
@@ -52,4 +52,4 @@ private:
     bool FUpdating = false;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

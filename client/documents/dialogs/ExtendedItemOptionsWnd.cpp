@@ -1,14 +1,14 @@
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
 
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/NamedWidgets.h"
+#include "client/documents/frames/NamedWidgets.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
-#include "client/sales/dialogs/ItemTranslatedValues.h"
-#include "client/sales/dialogs/NewMeansOfTransportWnd.h"
-#include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
-#include "client/sales/options/ExtendedItemRules.h"
+#include "client/documents/dialogs/ItemTranslatedValues.h"
+#include "client/documents/dialogs/NewMeansOfTransportWnd.h"
+#include "client/documents/itemframes/InvoiceItemProceduresDictionaryFrame.h"
+#include "client/documents/options/ExtendedItemRules.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/NumUtils.h"
@@ -26,7 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -268,4 +268,4 @@ void TExtendedItemOptionsWnd::EditNewMeansOfTransport()
         window.Revert();
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

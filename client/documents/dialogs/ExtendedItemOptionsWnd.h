@@ -29,7 +29,7 @@ class TProductGroupsDictionaryFrame;
 // without options have no excise, export document or procedures. Texts are trimmed; the data
 // objects' bounded texts keep them. Made once and kept. Section [EXTENDEDITEMOPTIONSWND]. GUI
 // thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TInvoiceItemProceduresDictionaryFrame;
 class TItemTranslatedValues;
@@ -91,4 +91,4 @@ private:
     TItemTranslatedValues* FTranslatedValues = nullptr;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
-#include "client/sales/dialogs/InventoryRemarksWnd.h"
+#include "client/documents/dialogs/InventoryRemarksWnd.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -16,4 +16,4 @@ TInventoryRemarksWnd::TInventoryRemarksWnd(Clientcommons::TServerConnection& con
     SetDictionaryKind(InventoryRemarksDictionary);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

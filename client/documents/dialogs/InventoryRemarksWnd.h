@@ -5,7 +5,7 @@
 // The remarks of a warehouse document, with the saved remarks of warehouse documents (ready texts
 // of kind 5). The items grid opens it for warehouse documents. Made once and kept. Section
 // [INVENTORYREMARKSWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TInventoryRemarksWnd : public Velmocommons::TRemarksWnd
 {
@@ -15,4 +15,4 @@ public:
     TInventoryRemarksWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,9 +1,9 @@
-#include "client/sales/dialogs/InvoiceRemarksWnd.h"
+#include "client/documents/dialogs/InvoiceRemarksWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/dictionary/TranslationDictionaryMemoFrame.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -26,4 +26,4 @@ TInvoiceRemarksWnd::TInvoiceRemarksWnd(Clientcommons::TServerConnection& connect
     Velmocommons::GTL_UpdateMe(*this);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -10,7 +10,7 @@ class TTranslationDictionaryMemoFrame;
 // the remarks windows of other documents do not offer) and a button that wraps the selection in
 // document-language tags. The items grid opens it. Made once and kept. Section
 // [INVOICEREMARKSWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TInvoiceRemarksWnd : public Velmocommons::TRemarksWnd
 {
@@ -24,4 +24,4 @@ private:
                        Velmocommons::TTranslationDictionaryMemoFrame* dictFrame, QWidget* parent);
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

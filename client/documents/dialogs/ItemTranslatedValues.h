@@ -8,7 +8,7 @@ class TSmartListItem;
 // gives it: edit the row's translated names, drop the copy of them it keeps and take one of the
 // row's (none without a row) when the options open, and put it back when they are cancelled, so
 // that cancelling the options also cancels those edits. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TItemTranslatedValues
 {
@@ -21,4 +21,4 @@ public:
     virtual void PutBackCopy() = 0;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
-#include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
+#include "client/documents/dialogs/ItemTranslatedValuesWnd.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TItemTranslatedValuesWnd::TItemTranslatedValuesWnd(std::string section, QWidget* parent)
     : TTranslatedValuesBaseWnd(std::move(section), parent)
@@ -24,4 +24,4 @@ void TItemTranslatedValuesWnd::PutBackCopy()
     CancelChanges();
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "client/dictionaries/translations/TranslatedValuesBaseWnd.h"
-#include "client/sales/dialogs/ItemTranslatedValues.h"
+#include "client/documents/dialogs/ItemTranslatedValues.h"
 
 // The base of the translated values dialogs the item options window opens for the row it edits:
 // shows the dialog for that row, keeps a copy of the row's list from the options' opening
 // (DropCopy) and puts it back when the options are cancelled (PutBackCopy). A subclass gives the
 // row's list and its section. Made once by the items grid and kept; GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TItemTranslatedValuesWnd : public Clientdictionaries::TTranslatedValuesBaseWnd, public TItemTranslatedValues
 {
@@ -22,4 +22,4 @@ protected:
     TItemTranslatedValuesWnd(std::string section, QWidget* parent);
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,9 +1,9 @@
-#include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
 
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
-#include "client/sales/options/KsefTextRules.h"
+#include "client/documents/itemframes/KsefAdditionalDescriptionsFrame.h"
+#include "client/documents/options/KsefTextRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/lists/KsefAdditionalDescriptionTemplate.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -74,4 +74,4 @@ void TKsefAdditionalDescriptionsPickupWnd::UpdatePickButton()
     BPick->setEnabled(KsefAdditionalDescriptionsFrame->GetCheckedCount() > 0);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -15,7 +15,7 @@ class TKsefAdditionalDescriptionsList;
 // settings as descriptions of its own (key and value tidied), only those of the invoice's type and
 // of type 0. Pick is enabled while a row is ticked. Section
 // [KSEFADDITIONALDESCRIPTIONSPICKUPWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TKsefAdditionalDescriptionsFrame;
 
@@ -40,4 +40,4 @@ private:
     std::uint32_t FFilter = 0;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,11 +1,11 @@
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
 
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
-#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
+#include "client/documents/itemframes/KsefAdditionalDescriptionsFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -186,4 +186,4 @@ void TKsefAdditionalDescriptionsWnd::CopyFromDictionary(TKsefAdditionalDescripti
         last->ScrollIntoView();
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

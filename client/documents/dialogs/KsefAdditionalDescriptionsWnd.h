@@ -20,7 +20,7 @@ class TKsefAdditionalDescriptionsList;
 // its 255 bytes, named in the message). In invoice mode the Dictionary button copies the ticked
 // templates of the pick-up window that are not yet on the invoice. Made once and kept. Section
 // [KSEFADDITIONALDESCRIPTIONSWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TKsefAdditionalDescriptionsFrame;
 class TKsefAdditionalDescriptionsPickupWnd;
@@ -69,4 +69,4 @@ private:
     std::uint32_t FFilter = 0;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,13 +1,13 @@
-#include "client/sales/dialogs/NewMeansOfTransportWnd.h"
+#include "client/documents/dialogs/NewMeansOfTransportWnd.h"
 
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/NamedWidgets.h"
+#include "client/documents/frames/NamedWidgets.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/sales/frames/documents/NewMeansOfTransportLandIdentifierTypeFrame.h"
-#include "client/sales/frames/documents/NewMeansOfTransportTypeFrame.h"
-#include "client/sales/options/MeansOfTransportRules.h"
+#include "client/documents/itemframes/NewMeansOfTransportLandIdentifierTypeFrame.h"
+#include "client/documents/itemframes/NewMeansOfTransportTypeFrame.h"
+#include "client/documents/options/MeansOfTransportRules.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -314,4 +314,4 @@ bool TNewMeansOfTransportWnd::RequiredFieldGiven()
     return false;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -23,7 +23,7 @@ class TTDateFrame;
 // copy of the list, so Revert after Cancel undoes everything. The caller sets the list (not
 // owned), loads, shows, then stores or reverts. Made once and kept. Section
 // [NEWMEANSOFTRANSPORTWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TNewMeansOfTransportLandIdentifierTypeFrame;
 class TNewMeansOfTransportTypeFrame;
@@ -92,4 +92,4 @@ private:
     bool FLoading = false;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

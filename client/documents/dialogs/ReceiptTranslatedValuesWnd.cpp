@@ -1,9 +1,9 @@
-#include "client/sales/dialogs/ReceiptTranslatedValuesWnd.h"
+#include "client/documents/dialogs/ReceiptTranslatedValuesWnd.h"
 
 #include "client/dictionaries/rules/TranslatedValuesRules.h"
 #include "client/dictionaries/translations/TranslatedValuesFrame.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TReceiptTranslatedValuesWnd::TReceiptTranslatedValuesWnd(QWidget* parent)
     : TRegularTranslatedValuesWnd("ReceiptTranslatedValuesWnd", parent)
@@ -13,4 +13,4 @@ TReceiptTranslatedValuesWnd::TReceiptTranslatedValuesWnd(QWidget* parent)
     };
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

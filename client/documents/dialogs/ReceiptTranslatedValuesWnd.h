@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
+#include "client/documents/dialogs/RegularTranslatedValuesWnd.h"
 
 // A receipt item's name and unit per document language, edited in the translated values of the
 // item's product copy like an invoice item's texts; the symbol, which receipts do not print, is
 // not offered. Opened straight from the items grid's name cell. Section
 // [RECEIPTTRANSLATEDVALUESWND]. Made once by the items grid and kept; GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TReceiptTranslatedValuesWnd : public TRegularTranslatedValuesWnd
 {
@@ -16,4 +16,4 @@ public:
     explicit TReceiptTranslatedValuesWnd(QWidget* parent = nullptr);
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,10 +1,10 @@
-#include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
+#include "client/documents/dialogs/RegularTranslatedValuesWnd.h"
 
 #include "client/listcontrols/smartlist/SmartListItem.h"
-#include "client/sales/options/ExtendedItemRules.h"
+#include "client/documents/options/ExtendedItemRules.h"
 #include "shared/datamodel/products/Product.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TRegularTranslatedValuesWnd::TRegularTranslatedValuesWnd(QWidget* parent)
     : TRegularTranslatedValuesWnd("RegularTranslatedValuesWnd", parent)
@@ -24,4 +24,4 @@ Gxdataspace::TTranslatedValuesList* TRegularTranslatedValuesWnd::GetValuesList()
     return product != nullptr ? product->GetTranslatedValues() : nullptr;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
+#include "client/documents/dialogs/ItemTranslatedValuesWnd.h"
 
 // An invoice item's name, description and unit per document language, edited in the translated
 // values of the item's product copy, so that they go with the document and its printouts in those
 // languages. Section [REGULARTRANSLATEDVALUESWND]. Made once by the items grid and kept; GUI
 // thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TRegularTranslatedValuesWnd : public TItemTranslatedValuesWnd
 {
@@ -21,4 +21,4 @@ protected:
     TRegularTranslatedValuesWnd(std::string section, QWidget* parent);
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,4 +1,4 @@
-#include "client/sales/editor/AdvancedOptionsControls.h"
+#include "client/documents/editor/AdvancedOptionsControls.h"
 
 #include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
@@ -7,8 +7,8 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/frames/ExemptionTitleFrame.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -218,4 +218,4 @@ void FillRateLists(const TAdvancedOptionsControls& c, const char* section)
     }
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/rules/AdvancedInvoiceOptions.h"
+#include "client/documents/options/AdvancedInvoiceOptions.h"
 
 #include <functional>
 
@@ -26,7 +26,7 @@ class TDocLanguageFrame;
 // state read from them, the state shown in them, their enabling, and each user change run through
 // the model's events. The invoice-only boxes (simplified, FP, excise refund) may be null. GUI
 // thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TExemptionTitleFrame;
 class TInvoiceModeFrame;
@@ -85,4 +85,4 @@ bool ExemptingConfirmed(bool checked, const TAdvancedOptions& loaded, const TAdv
 // The two rate lists' items in the language of the section.
 void FillRateLists(const TAdvancedOptionsControls& controls, const char* section);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

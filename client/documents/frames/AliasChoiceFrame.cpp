@@ -1,8 +1,8 @@
-#include "client/sales/frames/AliasChoiceFrame.h"
+#include "client/documents/frames/AliasChoiceFrame.h"
 
 #include "client/documents/frames/FrameTexts.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TAliasChoiceFrame::TAliasChoiceFrame(std::span<const TAliasChoice> choices, QWidget* parent)
     : TStaticDictionaryListFrame(parent), FChoices(choices)
@@ -16,4 +16,4 @@ void TAliasChoiceFrame::FillItems()
         AddItem(choice.value, Clientdocuments::FrameText("DBALIASES", choice.key));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -8,7 +8,7 @@
 // A fixed drop-down whose entries are stored values named by keys of section DBALIASES, in the
 // order of a table the subclass gives; the texts follow the active language at each Rebuild.
 // GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 struct TAliasChoice
 {
@@ -31,4 +31,4 @@ private:
     std::span<const TAliasChoice> FChoices;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

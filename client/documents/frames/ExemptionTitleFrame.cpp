@@ -1,6 +1,6 @@
-#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -17,4 +17,4 @@ TExemptionTitleFrame::TExemptionTitleFrame(QWidget* parent) : TAliasChoiceFrame(
     setObjectName(QStringLiteral("ExemptionTitleFrame"));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,10 +1,10 @@
-#include "client/sales/frames/NamedWidgets.h"
+#include "client/documents/frames/NamedWidgets.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TOkCancelButtons AddOkCancelButtons(QDialog& dialog)
 {
@@ -19,4 +19,4 @@ TOkCancelButtons AddOkCancelButtons(QDialog& dialog)
     return {box, ok, cancel};
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

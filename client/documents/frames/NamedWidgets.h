@@ -9,7 +9,7 @@ class QWidget;
 
 // Widgets made under their object names, which are the keys of their texts in a shell section,
 // and the OK and Cancel buttons every sales dialog ends with. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 template <typename TWidget> TWidget* NamedWidget(QWidget* parent, const char* name)
 {
@@ -25,4 +25,4 @@ struct TOkCancelButtons
 };
 TOkCancelButtons AddOkCancelButtons(QDialog& dialog);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,7 +1,7 @@
-#include "client/sales/dialogs/InvoiceModeChartWnd.h"
+#include "client/documents/invoicemode/InvoiceModeChartWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/documents/InvoiceModeCharts.h"
+#include "client/documents/invoicemode/InvoiceModeCharts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool TInvoiceModeChartWnd::eventFilter(QObject* watched, QEvent* event)
     return TBaseForm::eventFilter(watched, event);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

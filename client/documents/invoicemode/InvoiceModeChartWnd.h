@@ -10,7 +10,7 @@ class QToolButton;
 // One calculation method's sample invoice enlarged, with its caption and a note on the law; a
 // click anywhere or Esc closes it. It keeps the last picture until the next one is loaded. Section
 // [INVOICEMODECHARTWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TInvoiceModeChartWnd : public Velmocommons::TBaseForm
 {
@@ -34,4 +34,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,10 +1,10 @@
-#include "client/sales/frames/documents/InvoiceModeCharts.h"
+#include "client/documents/invoicemode/InvoiceModeCharts.h"
 
 #include <QPainter>
 
 #include <array>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -82,4 +82,4 @@ QPixmap InvoiceModeChart(std::string_view resourceName, QSize size, qreal device
     return pixmap;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

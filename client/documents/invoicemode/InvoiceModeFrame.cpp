@@ -1,12 +1,12 @@
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 
 #include "client/documents/frames/FrameTexts.h"
-#include "client/sales/options/DocumentKindChoices.h"
+#include "client/documents/options/DocumentKindChoices.h"
 #include "ui_InvoiceModeFrame.h" // made by uic from InvoiceModeFrame.ui
 
 #include <QDialog>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TInvoiceModeFrame::TInvoiceModeFrame(QWidget* parent)
     : QWidget(parent), FUi(std::make_unique<Ui::TInvoiceModeFrame>())
@@ -49,4 +49,4 @@ void TInvoiceModeFrame::ApplyTexts()
     FUi->SBHint->setToolTip(Clientdocuments::FrameText("INVOICEMODEFRAME", "SBHint"));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -17,7 +17,7 @@ class TInvoiceModeFrame;
 // chosen before (net when never set). The hint button shows the owner's information window modally. OnChange
 // fires when the user picks a method. Tests find the widgets by name (CBInvoiceMode, SBHint). GUI thread
 // only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TInvoiceModeFrame : public QWidget
 {
@@ -43,4 +43,4 @@ private:
     QDialog* FInfoWindow = nullptr;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,8 +1,8 @@
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/dialogs/InvoiceModeChartWnd.h"
-#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
+#include "client/documents/invoicemode/InvoiceModeChartWnd.h"
+#include "client/documents/invoicemode/InvoiceModeSelectionFrame.h"
 #include "client/documents/frames/FrameTexts.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TInvoiceModeInfoWnd::TInvoiceModeInfoWnd(QWidget* parent)
     : TBaseForm("InvoiceModeInfoWnd", parent)
@@ -57,4 +57,4 @@ void TInvoiceModeInfoWnd::paintEvent(QPaintEvent* event)
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -7,7 +7,7 @@ class QToolButton;
 // Information on the three calculation methods: the selection frame in display mode (titles, no
 // radio buttons) on light grey; a picture opens enlarged in the chart window; Esc or the close
 // button closes it. Section [INVOICEMODEINFOWND]. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TInvoiceModeChartWnd;
 class TInvoiceModeSelectionFrame;
@@ -29,4 +29,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
-#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
+#include "client/documents/invoicemode/InvoiceModeSelectionFrame.h"
 
-#include "client/sales/frames/documents/InvoiceModeCharts.h"
+#include "client/documents/invoicemode/InvoiceModeCharts.h"
 #include "client/documents/frames/FrameTexts.h"
 #include "ui_InvoiceModeSelectionFrame.h" // made by uic from InvoiceModeSelectionFrame.ui
 
@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -129,4 +129,4 @@ void TInvoiceModeSelectionFrame::DrawFrame(QLabel& image, bool highlighted)
     image.setProperty("highlighted", highlighted);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

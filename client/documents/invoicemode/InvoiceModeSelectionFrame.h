@@ -18,7 +18,7 @@ class TInvoiceModeSelectionFrame;
 // picture's name). Section INVOICEMODESELECTIONFRAME. Tests find the widgets by name (NetImage, GrossImage,
 // MixedImage, RBNetInvoice, RBGrossInvoice, RBMixedInvoice, LNetInvoice, LGrossInvoice, LMixedInvoice,
 // LNetInvoiceHint, LGrossInvoiceHint, LMixedInvoiceHint, LLegal). GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TInvoiceModeSelectionFrame : public QWidget
 {
@@ -51,4 +51,4 @@ private:
     bool FSelectable = true;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,11 +1,11 @@
-#include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
+#include "client/documents/itemframes/InvoiceItemProceduresDictionaryFrame.h"
 
 #include "client/framework/forms/QtText.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
 
 #include <cstdint>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -60,4 +60,4 @@ void TInvoiceItemProceduresDictionaryFrame::FillItems()
                   Velmocommons::ToQString(procedure.description));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,4 +1,4 @@
-#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
+#include "client/documents/itemframes/KsefAdditionalDescriptionsFrame.h"
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -8,7 +8,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/documents/frames/FrameTexts.h"
-#include "client/sales/options/KsefTextRules.h"
+#include "client/documents/options/KsefTextRules.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -222,4 +222,4 @@ void TKsefAdditionalDescriptionsFrame::ApplyTexts()
     Clientdocuments::ApplyFrameTexts(*this, DescriptionsSection);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -27,7 +27,7 @@ class TKsefAdditionalDescriptionsList;
 // fails, so nothing is cut silently. Its buttons and the search in the key or in the value are laid
 // out by KsefAdditionalDescriptionsFrame.ui under the list and stay its own; tests find them by
 // name. Section KSEFADDITIONALDESCRIPTIONSFRAME. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 enum class TKsefDescriptionsMode { Invoice = 0, Templates = 1, Pickup = 2 };
 
@@ -71,4 +71,4 @@ private:
     std::uint32_t FFilter = 0;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

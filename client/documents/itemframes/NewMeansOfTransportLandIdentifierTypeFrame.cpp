@@ -1,6 +1,6 @@
-#include "client/sales/frames/documents/NewMeansOfTransportLandIdentifierTypeFrame.h"
+#include "client/documents/itemframes/NewMeansOfTransportLandIdentifierTypeFrame.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -19,4 +19,4 @@ TNewMeansOfTransportLandIdentifierTypeFrame::TNewMeansOfTransportLandIdentifierT
     setObjectName(QStringLiteral("LandIdentifierTypeFrame"));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

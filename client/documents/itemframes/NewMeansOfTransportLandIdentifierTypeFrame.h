@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/sales/frames/AliasChoiceFrame.h"
+#include "client/documents/frames/AliasChoiceFrame.h"
 
 // Which identifier a land vehicle has: 1 VIN, 2 body, 3 chassis, 4 frame number; no empty entry.
 // GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TNewMeansOfTransportLandIdentifierTypeFrame : public TAliasChoiceFrame
 {
@@ -14,4 +14,4 @@ public:
     explicit TNewMeansOfTransportLandIdentifierTypeFrame(QWidget* parent = nullptr);
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
-#include "client/sales/frames/documents/NewMeansOfTransportTypeFrame.h"
+#include "client/documents/itemframes/NewMeansOfTransportTypeFrame.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -17,4 +17,4 @@ TNewMeansOfTransportTypeFrame::TNewMeansOfTransportTypeFrame(QWidget* parent) : 
     setObjectName(QStringLiteral("TypeFrame"));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

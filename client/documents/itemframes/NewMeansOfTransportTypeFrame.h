@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/sales/frames/AliasChoiceFrame.h"
+#include "client/documents/frames/AliasChoiceFrame.h"
 
 // The kind of a new means of transport: 1 land vehicle, 2 aircraft, 3 vessel; no empty entry.
 // GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TNewMeansOfTransportTypeFrame : public TAliasChoiceFrame
 {
@@ -14,4 +14,4 @@ public:
     explicit TNewMeansOfTransportTypeFrame(QWidget* parent = nullptr);
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,4 +1,4 @@
-#include "client/sales/itemsgrid/GridDocumentCommands.h"
+#include "client/documents/itemsgrid/GridDocumentCommands.h"
 
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/dictionaries/pricelists/PriceListSelectWnd.h"
@@ -7,19 +7,19 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/dialogs/DiscountWnd.h"
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
-#include "client/sales/dialogs/InventoryRemarksWnd.h"
-#include "client/sales/dialogs/InvoiceRemarksWnd.h"
-#include "client/sales/dialogs/CrtTranslatedValuesWnd.h"
-#include "client/sales/dialogs/ReceiptTranslatedValuesWnd.h"
-#include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
-#include "client/sales/options/DiscountRules.h"
-#include "client/sales/options/ExtendedItemRules.h"
+#include "client/documents/dialogs/DiscountWnd.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/dialogs/InventoryRemarksWnd.h"
+#include "client/documents/dialogs/InvoiceRemarksWnd.h"
+#include "client/documents/dialogs/CrtTranslatedValuesWnd.h"
+#include "client/documents/dialogs/ReceiptTranslatedValuesWnd.h"
+#include "client/documents/dialogs/RegularTranslatedValuesWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/rules/GridDocumentOptions.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/options/DiscountRules.h"
+#include "client/documents/options/ExtendedItemRules.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -35,7 +35,7 @@
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -352,4 +352,4 @@ void TGridDocumentCommands::CopyItemOptionToAll(TExtendedItemOptionsWnd& sender)
     CopyProcedureToOtherItems(Rules().RowObjects(), sender.RowObject());
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

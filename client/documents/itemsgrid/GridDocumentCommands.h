@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/store/ObjectStore.h"
-#include "client/sales/itemsgrid/PriceListCache.h"
+#include "client/documents/itemsgrid/PriceListCache.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ class TRemarksWnd;
 // option for all items. It makes each dialog on first use and keeps it; it owns the cached price
 // list. What it decides comes from GridDocumentOptions; server errors propagate (a price list that
 // cannot be loaded counts as none). GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TDiscountWnd;
 class TExtendedItemOptionsWnd;
@@ -100,4 +100,4 @@ private:
     TPriceListCache m_priceLists;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,10 +1,10 @@
-#include "client/sales/itemsgrid/PriceListCache.h"
+#include "client/documents/itemsgrid/PriceListCache.h"
 
 #include "client/commons/store/ObjectStore.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/foundation/application/Exceptions.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TPriceListCache::TPriceListCache(Clientcommons::TObjectStore& store)
     : TPriceListCache([&store](Gxdataspace::TPriceList& list) {
@@ -37,4 +37,4 @@ const Gxdataspace::TPriceList* TPriceListCache::Get(std::uint32_t id)
     return m_list.get();
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

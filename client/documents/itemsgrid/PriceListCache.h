@@ -18,7 +18,7 @@ class TPriceList;
 // for the same id tries again. The loader loads the list whose id is set and throws on failure; by
 // default it reads the list with its entries through the store of the grid's window. GUI thread like the data
 // objects.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TPriceListCache
 {
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Gxdataspace::TPriceList> m_list;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

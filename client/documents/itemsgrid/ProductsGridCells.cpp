@@ -1,17 +1,17 @@
-#include "client/sales/itemsgrid/ProductsGridCells.h"
+#include "client/documents/itemsgrid/ProductsGridCells.h"
 
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
-#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/ItemsGridRules.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 #include <QPainter>
 
 #include <optional>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -78,4 +78,4 @@ void DrawGridCell(const TGridCellPaint& cell, QPainter& painter)
     painter.restore();
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -14,7 +14,7 @@ class TSmartListView;
 // the button face, every second row (pair, in a correction) a shade darker, the marker bold (red
 // for a shortage), the base-price cell in maroon, the selected cell highlighted, a disabled grid
 // greyed. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TItemsGridRules;
 
@@ -31,4 +31,4 @@ struct TGridCellPaint
 
 void DrawGridCell(const TGridCellPaint& cell, QPainter& painter);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,4 +1,4 @@
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/store/ObjectStore.h"
@@ -13,18 +13,18 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
-#include "client/sales/dialogs/ItemTranslatedValuesWnd.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/dialogs/ItemTranslatedValuesWnd.h"
 #include "client/documents/frames/FrameTexts.h"
-#include "client/sales/itemsgrid/GridDocumentCommands.h"
-#include "client/sales/itemsgrid/ProductsGridCells.h"
-#include "client/sales/itemsgrid/rules/GridCommandStates.h"
-#include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
-#include "client/sales/itemsgrid/rules/GridItemInit.h"
-#include "client/sales/itemsgrid/rules/GridRowCommands.h"
-#include "client/sales/itemsgrid/rules/GridRowMapping.h"
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
-#include "client/sales/itemsgrid/rules/GridSort.h"
+#include "client/documents/itemsgrid/GridDocumentCommands.h"
+#include "client/documents/itemsgrid/ProductsGridCells.h"
+#include "client/documents/itemsgrid/rules/GridCommandStates.h"
+#include "client/documents/itemsgrid/rules/GridDocumentOptions.h"
+#include "client/documents/itemsgrid/rules/GridItemInit.h"
+#include "client/documents/itemsgrid/rules/GridRowCommands.h"
+#include "client/documents/itemsgrid/rules/GridRowMapping.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridSort.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datacore/requests/SelectResult.h"
@@ -57,7 +57,7 @@
 #include <string>
 #include <utility>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using Listcontrols::TSmartListItem;
 using C = TGridColumn;
@@ -877,4 +877,4 @@ void TProductsGridFrame::changeEvent(QEvent* event)
         UpdateControls();
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

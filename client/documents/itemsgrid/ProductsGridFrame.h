@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/objectwindows/objectsframe/ObjectsFrame.h"
-#include "client/sales/itemsgrid/rules/GridCommandStates.h"
-#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+#include "client/documents/itemsgrid/rules/GridCommandStates.h"
+#include "client/documents/itemsgrid/rules/ItemsGridRules.h"
 
 #include <functional>
 #include <optional>
@@ -41,7 +41,7 @@ class TProduct;
 // under the rules' updating guard. The window owns the document and the list; the grid owns
 // neither. Products are picked through the products pick window. Texts from section
 // PRODUCTSGRIDFRAME. Server errors propagate to the window's handler. GUI thread only.
-namespace Clientsales {
+namespace Clientdocuments {
 
 class TGridDocumentCommands;
 
@@ -178,4 +178,4 @@ private:
     std::unordered_map<const TItem*, TShownRow> m_shownRows;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

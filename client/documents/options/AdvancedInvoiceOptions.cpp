@@ -1,6 +1,6 @@
-#include "client/sales/rules/AdvancedInvoiceOptions.h"
+#include "client/documents/options/AdvancedInvoiceOptions.h"
 
-#include "client/sales/rules/ExemptionBasisCheck.h"
+#include "client/documents/options/ExemptionBasisCheck.h"
 
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -9,7 +9,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -305,4 +305,4 @@ void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TBasicInvo
     invoice.InvoiceData<"excise_refund">().SetValue(state.exciseRefund);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

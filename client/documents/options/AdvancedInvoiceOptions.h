@@ -15,7 +15,7 @@ class TBasicInvoice;
 // the exemption's legal basis (offered for an exempted invoice and for one with an exempt row), the
 // two refusals of OK, and the state read from and written to the invoice. Rate lists hold item 0 "0%" (stored 0.0) and item 1 "n/a" (stored -2.0). Nothing is written to the
 // invoice before ApplyAdvancedOptions. Any thread; no failures.
-namespace Clientsales {
+namespace Clientdocuments {
 
 inline constexpr double NotApplicableRate = -2.0;
 
@@ -131,4 +131,4 @@ double ExportRateOf(const TAdvancedOptions& state);
 // invoice is VAT-dated on its issue date.
 void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TBasicInvoice& invoice);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

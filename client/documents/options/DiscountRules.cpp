@@ -1,8 +1,8 @@
-#include "client/sales/options/DiscountRules.h"
+#include "client/documents/options/DiscountRules.h"
 
 #include <array>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::uint8_t DiscountFlagsOfKind(std::uint32_t kind)
     return kind == 10 || kind == 22 ? items : static_cast<std::uint8_t>(items | DiscountAllowsCustomer);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -7,7 +7,7 @@
 // stock-managing document: 0 none, 1 the customer's discount, 2 one discount for all items, 3 each
 // item its own. The caller allows choices by flags: 2 customer, 4 all items, 8 each item. Any
 // thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 inline constexpr std::uint8_t DiscountAllowsCustomer = 2;
 inline constexpr std::uint8_t DiscountAllowsAllItems = 4;
@@ -57,4 +57,4 @@ std::uint32_t DiscountTypeOfEntry(int entry);
 // None for a type outside 0-3.
 std::optional<int> EntryOfDiscountType(std::uint32_t discountType);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,11 +1,11 @@
-#include "client/sales/options/DocumentKindChoices.h"
+#include "client/documents/options/DocumentKindChoices.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <array>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::optional<int> EntryOfInvoiceMode(std::uint32_t mode)
     return static_cast<int>(mode) - 1;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -7,7 +7,7 @@
 // The small document lists of the sales windows, without widgets: the invoices list's kind filter
 // and the text colour of each kind, the kinds a new correction may correct, and the calculation
 // method combo. Any thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // The filter's entries 0-10 by document kind: all, VAT, VAT MP, VAT RR, margin, receipt,
 // correction, correction note, internal, daily sales summary, pro forma.
@@ -37,4 +37,4 @@ std::uint32_t InvoiceModeOfEntry(int entry);
 // None for a method outside 1-3.
 std::optional<int> EntryOfInvoiceMode(std::uint32_t mode);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

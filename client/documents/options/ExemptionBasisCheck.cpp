@@ -1,10 +1,10 @@
-#include "client/sales/rules/ExemptionBasisCheck.h"
+#include "client/documents/options/ExemptionBasisCheck.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -49,4 +49,4 @@ void ApplyExemptionBasis(const TExemptionBasis& basis, Gxdataspace::TBasicInvoic
     invoice.InvoiceData<"exemption_title_description">().SetValue(Trimmed(basis.provision));
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -15,7 +15,7 @@ class TBasicInvoice;
 // are, so a kind that takes an exemption keeps one basis per invoice: its title (1 the VAT Act,
 // 2 the directive 2006/112/WE, 3 another) and the provision. The save asks for a missing one; a
 // strict save refuses it. Any thread; no failures.
-namespace Clientsales {
+namespace Clientdocuments {
 
 struct TExemptionBasis
 {
@@ -44,4 +44,4 @@ TExemptionBasisFacts ExemptionBasisFactsOf(const Gxdataspace::TBasicInvoice& inv
 // Into the invoice, the provision trimmed.
 void ApplyExemptionBasis(const TExemptionBasis& basis, Gxdataspace::TBasicInvoice& invoice);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

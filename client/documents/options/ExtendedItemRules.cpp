@@ -1,4 +1,4 @@
-#include "client/sales/options/ExtendedItemRules.h"
+#include "client/documents/options/ExtendedItemRules.h"
 
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -13,7 +13,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -141,4 +141,4 @@ void CopyProcedureToOtherItems(const std::vector<Datacore::TBasicDataObject*>& r
     }
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

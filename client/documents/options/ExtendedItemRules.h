@@ -16,7 +16,7 @@ class TProduct;
 // item (an invoice, receipt, order or order-specification item and the like) or one side of a
 // correction item; a correction side takes the item options of its correction item and the product
 // copy of that item's after side. Any thread that owns the objects.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // The item options of the row; null for other objects and items without them.
 Gxdataspace::TInvoiceItemOptions* ItemOptionsOf(Datacore::TBasicDataObject* row);
@@ -60,4 +60,4 @@ TExtendedItemView ExtendedItemViewFor(const TExtendedItemFacts& facts, bool hasT
 // (the two sides of a correction item share its options). Rows without options are skipped.
 void CopyProcedureToOtherItems(const std::vector<Datacore::TBasicDataObject*>& rows, Datacore::TBasicDataObject* edited);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,11 +1,11 @@
-#include "client/sales/options/KsefTextRules.h"
+#include "client/documents/options/KsefTextRules.h"
 
 #include "shared/foundation/text/Utf8.h"
 #include "shared/xmlschema/values/XsdWhiteSpace.h"
 
 #include <cstdint>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -53,4 +53,4 @@ bool KsefDescriptionMatches(std::uint32_t descriptionType, std::uint32_t filter)
     return filter == 0 || descriptionType == 0 || descriptionType == filter;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -10,7 +10,7 @@
 // way (tabs and line breaks to blanks, blanks trimmed and runs merged) and must each be non-empty
 // and fit the 255 bytes of UTF-8 the data object keeps: a longer one is refused, never cut. Any
 // thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 inline constexpr std::size_t KsefFooterMaxCharacters = 3500;
 inline constexpr std::size_t KsefDescriptionMaxBytes = 255;
@@ -30,4 +30,4 @@ TKsefDescriptionFault CheckKsefDescription(std::string_view key, std::string_vie
 // filter's type (0 shows all).
 bool KsefDescriptionMatches(std::uint32_t descriptionType, std::uint32_t filter);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
-#include "client/sales/options/MeansOfTransportRules.h"
+#include "client/documents/options/MeansOfTransportRules.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 TNmtEnabling NmtEnablingFor(bool hasRecord, bool ticked, std::uint32_t kind)
 {
@@ -45,4 +45,4 @@ std::string_view LandIdentifierColumn(std::uint32_t identifierType)
     }
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

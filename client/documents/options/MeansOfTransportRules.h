@@ -6,7 +6,7 @@
 // What the new means of transport window decides, without widgets. Kinds: 1 land vehicle,
 // 2 aircraft, 3 vessel. A land vehicle's identifier is one of 1 VIN, 2 body, 3 chassis, 4 frame
 // number, each in its own column. Any thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 inline constexpr std::uint32_t NmtLand = 1;
 inline constexpr std::uint32_t NmtAir = 2;
@@ -38,4 +38,4 @@ TNmtRequirement NmtRequirementFor(std::uint32_t kind);
 // The column of an identifier type; empty for another type.
 std::string_view LandIdentifierColumn(std::uint32_t identifierType);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -13,7 +13,7 @@
 #include "client/sales/editor/RRAdvancedWnd.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/RRInvoiceRules.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
@@ -64,7 +64,7 @@ void TRRInvoiceWnd::BuildControls(const TSalePickers& pickers)
 
 void TRRInvoiceWnd::ConnectControls()
 {
-    FProductsGrid->OnEditFunds = [this](TProductsGridFrame&) {
+    FProductsGrid->OnEditFunds = [this](Clientdocuments::TProductsGridFrame&) {
         if (FDocument != nullptr && FFunds->Edit(this, *FDocument))
             FProductsGrid->UpdateSummary();
     };

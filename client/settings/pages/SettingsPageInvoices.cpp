@@ -5,9 +5,9 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/dialogs/KsefFooterWnd.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "client/settings/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -37,7 +37,7 @@ TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("S
     form->addRow(skipDate);
     QCheckBox* mimic = Check(invoices, "CBKsefNumbersMimicRender");
     form->addRow(mimic);
-    InvoiceModeFrame = new Clientsales::TInvoiceModeFrame(invoices);
+    InvoiceModeFrame = new Clientdocuments::TInvoiceModeFrame(invoices);
     Row(form, "LInvoiceMode", InvoiceModeFrame);
     DocLanguage1Frame = new Velmocommons::TDocLanguageFrame(invoices);
     Row(form, "LDocLanguage1", DocLanguage1Frame);
@@ -121,7 +121,7 @@ void TSettingsPageInvoices::LoadPage(S& settings)
 void TSettingsPageInvoices::EditKsefDescriptions()
 {
     if (FKsefDescriptionsWnd == nullptr)
-        FKsefDescriptionsWnd = new Clientsales::TKsefAdditionalDescriptionsWnd(this);
+        FKsefDescriptionsWnd = new Clientdocuments::TKsefAdditionalDescriptionsWnd(this);
     Gxdataspace::TKsefAdditionalDescriptionsList copy;
     copy.AssignAsNew(FKsefDescriptions, false);
     FKsefDescriptionsWnd->SetList(&copy);

@@ -10,7 +10,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/RRInvoiceRules.h"
 #include "client/warehouse/rules/NoteChecks.h"
 #include "client/numbering/SerialNoFrame.h"
@@ -45,7 +45,7 @@ TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnectio
     BindNoteHeader(*FUi, *FUi->GBNote, *FUi->RecipientFrame, recipientsPick,
                    new Clientdictionaries::TCurrencySelectWnd(this));
     BindAccept(*FUi->BAccept, false);
-    FProductsGrid = new Clientsales::TProductsGridFrame(connection, productsPick, Settings(), FUi->GBGoods);
+    FProductsGrid = new Clientdocuments::TProductsGridFrame(connection, productsPick, Settings(), FUi->GBGoods);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->GoodsLayout->addWidget(FProductsGrid);
     // A new purchaser prices the rows by its own price list.

@@ -3,7 +3,7 @@
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "client/warehouse/frames/InventoryDocumentHeadersFrame.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteData.h"

@@ -19,7 +19,7 @@
 #include "client/sales/groups/GroupedInvoices.h"
 #include "client/sales/groups/InvoiceGroupFrame.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/moves/PlannedStocksWnd.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
@@ -107,7 +107,7 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     BindOrderData();
     BindPages(*FUi->PageControl, *FUi->TSOrder, *FUi->TSProducts);
 
-    FProductsGrid = new Clientsales::TProductsGridFrame(connection, productsPick, Settings(), FUi->TSProducts);
+    FProductsGrid = new Clientdocuments::TProductsGridFrame(connection, productsPick, Settings(), FUi->TSProducts);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->ProductsGridLayout->addWidget(FProductsGrid);
     FUi->CompletionDateFrame->SetEditable(true);
@@ -120,11 +120,11 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     FUi->ManagementRemarksFrame->SetKind(ManagementRemarksTexts);
     FAdvancedWnd = new TAdvancedOrderWnd(this);
     FDispatchWnd = new TDispatchAndReturnWnd(Store().Connection(), settings, this);
-    FProductsGrid->OnDispatchOrReturn = [this](Clientsales::TProductsGridFrame&, int mode) {
+    FProductsGrid->OnDispatchOrReturn = [this](Clientdocuments::TProductsGridFrame&, int mode) {
         Velmocommons::RunGuarded([this, mode] { DispatchOrReturn(mode); });
     };
     FPlannedStocksWnd = new TPlannedStocksWnd(Store().Connection(), settings, this);
-    FProductsGrid->OnPlannedStocks = [this](Clientsales::TProductsGridFrame&) {
+    FProductsGrid->OnPlannedStocks = [this](Clientdocuments::TProductsGridFrame&) {
         Velmocommons::RunGuarded([this] { CheckPlannedStocks(); });
     };
     FInvoiceGroupFrame = new Clientsales::TInvoiceGroupFrame(connection, FUi->TSInvoices);
@@ -376,7 +376,7 @@ void TOrderWnd::EditAdvancedOptions()
     FAdvancedWnd->LoadFromOrder();
     if (FAdvancedWnd->exec() != QDialog::Accepted)
         return;
-    const Clientsales::TAdvancedOrderChanges changes = FAdvancedWnd->ApplyToOrder();
+    const TAdvancedOrderChanges changes = FAdvancedWnd->ApplyToOrder();
     if (changes.ratesFromProducts)
         order->GetItems()->RefreshFiscalData(Store().Sender(), true);
     if (changes.baseCurrency)

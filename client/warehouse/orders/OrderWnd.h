@@ -19,10 +19,13 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
+namespace Clientdocuments {
+class TProductsGridFrame;
+} // namespace Clientdocuments
+
 namespace Clientsales {
 class TInvoiceGroupFrame;
 class TNewGrouppedInvoiceWnd;
-class TProductsGridFrame;
 } // namespace Clientsales
 
 namespace Gxdataspace {
@@ -107,7 +110,7 @@ private:
     void EditAdvancedOptions();
 
     std::unique_ptr<Ui::TOrderWnd> FUi;
-    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     TAdvancedOrderWnd* FAdvancedWnd = nullptr;
     TDispatchAndReturnWnd* FDispatchWnd = nullptr;
     TPlannedStocksWnd* FPlannedStocksWnd = nullptr;

@@ -1,4 +1,4 @@
-#include "client/sales/rules/AdvancedOrderOptions.h"
+#include "client/warehouse/rules/AdvancedOrderOptions.h"
 
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
@@ -6,7 +6,11 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
-namespace Clientsales {
+namespace Clientwarehouse {
+
+using Clientdocuments::TAdvancedOptions;
+using Clientdocuments::TAdvancedOptionsEnabling;
+using Clientdocuments::TAdvancedOptionsFacts;
 
 namespace {
 
@@ -25,7 +29,7 @@ std::optional<int> OrderRateItem(std::uint32_t territoriality, std::uint32_t kin
 {
     if (territoriality != kind)
         return std::nullopt;
-    return rate == NotApplicableRate ? 1 : 0;
+    return rate == Clientdocuments::NotApplicableRate ? 1 : 0;
 }
 
 std::string TrimmedText(const std::string& text)
@@ -96,7 +100,7 @@ TAdvancedOrderChanges AdvancedOrderChangesOf(const TAdvancedOptions& before, con
     changes.baseCurrency = before.baseCurrency != after.baseCurrency;
     changes.transactionRates = before.reverseCharge != after.reverseCharge ||
                                before.territoriality != after.territoriality ||
-                               EuRateOf(before) != EuRateOf(after) || before.taxatedByCustomer != after.taxatedByCustomer ||
+                               Clientdocuments::EuRateOf(before) != Clientdocuments::EuRateOf(after) || before.taxatedByCustomer != after.taxatedByCustomer ||
                                before.oss != after.oss || before.isg != after.isg;
     changes.ratesFromProducts = before.exempted && !after.exempted;
     return changes;
@@ -119,8 +123,8 @@ void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TOrder& or
 {
     Gxdataspace::TOrderData& data = *order.GetOrderData();
     data.Prop<"territoriality">().SetValue(state.territoriality);
-    data.Prop<"export_transaction_rate">().SetValue(ExportRateOf(state));
-    data.Prop<"eu_transaction_rate">().SetValue(EuRateOf(state));
+    data.Prop<"export_transaction_rate">().SetValue(Clientdocuments::ExportRateOf(state));
+    data.Prop<"eu_transaction_rate">().SetValue(Clientdocuments::EuRateOf(state));
     data.Prop<"taxated_by_customer">().SetValue(state.taxatedByCustomer);
     order.Header<"language">().SetValue(state.language);
     order.Header<"language_2">().SetValue(state.language2);
@@ -143,4 +147,4 @@ void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TOrder& or
     data.Prop<"tp">().SetValue(state.tp);
 }
 
-} // namespace Clientsales
+} // namespace Clientwarehouse

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "client/sales/rules/AdvancedInvoiceOptions.h"
+#include "client/documents/options/AdvancedInvoiceOptions.h"
 
 namespace Gxdataspace {
 class TOrder;
 } // namespace Gxdataspace
 
-// The advanced options of an order, on the invoice options' model without Qt: what an order carries
+// The advanced options of an order, on the documents' options model without Qt: what an order carries
 // of them (no VAT date, simplified invoice, FP, excise refund, place of issue, KSeF footer or copy
 // headers, and nothing by document kind), read from and written to the order, and what changed that
 // the order window follows up. Any thread; no failures.
-namespace Clientsales {
+namespace Clientwarehouse {
 
-TAdvancedOptions AdvancedOptionsOf(const Gxdataspace::TOrder& order);
-TAdvancedOptionsEnabling AdvancedOrderOptionsEnablingOf(const TAdvancedOptions& state);
+Clientdocuments::TAdvancedOptions AdvancedOptionsOf(const Gxdataspace::TOrder& order);
+Clientdocuments::TAdvancedOptionsEnabling AdvancedOrderOptionsEnablingOf(const Clientdocuments::TAdvancedOptions& state);
 // What the options ask about an order: its zw items and its taxed ones.
-TAdvancedOptionsFacts AdvancedOptionsFactsOf(const Gxdataspace::TOrder& order);
+Clientdocuments::TAdvancedOptionsFacts AdvancedOptionsFactsOf(const Gxdataspace::TOrder& order);
 
 // What the order window redoes after the options were applied.
 struct TAdvancedOrderChanges
@@ -32,9 +32,9 @@ struct TAdvancedOrderChanges
     bool operator==(const TAdvancedOrderChanges&) const = default;
 };
 
-TAdvancedOrderChanges AdvancedOrderChangesOf(const TAdvancedOptions& before, const TAdvancedOptions& after);
+TAdvancedOrderChanges AdvancedOrderChangesOf(const Clientdocuments::TAdvancedOptions& before, const Clientdocuments::TAdvancedOptions& after);
 
 // Writes the state; exemption through the order's own operations.
-void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TOrder& order);
+void ApplyAdvancedOptions(const Clientdocuments::TAdvancedOptions& state, Gxdataspace::TOrder& order);
 
-} // namespace Clientsales
+} // namespace Clientwarehouse

@@ -2,8 +2,8 @@
 // and single GTU and procedure choices stored on OK with the apply-to-all call, a VAT RR item
 // without GTU or procedures and with attachment 15 cleared, a document keeping its procedures
 // for the whole document, and Cancel storing nothing.
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
-#include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/itemframes/InvoiceItemProceduresDictionaryFrame.h"
 
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using Gxdataspace::TStockManagingRecordBase;
 
 void TypeInField(QLineEdit* edit, const QString& text)

@@ -3,8 +3,8 @@
 // new saved text, which reaches the server with the remarks' OK; Cancel forgets the saved texts
 // added and deleted while the window was shown. The warehouse documents' remarks window offers their
 // own saved remarks.
-#include "client/sales/dialogs/InvoiceRemarksWnd.h"
-#include "client/sales/dialogs/InventoryRemarksWnd.h"
+#include "client/documents/dialogs/InvoiceRemarksWnd.h"
+#include "client/documents/dialogs/InventoryRemarksWnd.h"
 
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/framework/frames/dictionary/ReadyTexts.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using Clientsales::TInvoiceRemarksWnd;
+using Clientdocuments::TInvoiceRemarksWnd;
 
 // The saved texts of a kind as the server keeps them.
 std::vector<std::string> StoredTexts(Clientcommons::TObjectStore& store, std::uint32_t kind)
@@ -167,7 +167,7 @@ TEST_F(InvoiceRemarksWndTest, ATagWithoutSelectionPutsTheCaretBetweenItsHalves)
 TEST_F(InvoiceRemarksWndTest, TheWarehouseRemarksWindowOffersTheWarehouseRemarks)
 {
     Store(seed, 5, {"Wydano z magazynu głównego."});
-    Clientsales::TInventoryRemarksWnd inventory{server.connection};
+    Clientdocuments::TInventoryRemarksWnd inventory{server.connection};
     inventory.LoadDictionary();
     EXPECT_EQ(inventory.windowTitle(), QStringLiteral("Uwagi do dokumentu"));
     EXPECT_EQ(ComboTexts(GuiTest::Child<QComboBox>(*inventory.DictFrame, "CBDictionary")),

@@ -2,9 +2,9 @@
 // come back tidied, an empty key and a value too long for its 255 bytes are refused with the
 // window left open, Cancel restores the list, templates are picked by invoice type without
 // doubles, and the templates mode edits the default flag and type and stores the print switch.
-#include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
-#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/documents/itemframes/KsefAdditionalDescriptionsFrame.h"
 
 #include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
 #include "client/listcontrols/smartlist/SmartListColumn.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using Frame = TKsefAdditionalDescriptionsFrame;
 
 struct TPair

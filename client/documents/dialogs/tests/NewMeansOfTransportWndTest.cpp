@@ -2,9 +2,9 @@
 // record ticked and filled by keys for each kind, the kind's one required field refused while
 // empty, and what the record holds after OK; a stored record shown again and changed; Cancel
 // reverting what ticking added; unticking marking a stored record deleted.
-#include "client/sales/dialogs/NewMeansOfTransportWnd.h"
-#include "client/sales/frames/documents/NewMeansOfTransportLandIdentifierTypeFrame.h"
-#include "client/sales/frames/documents/NewMeansOfTransportTypeFrame.h"
+#include "client/documents/dialogs/NewMeansOfTransportWnd.h"
+#include "client/documents/itemframes/NewMeansOfTransportLandIdentifierTypeFrame.h"
+#include "client/documents/itemframes/NewMeansOfTransportTypeFrame.h"
 
 #include "client/framework/frames/DateFrame.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using Gxdataspace::TNewMeansOfTransport;
 using Gxdataspace::TNewMeansOfTransportList;
 

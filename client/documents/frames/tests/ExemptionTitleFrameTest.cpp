@@ -1,6 +1,6 @@
 // The exemption title combo offscreen: positions to values, a value outside the list leaving
 // nothing chosen, and a change only when the user picks with the keyboard.
-#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
 
 #include "testsupport/client/GuiTestSupport.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using Clientsales::TExemptionTitleFrame;
+using Clientdocuments::TExemptionTitleFrame;
 
 TEST(ExemptionTitleFrame, OffersTheThreeTitlesAndNoEmptyEntry)
 {

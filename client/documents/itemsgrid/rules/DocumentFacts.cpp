@@ -1,4 +1,4 @@
-#include "client/sales/itemsgrid/rules/DocumentFacts.h"
+#include "client/documents/itemsgrid/rules/DocumentFacts.h"
 
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -29,7 +29,7 @@
 
 #include <utility>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using namespace Gxdataspace;
 
@@ -119,4 +119,4 @@ TDocumentFacts FactsOfDocument(const TStockManagingDocument* document, TProducts
     return facts;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

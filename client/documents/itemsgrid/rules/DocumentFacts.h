@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ class TStockManagingDocument;
 // Which grid mode an item list takes, which document owns it, and what the grid reads of that
 // document (kind, calculation method, discount type, stock and tax flags). Reads the data model
 // only; GUI thread like the data objects.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // None for an item type the grid does not show.
 std::optional<TProductsGridMode> ModeOfItemType(std::uint32_t itemTypeId);
@@ -26,4 +26,4 @@ Gxdataspace::TStockManagingDocument* DocumentOfList(const Datacore::TBasicObject
 // All false and 0 for no document.
 TDocumentFacts FactsOfDocument(const Gxdataspace::TStockManagingDocument* document, TProductsGridMode mode);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

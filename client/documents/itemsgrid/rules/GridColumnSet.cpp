@@ -1,8 +1,8 @@
-#include "client/sales/itemsgrid/rules/GridColumnSet.h"
+#include "client/documents/itemsgrid/rules/GridColumnSet.h"
 
 #include <numeric>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -216,4 +216,4 @@ std::vector<double> TGridColumnSet::NormalisedShares() const
     return shares;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <array>
 #include <string>
@@ -9,7 +9,7 @@
 // The columns one grid mode shows for one document: their order, title keys (section
 // PRODUCTSGRIDFRAME), alignment, default editability and width shares, and the position of each
 // column kind (-1 when absent). Built again whenever the grid rebuilds its rows. No Qt; any thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 struct TGridColumnPlan
 {
@@ -44,4 +44,4 @@ private:
     std::array<int, GridColumnKinds> m_index{};
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,11 +1,11 @@
-#include "client/sales/itemsgrid/rules/GridCommandStates.h"
+#include "client/documents/itemsgrid/rules/GridCommandStates.h"
 
 #include "client/commons/kinds/ClientKindTable.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using M = TProductsGridMode;
 
@@ -92,4 +92,4 @@ TGridCommandStates CommandStatesOf(const TGridCommandInput& in)
     return out;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 // Which buttons and stock menu items under the items grid are shown and enabled, from the mode,
 // the document, the rights and the selection, computed in one pass after every change that can
 // affect them: the stock menus, the row commands, the prices menu and the remarks button. No Qt;
 // any thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 struct TGridCommandInput
 {
@@ -69,4 +69,4 @@ struct TGridCommandStates
 
 TGridCommandStates CommandStatesOf(const TGridCommandInput& input);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,10 +1,10 @@
-#include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
+#include "client/documents/itemsgrid/rules/GridDocumentOptions.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool NameCellPicksProduct(TProductsGridMode mode)
     return mode != TProductsGridMode::Correction;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 // does to the rows, and how one row takes the document's VAT context. Price-list relations: 0 the
 // product dictionary's prices, 1 a chosen price list, 2 the recipient's own price list. No Qt; any
 // thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 inline constexpr std::uint8_t PriceListAllowsChosen = 2;
 inline constexpr std::uint8_t PriceListAllowsRecipients = 4;
@@ -81,4 +81,4 @@ TItemTranslations NameCellTranslations(TProductsGridMode mode, std::uint32_t kin
 // but a correction, whose rows are before/after pairs of one corrected item.
 bool NameCellPicksProduct(TProductsGridMode mode);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

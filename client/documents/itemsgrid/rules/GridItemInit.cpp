@@ -1,8 +1,8 @@
-#include "client/sales/itemsgrid/rules/GridItemInit.h"
+#include "client/documents/itemsgrid/rules/GridItemInit.h"
 
 #include "client/commons/factories/ItemInitialisers.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using M = TProductsGridMode;
 
@@ -30,4 +30,4 @@ void InitGridItem(TProductsGridMode mode, Datacore::TBasicDataObject& item, cons
     }
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

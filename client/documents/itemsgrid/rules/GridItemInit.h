@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 namespace Companysettings {
 class TMySettings;
@@ -18,9 +18,9 @@ class TStockManagingDocument;
 // The first values of an item the grid adds, by grid mode, through the client commons' item
 // initialisers: a copy of the picked product (none for an empty row), quantity 1, the rate the
 // document's VAT regime imposes. The item is already in its document's list. GUI thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 void InitGridItem(TProductsGridMode mode, Datacore::TBasicDataObject& item, const Gxdataspace::TProduct* product,
                   const Gxdataspace::TStockManagingDocument& document, Companysettings::TMySettings& settings);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

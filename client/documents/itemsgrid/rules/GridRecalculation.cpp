@@ -1,12 +1,12 @@
-#include "client/sales/itemsgrid/rules/GridRecalculation.h"
+#include "client/documents/itemsgrid/rules/GridRecalculation.h"
 
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/receipts/GrossPricedRecord.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using namespace Gxdataspace;
 using C = TGridColumn;
@@ -146,4 +146,4 @@ bool IsCalculationBasis(const TGridRow& row, TGridColumn column, TProductsGridMo
     return (column == C::NetPrice && calcBy == CalcByNet) || (column == C::GrossPrice && calcBy == CalcByGross);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

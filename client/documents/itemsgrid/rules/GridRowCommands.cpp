@@ -1,8 +1,8 @@
-#include "client/sales/itemsgrid/rules/GridRowCommands.h"
+#include "client/documents/itemsgrid/rules/GridRowCommands.h"
 
 #include <algorithm>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using M = TProductsGridMode;
 
@@ -57,4 +57,4 @@ std::vector<std::uint32_t> StockMarkersOfLoaded(const std::vector<std::uint32_t>
     return markers;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,7 @@
 // row a move exchanges with and which rows it refreshes; a correction's rows move as before/after
 // pairs. And the stock markers of picked products, paired with the loaded products by id. No Qt;
 // any thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // The key of section PRODUCTSGRIDFRAME that refuses deleting a row, or empty when it may go: one
 // item (two rows of a correction) must stay, except on fiscal receipts and orders.
@@ -30,4 +30,4 @@ std::vector<std::uint32_t> StockMarkersOfLoaded(const std::vector<std::uint32_t>
                                                 const std::vector<std::uint32_t>& pickedMarkers,
                                                 const std::vector<std::uint32_t>& loadedIds);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
-#include "client/sales/itemsgrid/rules/GridRowMapping.h"
+#include "client/documents/itemsgrid/rules/GridRowMapping.h"
 
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
@@ -14,7 +14,7 @@
 #include <charconv>
 #include <optional>
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using namespace Gxdataspace;
 using C = TGridColumn;
@@ -421,4 +421,4 @@ void TGridRowMapping::ReadCorrectionRow(const TGridRow& row, const std::vector<T
     }
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

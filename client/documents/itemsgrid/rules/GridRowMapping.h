@@ -1,14 +1,14 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/GridColumnSet.h"
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/GridColumnSet.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <string>
 #include <vector>
 
-namespace Clientsales {
+namespace Clientdocuments {
 class TGridRow;
-} // namespace Clientsales
+} // namespace Clientdocuments
 
 // Between one grid row and its object: the texts and editability of every cell of the row, and
 // the write-back of typed texts into the item, its product and quantity. Prices are read from
@@ -16,7 +16,7 @@ class TGridRow;
 // product's price decimals (more than 2: 4, else 2). Texts the number parsers refuse read as 0.
 // Marker and correction texts come from section PRODUCTSGRIDFRAME. GUI thread like the data
 // objects.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // The captions of the order item statuses (section DBALIASES), in the order of their values.
 std::vector<std::string> OrderStatusCaptions();
@@ -56,4 +56,4 @@ private:
     TCellScope m_scope;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,4 +1,4 @@
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
@@ -10,7 +10,7 @@
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using namespace Gxdataspace;
 
@@ -70,4 +70,4 @@ std::string AmountText(Velmocommons::Currency amount)
     return Velmocommons::CurrencyToText(amount, 2);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

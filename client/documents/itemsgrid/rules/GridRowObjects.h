@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ class TStockManagingRecordBase;
 // or margin invoice, an order item), or one side (before or after) of a correction item. What the
 // object is not answers null or neutral. Reads the data model only; GUI thread like the data
 // objects.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // What the stock data and check change in a row: its stock link, its product's unit and its
 // quantity. A row keeps showing its stock cells as they are while this state stays the same.
@@ -83,4 +83,4 @@ private:
 std::string PriceText(Velmocommons::Currency price, unsigned priceResolution);
 std::string AmountText(Velmocommons::Currency amount);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

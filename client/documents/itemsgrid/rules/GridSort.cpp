@@ -1,13 +1,13 @@
-#include "client/sales/itemsgrid/rules/GridSort.h"
+#include "client/documents/itemsgrid/rules/GridSort.h"
 
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using namespace Gxdataspace;
 
@@ -85,4 +85,4 @@ Datacore::TBasicDataObject* SortItems(Datacore::TBasicObjectList& list, TProduct
     return ObjectAt(list, place);
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ class TBasicObjectList;
 // stored values and their transient stock data, so every object keeps its place, id and flags and
 // a saved document updates its existing rows. The sort key is the product's name, or a correction
 // item's own name. GUI thread like the data objects.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // Negative, zero or positive as the first text sorts before, with or after the second.
 using TTextCompare = std::function<int(const std::string&, const std::string&)>;
@@ -29,4 +29,4 @@ void ExchangeRecords(Datacore::TBasicObjectList& list, int a, int b);
 Datacore::TBasicDataObject* SortItems(Datacore::TBasicObjectList& list, TProductsGridMode mode,
                                       const TTextCompare& compare, Datacore::TBasicDataObject* selected);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,6 +1,6 @@
-#include "client/sales/itemsgrid/rules/GridSummary.h"
+#include "client/documents/itemsgrid/rules/GridSummary.h"
 
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
 #include "shared/datamodel/corrections/CrtRecordsListBase.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
@@ -8,7 +8,7 @@
 #include "shared/datamodel/receipts/GrossPricedRecordsList.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using namespace Gxdataspace;
 using M = TProductsGridMode;
@@ -125,4 +125,4 @@ std::string SummaryText(const TSummaryLine& line)
     return text;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

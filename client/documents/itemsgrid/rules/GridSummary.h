@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ class TCurrency;
 // amounts, by mode and document. Amounts are the list's own exact totals as text with 2 decimals
 // and grouping, each followed by the currency suffix. The list totals are the data model's.
 // GUI thread like the data objects.
-namespace Clientsales {
+namespace Clientdocuments {
 
 struct TSummaryPart
 {
@@ -46,4 +46,4 @@ TSummaryLine SummaryOf(const Datacore::TBasicObjectList& list, TProductsGridMode
 // part on a line of its own.
 std::string SummaryText(const TSummaryLine& line);
 
-} // namespace Clientsales
+} // namespace Clientdocuments

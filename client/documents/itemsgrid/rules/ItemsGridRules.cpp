@@ -1,9 +1,9 @@
-#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+#include "client/documents/itemsgrid/rules/ItemsGridRules.h"
 
-#include "client/sales/itemsgrid/rules/DocumentFacts.h"
-#include "client/sales/itemsgrid/rules/GridRecalculation.h"
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
-#include "client/sales/itemsgrid/rules/GridRowMapping.h"
+#include "client/documents/itemsgrid/rules/DocumentFacts.h"
+#include "client/documents/itemsgrid/rules/GridRecalculation.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridRowMapping.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datamodel/corrections/CrtRecordBase.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
@@ -11,7 +11,7 @@
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/products/Product.h"
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 using C = TGridColumn;
 using M = TProductsGridMode;
@@ -98,9 +98,9 @@ TSummaryLine TItemsGridRules::Summary(bool zeroRateShown, const std::string& suf
     return m_list != nullptr ? SummaryOf(*m_list, m_mode, m_facts, zeroRateShown, suffix) : TSummaryLine{};
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments
 
-namespace Clientsales {
+namespace Clientdocuments {
 
 namespace {
 
@@ -136,4 +136,4 @@ bool TItemsGridRules::HasOnlyEmptyItem() const
     return true;
 }
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/sales/itemsgrid/rules/GridColumnSet.h"
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
-#include "client/sales/itemsgrid/rules/GridSummary.h"
-#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+#include "client/documents/itemsgrid/rules/GridColumnSet.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridSummary.h"
+#include "client/documents/itemsgrid/rules/ItemsGridTypes.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ class TStockManagingDocument;
 // the totals line and the base-price cells. The grid owns neither the list nor its document. While
 // an Updating guard lives, cell changes are ignored: the grid holds one around every cell it writes
 // itself. GUI thread like the data objects; the data model's errors propagate with the flags reset.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // The outcome of one cell change.
 struct TCellChange
@@ -91,4 +91,4 @@ private:
     bool m_updating = false;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

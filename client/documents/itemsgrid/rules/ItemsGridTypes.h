@@ -5,7 +5,7 @@
 
 // The words the items grid's rules share: the grid modes, the column kinds, what the grid reads of
 // the edited document and what one cell shows. Plain values, no Qt; any thread.
-namespace Clientsales {
+namespace Clientdocuments {
 
 // Chosen by the item type of the attached list.
 enum class TProductsGridMode : int {
@@ -106,4 +106,4 @@ struct TCellWrite
     bool operator==(const TCellWrite&) const = default;
 };
 
-} // namespace Clientsales
+} // namespace Clientdocuments

@@ -4,7 +4,7 @@
 // 127.0.0.1 with the administrator logged in.
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
@@ -22,7 +22,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ClientTest::TKvServerWindowTest::SetUp());
         pick = new Clientdictionaries::TProductsPickWnd(server.recorder, editor);
-        grid = new Clientsales::TProductsGridFrame(server.recorder, *pick, settings, &host);
+        grid = new Clientdocuments::TProductsGridFrame(server.recorder, *pick, settings, &host);
         (new QVBoxLayout(&host))->addWidget(grid);
         host.resize(900, 320);
     }
@@ -31,7 +31,7 @@ protected:
     Clientdictionaries::TProductWnd editor{server.connection};
     Clientdictionaries::TProductsPickWnd* pick = nullptr;
     QWidget host;
-    Clientsales::TProductsGridFrame* grid = nullptr;
+    Clientdocuments::TProductsGridFrame* grid = nullptr;
 };
 
 } // namespace GridTest

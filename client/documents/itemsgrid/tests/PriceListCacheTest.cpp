@@ -1,6 +1,6 @@
 // The grid's price list cache: one load per id, another id replaces the list, and a failed load is
 // kept as nothing, so the next call for the same id loads again.
-#include "client/sales/itemsgrid/PriceListCache.h"
+#include "client/documents/itemsgrid/PriceListCache.h"
 
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using Clientsales::TPriceListCache;
+using Clientdocuments::TPriceListCache;
 
 TEST(PriceListCache, LoadsOncePerIdAndTriesAgainAfterAFailure)
 {

@@ -8,9 +8,9 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
@@ -27,7 +27,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/SeedStore.h"
-#include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
+#include "client/documents/itemsgrid/tests/GridOverKvserverFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,7 +45,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
@@ -304,7 +304,7 @@ TEST_F(ProductsGridOverKvserver, ACorrectionAndAnOrderAreDrawn)
     EXPECT_EQ(grid->Rules().Mode(), TProductsGridMode::Order);
     EXPECT_FALSE(GuiTest::Child<QToolButton>(*grid, "BDispatchAndReturn").isVisible())
         << "no owner handles a dispatch";
-    grid->OnDispatchOrReturn = [](Clientsales::TProductsGridFrame&, int) {};
+    grid->OnDispatchOrReturn = [](Clientdocuments::TProductsGridFrame&, int) {};
     Show(order.GetItems());
     EXPECT_TRUE(GuiTest::Child<QToolButton>(*grid, "BDispatchAndReturn").isVisible());
     EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode5")));
@@ -485,7 +485,7 @@ TEST_F(ProductsGridOverKvserver, AltEnterOnTheProductCellOpensTheItemOptions)
     }});
     QTest::keyClick(&List(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(opened, QStringLiteral("Clientsales::TExtendedItemOptionsWnd"));
+    EXPECT_EQ(opened, QStringLiteral("Clientdocuments::TExtendedItemOptionsWnd"));
     EXPECT_EQ(grid->GetItemCount(), 1);
     EXPECT_EQ(Cell(0, TGridColumn::Name), QStringLiteral("Usługa"));
     grid->SetObjectList(nullptr);

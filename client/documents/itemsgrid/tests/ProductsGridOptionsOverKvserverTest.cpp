@@ -11,14 +11,14 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
-#include "client/sales/dialogs/InventoryRemarksWnd.h"
-#include "client/sales/dialogs/InvoiceRemarksWnd.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
-#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
-#include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/dialogs/InventoryRemarksWnd.h"
+#include "client/documents/dialogs/InvoiceRemarksWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/documents/itemframes/KsefAdditionalDescriptionsFrame.h"
+#include "client/documents/itemframes/InvoiceItemProceduresDictionaryFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/tests/GridOverKvserverFixture.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
@@ -49,7 +49,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;

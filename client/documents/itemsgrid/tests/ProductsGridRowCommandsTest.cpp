@@ -4,7 +4,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using namespace GxdataspaceTest;
 
 class ProductsGridRowCommands : public testing::Test

@@ -6,7 +6,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -35,7 +35,7 @@ struct TShown
     bool operator==(const TShown&) const = default;
 };
 
-TShown ShownBy(Clientsales::TProductsGridFrame& grid)
+TShown ShownBy(Clientdocuments::TProductsGridFrame& grid)
 {
     TShown shown;
     Listcontrols::TSmartListItems& items = grid.ListView().Items();
@@ -53,7 +53,7 @@ struct TStockCase
 {
     const char* name;
     // Done to the note's two rows (3 and 4 of one stock item holding 5) once the grid shows them.
-    std::function<void(Clientsales::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList&)> change;
+    std::function<void(Clientdocuments::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList&)> change;
     // The second row's quantity text afterwards.
     const char* secondQuantity;
 };
@@ -65,25 +65,25 @@ TGoodsDispatchedNoteRecord& Row(Gxdataspace::TGoodsDispatchedNoteRecordsList& ro
 
 const TStockCase StockCases[] = {
     {"the check cuts the second row",
-     [](Clientsales::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
+     [](Clientdocuments::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
          rows.CheckStockQuantities(true, false);
      },
      "2"},
     {"the stock's reply gives the first row its own unit",
-     [](Clientsales::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
+     [](Clientdocuments::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
          Row(rows, 0).GetProduct()->Prop<"unit_type">().SetValue("kg");
      },
      "4"},
     {"the second row loses its stock link",
-     [](Clientsales::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
+     [](Clientdocuments::TProductsGridFrame&, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
          Row(rows, 1).stockItemId = 0;
      },
      "4"},
     {"a quantity typed into the cell is cut back to the one shown before",
-     [](Clientsales::TProductsGridFrame& grid, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
+     [](Clientdocuments::TProductsGridFrame& grid, Gxdataspace::TGoodsDispatchedNoteRecordsList& rows) {
          rows.CheckStockQuantities(true, false);
          grid.StocksChanged();
-         const int quantity = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+         const int quantity = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
          grid.ListView().Items().GetItems(1).DoValueChanged(QStringLiteral("5"), quantity);
          rows.CheckStockQuantities(true, false);
      },
@@ -133,7 +133,7 @@ protected:
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
     Companysettings::TMySettings settings;
     Gxdataspace::TGoodsDispatchedNote note;
-    Clientsales::TProductsGridFrame grid{connection, pick, settings};
+    Clientdocuments::TProductsGridFrame grid{connection, pick, settings};
 };
 
 TEST_P(ProductsGridStocks, TheRowsAndTotalsShowWhatTheWholeGridBuiltAgainShows)
@@ -145,7 +145,7 @@ TEST_P(ProductsGridStocks, TheRowsAndTotalsShowWhatTheWholeGridBuiltAgainShows)
     const TShown shown = ShownBy(grid);
     grid.RefreshItems();
     EXPECT_EQ(shown, ShownBy(grid));
-    const int quantity = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+    const int quantity = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
     EXPECT_EQ(shown.rows.at(1).at(static_cast<std::size_t>(quantity)).first, QString::fromLatin1(c.secondQuantity));
     EXPECT_NE(shown, before);
 }

@@ -4,7 +4,7 @@
 // round trip with the invoice (rates kept for other transaction kinds, a new exemption dated on the
 // issue date) and events that leave the invoice alone until applied; when ticking the exemption is
 // asked about first.
-#include "client/sales/rules/AdvancedInvoiceOptions.h"
+#include "client/documents/options/AdvancedInvoiceOptions.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using O = TAdvancedOption;
 
 TAdvancedOptions Local()

@@ -1,12 +1,12 @@
 // The discount rules by table: what each radio choice enables under each set of allowed flags,
 // types to radios and back, and the settings combo's entries.
-#include "client/sales/options/DiscountRules.h"
+#include "client/documents/options/DiscountRules.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 TEST(DiscountRules, TheFlagsAndTheChoiceEnableTheControls)
 {

@@ -1,6 +1,6 @@
 // The document lists by table: the kind filter's entries, the kinds' colours, the corrected
 // kinds and the calculation method entries.
-#include "client/sales/options/DocumentKindChoices.h"
+#include "client/documents/options/DocumentKindChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 TEST(DocumentKindChoices, FilterEntriesAndKinds)
 {

@@ -1,7 +1,7 @@
 // The extended item rules: what the window shows and stores for each kind of row (a table), and
 // the facts read from real rows of a VAT invoice, a VAT RR invoice and a correction of a VAT RR
 // invoice.
-#include "client/sales/options/ExtendedItemRules.h"
+#include "client/documents/options/ExtendedItemRules.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 TEST(ExtendedItemRules, TheViewFollowsTheFacts)
 {

@@ -1,12 +1,12 @@
 // The KSeF text rules by table: the footer cut by characters, descriptions tidied and refused when
 // empty or too long for their 255 bytes, and the invoice type filter.
-#include "client/sales/options/KsefTextRules.h"
+#include "client/documents/options/KsefTextRules.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 std::string Repeat(std::string_view piece, std::size_t times)
 {

@@ -1,12 +1,12 @@
 // The new means of transport rules by table: enabling by record, box and kind, the required field
 // of each kind, and the identifier columns.
-#include "client/sales/options/MeansOfTransportRules.h"
+#include "client/documents/options/MeansOfTransportRules.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 TEST(MeansOfTransportRules, ControlsFollowTheRecordTheBoxAndTheKind)
 {

@@ -2,7 +2,7 @@
 // invoice-only options, nothing by kind), exemption switching an intra-Community order to local and
 // the items to the exempt rate and gross calculation, the rates a cleared exemption takes again,
 // the two OK refusals, the round trip with the order and what the order window redoes.
-#include "client/sales/rules/AdvancedOrderOptions.h"
+#include "client/warehouse/rules/AdvancedOrderOptions.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/Order.h"
@@ -16,7 +16,8 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientwarehouse;
+using namespace Clientdocuments;
 using Gxdataspace::TOrder;
 
 class AdvancedOrderOptionsTest : public testing::Test

@@ -1,6 +1,6 @@
 // The columns of every grid mode: order, titles and width shares by calculation method, discount
 // type, exemption and the margin correction.
-#include "client/sales/itemsgrid/rules/GridColumnSet.h"
+#include "client/documents/itemsgrid/rules/GridColumnSet.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using M = TProductsGridMode;
 
 struct TColumnSetCase

@@ -1,11 +1,11 @@
 // Which buttons and stock menu items the grid offers, by mode, document, rights and selection.
-#include "client/sales/itemsgrid/rules/GridCommandStates.h"
+#include "client/documents/itemsgrid/rules/GridCommandStates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using M = TProductsGridMode;
 
 TGridCommandInput Invoice(std::uint32_t kind)

@@ -1,12 +1,12 @@
 // The price-list choices by document kind, the price list that prices the rows, what a new
 // recipient does to the rows, and how a row takes the document's VAT context.
-#include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
+#include "client/documents/itemsgrid/rules/GridDocumentOptions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using M = TProductsGridMode;
 
 TEST(GridDocumentOptions, DailyReportsReceiptsAndCyclicTemplatesOfferNoRecipientsPriceList)

@@ -1,9 +1,9 @@
 // A picked product fills the new item of every grid mode: its copy of the product and quantity 1.
 #include "GridRulesFixture.h"
 
-#include "client/sales/itemsgrid/rules/GridItemInit.h"
-#include "client/sales/itemsgrid/rules/GridRowObjects.h"
-#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+#include "client/documents/itemsgrid/rules/GridItemInit.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/rules/ItemsGridRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 class GridItemInit : public ClientsalesTest::GridRulesTest
 {

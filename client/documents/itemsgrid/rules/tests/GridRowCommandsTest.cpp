@@ -1,12 +1,12 @@
 // The last item stays, the selection after a delete, moves at the edges and in pairs, and the stock
 // markers of picked products paired by product id.
-#include "client/sales/itemsgrid/rules/GridRowCommands.h"
+#include "client/documents/itemsgrid/rules/GridRowCommands.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using M = TProductsGridMode;
 
 TEST(GridRowCommands, TheLastItemStays)

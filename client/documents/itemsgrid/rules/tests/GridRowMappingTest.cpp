@@ -3,7 +3,7 @@
 // cells and state that the stock changes.
 #include "GridRulesFixture.h"
 
-#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+#include "client/documents/itemsgrid/rules/ItemsGridRules.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/orders/Order.h"
@@ -19,7 +19,7 @@
 
 namespace GridRowMappingCases {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 // The row's cells in the stock and the quantity scopes beside the whole row's: the cells of the
 // scope alike, every other cell its column's default.
@@ -54,7 +54,7 @@ void ExpectStockScope(const TItemsGridRules& rules, const Datacore::TBasicDataOb
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using namespace GxdataspaceTest;
 using GridRowMappingCases::ExpectStockScope;
 using C = TGridColumn;

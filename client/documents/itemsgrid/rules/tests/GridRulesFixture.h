@@ -32,4 +32,4 @@ protected:
     }
 };
 
-} // namespace ClientsalesTest
+} // namespace ClientdocumentsTest

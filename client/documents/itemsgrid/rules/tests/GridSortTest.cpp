@@ -2,13 +2,13 @@
 // their places, correction pairs stay together and the selection follows its values.
 #include "GridRulesFixture.h"
 
-#include "client/sales/itemsgrid/rules/GridSort.h"
+#include "client/documents/itemsgrid/rules/GridSort.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using namespace GxdataspaceTest;
 
 // Orders every collation agrees on: plain ASCII letters of one case.

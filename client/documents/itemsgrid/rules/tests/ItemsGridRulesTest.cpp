@@ -2,7 +2,7 @@
 // totals line; an edit while the grid updates does nothing.
 #include "GridRulesFixture.h"
 
-#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+#include "client/documents/itemsgrid/rules/ItemsGridRules.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 using namespace GxdataspaceTest;
 using C = TGridColumn;
 
