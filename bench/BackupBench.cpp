@@ -61,7 +61,7 @@ struct TBenchDatabase
         : Folder(std::filesystem::temp_directory_path() /
                  ("kv-backup-bench-" + std::to_string(::getpid()) + "-" + std::to_string(rows)))
     {
-        TestSupport::RegisterCoreObjectFactory();
+        TestSupport::SetCoreObjectFactoryForTheProgram();
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
         std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";

@@ -11,7 +11,7 @@ namespace ServerBench {
 
 void InitializeBenchServer(Velmoserver::TVelmoServer& server, const std::filesystem::path& folder)
 {
-    TestSupport::RegisterCoreObjectFactory();
+    TestSupport::SetCoreObjectFactoryForTheProgram();
     std::filesystem::remove_all(folder);
     TestSupport::WriteFile(folder / "kvserver.ini", "[HTTPSERVER]\nPort=0\n");
     server.SetDataDirectory(folder);

@@ -22,10 +22,10 @@ bool TCoreObjectFactory::IsKnownDataVersion(std::string_view version)
     return version.empty();
 }
 
-void RegisterCoreObjectFactory()
+void SetCoreObjectFactoryForTheProgram()
 {
     static TCoreObjectFactory factory;
-    Datacore::RegisterDataObjectFactory(factory);
+    Datacore::SetProgramDataObjectFactory(factory);
 }
 
 } // namespace TestSupport

@@ -17,7 +17,7 @@ public:
     bool IsKnownDataVersion(std::string_view version) override;
 };
 
-// Registers one process-wide TCoreObjectFactory.
-void RegisterCoreObjectFactory();
+// Makes one process-wide TCoreObjectFactory the program's factory (the benchmarks' servers).
+void SetCoreObjectFactoryForTheProgram();
 
 } // namespace TestSupport
