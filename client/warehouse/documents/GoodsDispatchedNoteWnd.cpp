@@ -11,7 +11,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/documents/itemsgrid/ProductsGridFrame.h"
-#include "client/sales/rules/RRInvoiceRules.h"
+#include "client/documents/options/CalculationModeChange.h"
 #include "client/warehouse/rules/NoteChecks.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -328,15 +328,15 @@ bool TGoodsDispatchedNoteWnd::ShowAdvanced()
     if (!TInventoryDocumentBaseWnd::ShowAdvanced())
         return false;
     const std::uint32_t newMode = Note()->GetNoteData()->Prop<"calculation_mode">().GetValue();
-    switch (Clientsales::RowsModeChangeOf(mode, newMode)) {
-    case Clientsales::TRowsModeChange::ApplyToRows:
+    switch (Clientdocuments::RowsModeChangeOf(mode, newMode)) {
+    case Clientdocuments::TRowsModeChange::ApplyToRows:
         Note()->GetNoteRecords()->SetCalcByForAll(newMode);
         FProductsGrid->RefreshItems();
         break;
-    case Clientsales::TRowsModeChange::RefreshOnly:
+    case Clientdocuments::TRowsModeChange::RefreshOnly:
         FProductsGrid->RefreshItems();
         break;
-    case Clientsales::TRowsModeChange::None:
+    case Clientdocuments::TRowsModeChange::None:
         if (Note()->Header<"base_currency">().GetValue() != currency)
             FProductsGrid->CurrencyChanged();
         break;
