@@ -48,6 +48,13 @@ def main():
     for f in senders:
         print(f'  {f.relative_to(ROOT)}')
 
+    warehouse = [f for f in files if f.relative_to(ROOT).as_posix().startswith('client/warehouse/')
+                 and f.suffix in ('.cpp', '.h', '.ui')]
+    sales = re.compile(r'^#include "client/sales/|<header>client/sales/', re.MULTILINE)
+    code_includes = sum(len(sales.findall(text(f))) for f in warehouse if not is_test(f))
+    test_includes = sum(len(sales.findall(text(f))) for f in warehouse if is_test(f))
+    print(f'includes of client/sales in client/warehouse: {code_includes} in code, {test_includes} in tests')
+
     waits = sum(len(re.findall(r'QTest::qWait\(', text(f))) for f in tests)
     sleeps = sum(len(re.findall(r'sleep_for\(', text(f))) for f in tests)
     print(f'fixed waits in tests: {waits} qWait, {sleeps} sleep_for')

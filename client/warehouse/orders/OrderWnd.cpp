@@ -16,9 +16,6 @@
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/groups/GroupedInvoices.h"
-#include "client/sales/groups/InvoiceGroupFrame.h"
-#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/moves/PlannedStocksWnd.h"
@@ -127,12 +124,6 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     FProductsGrid->OnPlannedStocks = [this](Clientdocuments::TProductsGridFrame&) {
         Velmocommons::RunGuarded([this] { CheckPlannedStocks(); });
     };
-    FInvoiceGroupFrame = new Clientsales::TInvoiceGroupFrame(connection, FUi->TSInvoices);
-    FUi->InvoicesLayout->addWidget(FInvoiceGroupFrame);
-    FInvoiceGroupFrame->OnAddNewInvoice = [this](Clientsales::TInvoiceGroupFrame&) {
-        Velmocommons::RunGuarded([this] { AddInvoice(); });
-    };
-    FGroupedInvoiceWnd = new Clientsales::TNewGrouppedInvoiceWnd(this);
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditAdvancedOptions(); }); });
 
@@ -279,7 +270,8 @@ void TOrderWnd::OnShellLoaded()
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->DevicesFrame->ApplyTexts();
     FUi->MaterialsFrame->ApplyTexts();
-    FInvoiceGroupFrame->ApplyTexts();
+    if (FInvoicing)
+        FInvoicing->ApplyTexts();
     for (const char* name : {"BPreview", "BPrint", "BPrinter", "BPdfEmail"})
         GuiChild<QAbstractButton>(name).setText(ToQString(Text(name)));
     for (const auto& [menu, entry] : {std::pair{"PdfMenu", "popPdf"}, std::pair{"SignedPdfMenu", "popSignedPdf"},
@@ -317,8 +309,8 @@ void TOrderWnd::ShowDocument(bool firstTime)
         frame->SetObjectList(order.GetMaterials());
         frame->RefreshItems();
     }
-    FInvoiceGroupFrame->SetParentId(order.GetId());
-    FInvoiceGroupFrame->Reload();
+    if (FInvoicing)
+        FInvoicing->ListInvoices(order.GetId());
 }
 
 bool TOrderWnd::TakeDocument(bool validate)
@@ -451,11 +443,21 @@ void TOrderWnd::CheckPlannedStocks()
     FProductsGrid->RefreshItems();
 }
 
+void TOrderWnd::SetInvoicing(TMakeOrderInvoicing make)
+{
+    FMakeInvoicing = std::move(make);
+    FInvoicing = FMakeInvoicing(*this);
+    FUi->InvoicesLayout->addWidget(&FInvoicing->InvoiceList(*FUi->TSInvoices, [this] {
+        Velmocommons::RunGuarded([this] { AddInvoice(); });
+    }));
+    FInvoicing->ApplyTexts();
+}
+
 void TOrderWnd::AddInvoice()
 {
     Gxdataspace::TOrder* order = Order();
     Gxdataspace::TOrderItemsList* items = order == nullptr ? nullptr : order->GetItems();
-    if (items == nullptr || !EditNewInvoice)
+    if (items == nullptr || !FInvoicing)
         return;
     if (items->CountNotDeleted() == 0) {
         Velmocommons::ErrorMsg(Text("ErrorCantInvoiceEmptyOrder"));
@@ -468,10 +470,6 @@ void TOrderWnd::AddInvoice()
         if (!CheckedForCommand())
             return;
     }
-    const Clientsales::TGroupedInvoiceRun run{
-        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(Settings().InvoiceType),
-        Settings().StorePaymentInformation,
-        [this](Gxdataspace::TSaleDocument& invoice) { return EditNewInvoice(invoice, *this); }};
     // The dialog's choices make an invoice, not typed work on the order: Cancel asks no more than it
     // did before.
     const bool typedBefore = InputTyped();
@@ -485,9 +483,9 @@ void TOrderWnd::AddInvoice()
                 window.RememberShownInput();
         }
     } keepInput{*this, typedBefore};
-    if (Clientsales::NewInvoiceInGroup(run, Store(), *order) == 0)
+    if (FInvoicing->NewInvoice(Store(), *order) == 0)
         return;
-    FInvoiceGroupFrame->Reload();
+    FInvoicing->ListInvoices(order->GetId());
     if (RefreshLists)
         RefreshLists();
 }

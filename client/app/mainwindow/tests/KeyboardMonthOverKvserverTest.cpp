@@ -40,7 +40,6 @@
 #include "client/warehouse/orders/OrderWnd.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/documents/frames/PaymentTimingFrame.h"
-#include "client/sales/groups/InvoiceGroupFrame.h"
 #include "shared/datamodel/dictionaries/InterestRatesList.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
@@ -869,7 +868,7 @@ protected:
                                        invoiceId = invoice.Object()->GetId();
                                    });
                                }});
-        TAB_TO(GuiTest::Child<QPushButton>(window.InvoiceGroupFrame(), "BAddNewInvoice"));
+        TAB_TO(GuiTest::Child<QPushButton>(window, "BAddNewInvoice"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
