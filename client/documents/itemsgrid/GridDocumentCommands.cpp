@@ -7,14 +7,14 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/documents/dialogs/CrtTranslatedValuesWnd.h"
 #include "client/documents/dialogs/DiscountWnd.h"
 #include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/documents/dialogs/InventoryRemarksWnd.h"
 #include "client/documents/dialogs/InvoiceRemarksWnd.h"
-#include "client/documents/dialogs/CrtTranslatedValuesWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/documents/dialogs/ReceiptTranslatedValuesWnd.h"
 #include "client/documents/dialogs/RegularTranslatedValuesWnd.h"
-#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/documents/itemsgrid/rules/GridDocumentOptions.h"
 #include "client/documents/itemsgrid/rules/GridRowObjects.h"
@@ -23,7 +23,6 @@
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
@@ -34,6 +33,7 @@
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientdocuments {
 
@@ -181,7 +181,7 @@ TKsefAdditionalDescriptionsWnd& TGridDocumentCommands::KsefDescriptionsWindow()
 void TGridDocumentCommands::SelectPriceList()
 {
     Gxdataspace::TStockManagingDocument* document = Rules().Document();
-    if (document == nullptr || !Gxdataspace::DocumentTypeUsesPriceList(Rules().Facts().kind))
+    if (document == nullptr || !Protocol::Traits(Rules().Facts().kind).PriceList)
         return;
     Datacore::TUnsignedIntegerProperty* id = document->GetPriceListProperty();
     Datacore::TUnsignedIntegerProperty* relation = document->GetPriceListRelationProperty();

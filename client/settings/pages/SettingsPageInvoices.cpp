@@ -8,6 +8,7 @@
 #include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/dialogs/KsefFooterWnd.h"
 #include "client/documents/invoicemode/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 #include "client/settings/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -38,6 +39,7 @@ TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("S
     QCheckBox* mimic = Check(invoices, "CBKsefNumbersMimicRender");
     form->addRow(mimic);
     InvoiceModeFrame = new Clientdocuments::TInvoiceModeFrame(invoices);
+    InvoiceModeFrame->SetInfoWindow(new Clientdocuments::TInvoiceModeInfoWnd(this));
     Row(form, "LInvoiceMode", InvoiceModeFrame);
     DocLanguage1Frame = new Velmocommons::TDocLanguageFrame(invoices);
     Row(form, "LDocLanguage1", DocLanguage1Frame);

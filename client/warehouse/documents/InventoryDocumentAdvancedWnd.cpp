@@ -4,6 +4,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "client/documents/invoicemode/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 #include "client/warehouse/frames/InventoryDocumentHeadersFrame.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteData.h"
@@ -42,11 +43,10 @@ TInventoryDocumentAdvancedWnd::TInventoryDocumentAdvancedWnd(Clientdictionaries:
         FCurrencyFrame->setObjectName(QStringLiteral("CurrencyFrame"));
         FUi->CurrencyLayout->addWidget(FCurrencyFrame);
         setTabOrder(FCurrencyFrame, FUi->DocLanguageFrame);
+        FUi->InvoiceModeFrame->SetInfoWindow(new Clientdocuments::TInvoiceModeInfoWnd(this));
     }
     FUi->GBCurrency->setVisible(currencies != nullptr);
     FUi->GBAccountance->setVisible(currencies != nullptr);
-    // No window explains the methods here.
-    FUi->InvoiceModeFrame->SetHintShown(false);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Velmocommons::GTL_UpdateMe(*this);
