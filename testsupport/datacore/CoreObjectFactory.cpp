@@ -22,10 +22,4 @@ bool TCoreObjectFactory::IsKnownDataVersion(std::string_view version)
     return version.empty();
 }
 
-void SetCoreObjectFactoryForTheProgram()
-{
-    static TCoreObjectFactory factory;
-    Datacore::SetProgramDataObjectFactory(factory);
-}
-
 } // namespace TestSupport

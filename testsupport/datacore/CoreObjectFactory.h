@@ -17,7 +17,4 @@ public:
     bool IsKnownDataVersion(std::string_view version) override;
 };
 
-// Makes one process-wide TCoreObjectFactory the program's factory (the benchmarks' servers).
-void SetCoreObjectFactoryForTheProgram();
-
 } // namespace TestSupport
