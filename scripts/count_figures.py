@@ -149,6 +149,17 @@ def main():
     for f in senders:
         print(f'  {f.relative_to(root)}')
 
+    warehouse = [f for f in files if f.relative_to(root).as_posix().startswith('client/warehouse/')
+                 and f.suffix in ('.cpp', '.h', '.ui')]
+    sales = re.compile(r'^#include "client/sales/|<header>client/sales/', re.MULTILINE)
+    code_includes = sum(len(sales.findall(text(f))) for f in warehouse if not is_test(f, root))
+    test_includes = sum(len(sales.findall(text(f))) for f in warehouse if is_test(f, root))
+    print(f'includes of client/sales in client/warehouse: {code_includes} in code, {test_includes} in tests')
+    model = re.compile(r'^#include "shared/datamodel/sales/', re.MULTILINE)
+    model_code = sum(len(model.findall(text(f))) for f in warehouse if not is_test(f, root))
+    model_tests = sum(len(model.findall(text(f))) for f in warehouse if is_test(f, root))
+    print(f'includes of the shared sales data model in client/warehouse: {model_code} in code, {model_tests} in tests')
+
     waits = sum(len(re.findall(r'QTest::qWait\(', text(f))) for f in tests)
     sleeps = sum(len(re.findall(r'sleep_for\(', text(f))) for f in tests)
     print(f'fixed waits in tests: {waits} qWait, {sleeps} sleep_for')

@@ -32,7 +32,7 @@
 #include "client/sales/groups/GroupedInvoices.h"
 #include "client/sales/groups/InvoiceGroupWnd.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
-#include "client/sales/options/DocumentKindChoices.h"
+#include "client/documents/options/DocumentKindChoices.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -181,7 +181,7 @@ QColor ColourOf(const TInvoiceCellLook& look, const QStyleOptionViewItem& cell)
     case TCellColour::Overdue:
         return QColor(255, 0, 0);
     case TCellColour::Kind: {
-        const Clientsales::TKindColour colour = Clientsales::DocumentKindColor(look.colourKind);
+        const Clientdocuments::TKindColour colour = Clientdocuments::DocumentKindColor(look.colourKind);
         return QColor(colour.red, colour.green, colour.blue);
     }
     case TCellColour::List:

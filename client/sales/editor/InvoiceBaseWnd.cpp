@@ -22,7 +22,7 @@
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/AutoPaymentFollowsGross.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
@@ -306,7 +306,7 @@ bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
     using Velmocommons::MB_YESNO;
     if (check == Clientcommons::Resolved(InvoiceCheck::SellerBlanks, false) && OffersCompanySeller())
         return ConfirmMissingSeller();
-    if (check == Clientcommons::Resolved(MissingExemptionBasis, false))
+    if (check == Clientcommons::Resolved(Clientdocuments::MissingExemptionBasis, false))
         return AskExemptionBasis();
     if (check == SplitPaymentOffer) {
         const bool yes = Velmocommons::ConfirmMsg(Text(check.promptKey));
@@ -331,10 +331,10 @@ bool TInvoiceBaseWnd::AskExemptionBasis()
     if (document == nullptr)
         return false;
     TExemptionBasisWnd dialog(this);
-    const std::optional<TExemptionBasis> basis =
-        dialog.Ask(Text(MissingExemptionBasis.promptKey), ExemptionBasisFactsOf(*document).basis);
+    const std::optional<Clientdocuments::TExemptionBasis> basis =
+        dialog.Ask(Text(Clientdocuments::MissingExemptionBasis.promptKey), Clientdocuments::ExemptionBasisFactsOf(*document).basis);
     if (basis)
-        ApplyExemptionBasis(*basis, *document);
+        Clientdocuments::ApplyExemptionBasis(*basis, *document);
     return basis.has_value();
 }
 
@@ -486,7 +486,7 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     ApplyControls(false);
     FAdvancedInvoiceWnd->SetInvoice(document);
     FAdvancedInvoiceWnd->LoadFromInvoice();
-    const TAdvancedOptions before = AdvancedOptionsOf(*document);
+    const Clientdocuments::TAdvancedOptions before = Clientdocuments::AdvancedOptionsOf(*document);
     const int ksefType = document->GetKsefInvoiceType(3);
     if (FAdvancedInvoiceWnd->exec() != QDialog::Accepted)
         return false;
@@ -494,7 +494,7 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     if (document->GetKsefInvoiceType(3) != ksefType)
         Clientcommons::ApplyKsefDescriptionDefaults(*document, Settings());
     if (FItemsGrid != nullptr)
-        FollowAdvancedOptions(*FItemsGrid, before, AdvancedOptionsOf(*document));
+        FollowAdvancedOptions(*FItemsGrid, before, Clientdocuments::AdvancedOptionsOf(*document));
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
     return true;

@@ -16,7 +16,7 @@
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceKindChange.h"
 #include "client/sales/rules/IssueDateFollowers.h"
 #include "client/sales/rules/PickedProductGroups.h"
@@ -108,7 +108,7 @@ void TRegularInvoiceWnd::ConnectControls()
         FProductsGrid->RefreshItems();
         FProductsGrid->RecipientChanged();
     };
-    FProductsGrid->OnProductPicked = [this](TProductsGridFrame&, Gxdataspace::TProduct& product) {
+    FProductsGrid->OnProductPicked = [this](Clientdocuments::TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product);
     };
     connect(FUi->CBInvoiceType, &QComboBox::activated, this, &TRegularInvoiceWnd::KindSelected);

@@ -78,7 +78,7 @@ std::vector<TDocumentCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts
     }
     if (facts.deviatingTaxRates)
         failing.push_back(InvoiceCheck::FixedTaxRate);
-    if (const std::optional<TDocumentCheck> basis = ExemptionBasisCheck(facts.exemptionBasis))
+    if (const std::optional<TDocumentCheck> basis = Clientdocuments::ExemptionBasisCheck(facts.exemptionBasis))
         failing.push_back(*basis);
     if (const std::optional<TDocumentCheck> offer = SplitPaymentCheck(facts.splitPayment))
         failing.push_back(*offer);
@@ -103,7 +103,7 @@ TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice
     facts.currencyCode = std::move(currencyCode);
     facts.grossTotal = invoice.GetGrossTotal();
     facts.deviatingTaxRates = invoice.HasDocumentVatRate() && invoice.HasRecordsWithOtherVatRate();
-    facts.exemptionBasis = ExemptionBasisFactsOf(invoice);
+    facts.exemptionBasis = Clientdocuments::ExemptionBasisFactsOf(invoice);
     facts.splitPayment = SplitPaymentFactsOf(invoice);
     return facts;
 }

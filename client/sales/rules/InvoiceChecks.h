@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/documentchecks/DocumentChecks.h"
-#include "client/sales/rules/ExemptionBasisCheck.h"
+#include "client/documents/options/ExemptionBasisCheck.h"
 #include "client/sales/rules/SplitPaymentCheck.h"
 #include "shared/foundation/numbers/Currency.h"
 
@@ -58,7 +58,7 @@ struct TInvoiceCheckFacts
     bool deviatingTaxRates = false;
     // The seller is the supplying farmer of a VAT RR invoice, not the company.
     bool supplierSells = false;
-    TExemptionBasisFacts exemptionBasis{};
+    Clientdocuments::TExemptionBasisFacts exemptionBasis{};
     TSplitPaymentFacts splitPayment{};
 };
 

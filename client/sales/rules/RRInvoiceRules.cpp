@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::uint32_t PrintedByPurchaser = 0;
 constexpr int SupplierFrameRole = 2;
-constexpr std::uint32_t NetMode = 1;
-constexpr std::uint32_t GrossMode = 2;
 
 bool Invalid(const std::string& nip, bool (*valid)(std::string_view))
 {
@@ -63,14 +61,6 @@ void ApplyRRAdvanced(Gxdataspace::TRRInvoice& invoice, const TRRAdvancedValues& 
     invoice.InvoiceData<"calculation_mode">().SetValue(values.calculationMode);
     if (invoice.Header<"duplicate">().GetValue())
         invoice.Header<"duplicate_date">().SetValue(values.duplicateDate);
-}
-
-TRowsModeChange RowsModeChangeOf(std::uint32_t before, std::uint32_t after)
-{
-    if (before == after)
-        return TRowsModeChange::None;
-    return after == NetMode || after == GrossMode ? TRowsModeChange::ApplyToRows
-                                                  : TRowsModeChange::RefreshOnly;
 }
 
 } // namespace Clientsales

@@ -29,7 +29,7 @@
 #include "client/render/printing/Printing.h"
 #include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/dictionaries/Dictionary.h"
 #include "shared/datacore/dictionaries/DictionaryItem.h"
@@ -211,7 +211,7 @@ protected:
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(
-                              Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
+                              Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
@@ -400,7 +400,7 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
             QTest::keyClick(&list, Qt::Key_Return);
         }});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(
-                              GuiTest::Child<Clientsales::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
+                              GuiTest::Child<Clientdocuments::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
                               "BAddFromList"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());

@@ -6,7 +6,7 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -43,7 +43,7 @@ protected:
         bool opened = false;
         GuiTest::AnswerModals({[&opened, limit](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto* grid = modal.findChild<Clientsales::TProductsGridFrame*>(QStringLiteral("ProductsGridFrame"));
+            auto* grid = modal.findChild<Clientdocuments::TProductsGridFrame*>(QStringLiteral("ProductsGridFrame"));
             if (grid == nullptr) {
                 modal.close();
                 FAIL() << "no items grid in " << modal.metaObject()->className();

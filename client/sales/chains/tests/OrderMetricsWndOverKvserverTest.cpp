@@ -19,7 +19,7 @@
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/scripts/SheetSizeSource.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"

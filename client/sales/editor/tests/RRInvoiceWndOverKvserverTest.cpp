@@ -11,7 +11,7 @@
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceData.h"
@@ -72,7 +72,7 @@ protected:
             QTest::keyClick(&printed, Qt::Key_Home);
             for (int step = 0; step < printedBy; ++step)
                 QTest::keyClick(&printed, Qt::Key_Down);
-            auto& mode = GuiTest::Child<QComboBox>(GuiTest::Child<TInvoiceModeFrame>(modal, "InvoiceModeFrame"), "CBInvoiceMode");
+            auto& mode = GuiTest::Child<QComboBox>(GuiTest::Child<Clientdocuments::TInvoiceModeFrame>(modal, "InvoiceModeFrame"), "CBInvoiceMode");
             mode.setFocus();
             QTest::keyClick(&mode, Qt::Key_Home);
             for (int step = 0; step < modeEntry; ++step)
@@ -106,7 +106,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         TypeInto(&GuiTest::Child<QLineEdit>(Supplier(), "EPESEL"), QStringLiteral("12345678901"));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
         ASSERT_NO_FATAL_FAILURE(
-            TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), TGridColumn::Quantity, QStringLiteral("2500")));
+            TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), Clientdocuments::TGridColumn::Quantity, QStringLiteral("2500")));
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RRInvoiceWnd")));
 

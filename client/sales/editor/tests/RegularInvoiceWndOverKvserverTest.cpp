@@ -25,12 +25,12 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/dialogs/DiscountWnd.h"
+#include "client/documents/dialogs/DiscountWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -136,21 +136,21 @@ protected:
     {
         return GuiTest::Child<TChild>(*window, name);
     }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
     int RowOf(const QString& name) const
     {
         for (int row = 0; row < Grid().GetItemCount(); ++row) {
-            if (Cell(row, TGridColumn::Name) == name)
+            if (Cell(row, Clientdocuments::TGridColumn::Name) == name)
                 return row;
         }
         return -1;
     }
-    QString Cell(int row, TGridColumn column) const
+    QString Cell(int row, Clientdocuments::TGridColumn column) const
     {
         return List().Items().GetItems(row).GetValues(Grid().Rules().Columns().IndexOf(column)).toString();
     }
-    void TypeIntoCell(int row, TGridColumn column, const QString& text)
+    void TypeIntoCell(int row, Clientdocuments::TGridColumn column, const QString& text)
     {
         List().Items().Select(List().Items().GetItems(row), Grid().Rules().Columns().IndexOf(column));
         List().setFocus();
@@ -215,7 +215,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PickProducts());
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto& discounts = dynamic_cast<TDiscountWnd&>(modal);
+            auto& discounts = dynamic_cast<Clientdocuments::TDiscountWnd&>(modal);
             for (QRadioButton* radio : {discounts.RBProducts, discounts.RBIndividualProducts}) {
                 radio->setFocus();
                 QTest::keyClick(radio, Qt::Key_Space);
@@ -227,7 +227,7 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(dynamic_cast<TRegularInvoice&>(*window->Object()).InvoiceData<"discount_type">().GetValue(), 3u);
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        ASSERT_TRUE(Grid().Rules().Columns().IndexOf(TGridColumn::Discount) >= 0);
+        ASSERT_TRUE(Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Discount) >= 0);
         struct TTyped
         {
             const char* name;
@@ -237,8 +237,8 @@ protected:
         for (const TTyped& t : typed) {
             const int row = RowOf(QString::fromUtf8(t.name));
             ASSERT_GE(row, 0) << t.name;
-            TypeIntoCell(row, TGridColumn::Quantity, QString::fromLatin1(t.quantity));
-            TypeIntoCell(row, TGridColumn::Discount, QString::fromLatin1(t.discount));
+            TypeIntoCell(row, Clientdocuments::TGridColumn::Quantity, QString::fromLatin1(t.quantity));
+            TypeIntoCell(row, Clientdocuments::TGridColumn::Discount, QString::fromLatin1(t.discount));
         }
     }
 
@@ -503,7 +503,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/7/2024");
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
         EXPECT_EQ(Grid().GetItemCount(), 3);
-        EXPECT_EQ(Cell(RowOf(QStringLiteral("Mąka żytnia")), TGridColumn::Quantity), QStringLiteral("20"));
+        EXPECT_EQ(Cell(RowOf(QStringLiteral("Mąka żytnia")), Clientdocuments::TGridColumn::Quantity), QStringLiteral("20"));
         // Esc in the grid keeps the window; the number put right, the same window saves.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         List().setFocus();
@@ -675,15 +675,15 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAPickTwoRightsReachTheQuantity)
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Grid().GetItemCount(), 1);
-        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(TGridColumn::Name));
+        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name));
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Right);
         QTest::keyClick(&List(), Qt::Key_Right);
-        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(TGridColumn::Quantity));
+        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity));
         GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(Cell(0, TGridColumn::Quantity), QStringLiteral("3"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("39,99"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::Quantity), QStringLiteral("3"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::NetPrice), QStringLiteral("39,99"));
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -722,7 +722,7 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAnInsertOrADeleteTheKeysGoOnFromTheHi
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(PickProducts());
-        const int name = Grid().Rules().Columns().IndexOf(TGridColumn::Name);
+        const int name = Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name);
         int typed = 1;
         for (const TRowCommand& command : commands) {
             SCOPED_TRACE(command.name);
@@ -738,11 +738,11 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAnInsertOrADeleteTheKeysGoOnFromTheHi
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             EXPECT_EQ(List().Items().SelectedCell(),
                       (Listcontrols::TSmartListCellPos{command.highlighted,
-                                                       Grid().Rules().Columns().IndexOf(TGridColumn::Quantity)}));
+                                                       Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity)}));
             const QString quantity = QString::number(++typed);
             GuiTest::TypeText(QApplication::focusWidget(), quantity);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            EXPECT_EQ(Cell(command.highlighted, TGridColumn::Quantity), quantity);
+            EXPECT_EQ(Cell(command.highlighted, Clientdocuments::TGridColumn::Quantity), quantity);
         }
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
@@ -1013,9 +1013,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
     TWindowHostEditor host(*window);
     QString prompt;
     host.drive = [&] {
-        TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Wkręt 4x40"));
-        TypeIntoCell(0, TGridColumn::NetPrice, QStringLiteral("2.00"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("2,00"));
+        TypeIntoCell(0, Clientdocuments::TGridColumn::Name, QStringLiteral("Wkręt 4x40"));
+        TypeIntoCell(0, Clientdocuments::TGridColumn::NetPrice, QStringLiteral("2.00"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::NetPrice), QStringLiteral("2,00"));
         Gxdataspace::TCustomer chosen;
         chosen.SetId(customerId);
         ConnectionTest::Seed().Load(chosen);
@@ -1024,7 +1024,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Hurtownia Żuraw"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0,99"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::NetPrice), QStringLiteral("0,99"));
         const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),
                   Currency::FromScaled(9900));
@@ -1045,7 +1045,7 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
 {
     TWindowHostEditor host(*window);
     host.drive = [&] {
-        TProductsGridFrame& grid = Grid();
+        Clientdocuments::TProductsGridFrame& grid = Grid();
         std::vector<std::pair<QChar, QString>> taken = ShownMnemonics(*window);
         // Each of them has a mnemonic, unless every letter of its text is taken already; WZ takes a
         // letter of a button that moves on (W of Zaawansowane..., Z of Zapisz).
@@ -1114,7 +1114,7 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonLettersPressThemFromTheGrid)
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(PickProducts());
-        const int price = Grid().Rules().Columns().IndexOf(TGridColumn::NetPrice);
+        const int price = Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::NetPrice);
         for (const TFocusCase& focus : focuses) {
             for (const TButtonCase& entry : cases) {
                 SCOPED_TRACE(std::string(entry.name) + " from " + focus.name);

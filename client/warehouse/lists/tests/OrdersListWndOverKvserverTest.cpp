@@ -8,6 +8,7 @@
 // menu by keys for an order of 6 A (23 %) and 5 B (8 %) at 100,00 net, lists the order's invoices
 // under its number, and its "create new invoice" with the whole amount makes a VAT invoice that the
 // server then keeps in the order's group for the whole 1 278,00 gross.
+#include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "WarehouseListFixture.h"
 #include "WarehouseListSteps.h"
 
@@ -17,9 +18,6 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/groups/InvoiceGroupFrame.h"
-#include "client/sales/groups/InvoiceGroupWnd.h"
-#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/warehouse/lists/OrdersListCompletionsWnd.h"
 #include "client/warehouse/lists/OrdersListWnd.h"
 #include "client/warehouse/orders/OrderWnd.h"
@@ -231,12 +229,13 @@ TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGro
     std::uint32_t invoiceId = 0;
     std::uint32_t kind = 0;
     QWidget* caller = nullptr;
-    editor->EditNewInvoice = [&](Gxdataspace::TSaleDocument& invoice, QWidget& over) {
-        caller = &over;
-        kind = invoice.Header<"document_type">().GetValue();
-        invoice.Header<"serial_no">().SetValue("FV/1/2026");
-        return invoiceId = Clientcommons::TObjectStore(server.recorder).Insert(invoice);
-    };
+    editor->SetInvoicing(
+        Clientapp::SalesOrderInvoicing(server.recorder, settings, [&](Gxdataspace::TSaleDocument& invoice, QWidget& over) {
+            caller = &over;
+            kind = invoice.Header<"document_type">().GetValue();
+            invoice.Header<"serial_no">().SetValue("FV/1/2026");
+            return invoiceId = Clientcommons::TObjectStore(server.recorder).Insert(invoice);
+        }));
     list->RefreshList();
     ASSERT_EQ(list->Frame().GetRecordCount(), 5);
     list->Frame().List().selectAll();
@@ -250,17 +249,19 @@ TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGro
     int listed = -1;
     QString caption;
     GuiTest::AnswerModals({[&](QWidget& modal) {
-                               Clientsales::TInvoiceGroupWnd& group = list->GroupWnd();
-                               ASSERT_EQ(&modal, &group);
+                               ASSERT_EQ(modal.objectName(), QStringLiteral("InvoiceGroupWnd"));
+                               ASSERT_EQ(modal.parentWidget(), list.get());
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                               listed = group.GroupFrame().Frame().GetRecordCount();
+                               listed = GuiTest::Child<Velmocommons::TSelectResultFrame>(modal, "SelectResultFrame")
+                                            .GetRecordCount();
                                caption = modal.windowTitle();
-                               auto& add = GuiTest::Child<QPushButton>(group.GroupFrame(), "BAddNewInvoice");
+                               auto& add = GuiTest::Child<QPushButton>(modal, "BAddNewInvoice");
                                ASSERT_TRUE(GuiTest::TabTo(add));
                                QTest::keyClick(&add, Qt::Key_Space);
                            },
                            [&](QWidget& modal) {
-                               ASSERT_EQ(&modal, &list->GroupedInvoiceWnd());
+                               ASSERT_EQ(modal.objectName(), QStringLiteral("NewGrouppedInvoiceWnd"));
+                               ASSERT_EQ(modal.parentWidget(), list.get());
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                                EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBInvoiceScopeWhole").isChecked());
                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -8,10 +8,9 @@
 // makes nothing. Both invoices read back from the server as made and together settle the order.
 #include "OrderWindowFixture.h"
 
+#include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/sales/groups/InvoiceGroupFrame.h"
-#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -41,15 +40,16 @@ protected:
     void SetUp() override
     {
         OrderWndOverKvserver::SetUp();
-        window->EditNewInvoice = [this](Gxdataspace::TSaleDocument& invoice, QWidget&) {
-            auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(invoice);
-            lines = LinesOf(regular);
-            scope = regular.InvoiceData<"scope">().GetValue();
-            regular.Header<"serial_no">().SetValue("FV/" + std::to_string(++invoices) + "/2026");
-            const std::uint32_t id = Clientcommons::TObjectStore(server.recorder).Insert(regular);
-            saved.push_back({id, lines});
-            return id;
-        };
+        window->SetInvoicing(
+            Clientapp::SalesOrderInvoicing(server.recorder, settings, [this](Gxdataspace::TSaleDocument& invoice, QWidget&) {
+                auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(invoice);
+                lines = LinesOf(regular);
+                scope = regular.InvoiceData<"scope">().GetValue();
+                regular.Header<"serial_no">().SetValue("FV/" + std::to_string(++invoices) + "/2026");
+                const std::uint32_t id = Clientcommons::TObjectStore(server.recorder).Insert(regular);
+                saved.push_back({id, lines});
+                return id;
+            }));
     }
     static std::vector<TInvoiceLine> LinesOf(Gxdataspace::TRegularInvoice& regular)
     {
@@ -68,10 +68,15 @@ protected:
         Clientcommons::TObjectStore(server.recorder).Load(stored, Clientcommons::TLoadMode::Read);
         return LinesOf(stored);
     }
-    Clientsales::TNewGrouppedInvoiceWnd& Dialog() const { return window->GroupedInvoiceWnd(); }
+    // The dialog of a new invoice in the group, a child of the window.
+    QWidget& Dialog() const { return Part<QWidget>("NewGrouppedInvoiceWnd"); }
     template <typename TChild> TChild& InDialog(const char* name) const { return GuiTest::Child<TChild>(Dialog(), name); }
     void Click(const char* name) const { QTest::mouseClick(&InDialog<QAbstractButton>(name), Qt::LeftButton); }
-    int ListedInvoices() const { return window->InvoiceGroupFrame().Frame().GetRecordCount(); }
+    int ListedInvoices() const
+    {
+        return GuiTest::Child<Velmocommons::TSelectResultFrame>(Part<QWidget>("InvoiceGroupFrame"), "SelectResultFrame")
+            .GetRecordCount();
+    }
     static std::int64_t Grosze(std::int64_t grosze) { return grosze * 100; }
 
     struct TSavedInvoice
@@ -97,7 +102,7 @@ TEST_F(OrderInvoicesOverKvserver, ADownPaymentAndTheFinalInvoiceSplitOverTheOrde
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
         OpenTab("TSInvoices");
         EXPECT_EQ(ListedInvoices(), 0);
-        auto& add = GuiTest::Child<QPushButton>(window->InvoiceGroupFrame(), "BAddNewInvoice");
+        auto& add = Part<QPushButton>("BAddNewInvoice");
         ASSERT_TRUE(add.isVisible());
 
         // The new order is saved first; then a down payment of 30 %.

@@ -14,8 +14,7 @@
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/store/ObjectStore.h"
-#include "client/sales/groups/InvoiceGroupFrame.h"
-#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
+#include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "client/warehouse/moves/DispatchAndReturnFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/moves/PlannedStocksFrame.h"
@@ -161,19 +160,20 @@ protected:
     std::uint32_t InvoiceWhole()
     {
         std::uint32_t invoiceId = 0;
-        window->EditNewInvoice = [&](Gxdataspace::TSaleDocument& invoice, QWidget&) {
-            invoice.Header<"serial_no">().SetValue("FV/1/2026");
-            invoiceId = Clientcommons::TObjectStore(server.recorder).Insert(invoice);
-            return invoiceId;
-        };
+        window->SetInvoicing(
+            Clientapp::SalesOrderInvoicing(server.recorder, settings, [&](Gxdataspace::TSaleDocument& invoice, QWidget&) {
+                invoice.Header<"serial_no">().SetValue("FV/1/2026");
+                invoiceId = Clientcommons::TObjectStore(server.recorder).Insert(invoice);
+                return invoiceId;
+            }));
         OpenTab("TSInvoices");
         GuiTest::AnswerModals({[&](QWidget& modal) {
-            ASSERT_EQ(&modal, &window->GroupedInvoiceWnd());
+            ASSERT_EQ(modal.objectName(), QStringLiteral("NewGrouppedInvoiceWnd"));
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBInvoiceScopeWhole").isChecked());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }});
-        PressByKey(GuiTest::Child<QPushButton>(window->InvoiceGroupFrame(), "BAddNewInvoice"));
+        PressByKey(Part<QPushButton>("BAddNewInvoice"));
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         window->reject();
         return invoiceId;
