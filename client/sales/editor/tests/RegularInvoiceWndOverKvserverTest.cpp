@@ -29,6 +29,8 @@
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/framework/frames/DateFieldRules.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -381,6 +383,54 @@ TEST_F(RegularInvoiceWndOverKvserver, SavingANewInvoiceByKeysSaysItsStoredNumber
         EXPECT_EQ(said, QString::fromStdString("Zapisano dokument " + number + "."));
         EXPECT_EQ(loaded.Header<"agreement">().GetValue(), "UM/7/2024");
         EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
+    }
+}
+
+// The due date typed over the timing's date by keys (Tab to it, Ctrl+A, a date): left by Tab, and
+// saved by Ctrl+S while still typed, it is the date stored; a text that is no date gives way to the
+// held date.
+TEST_F(RegularInvoiceWndOverKvserver, ADueDateTypedOverTheTimingIsTheDateStored)
+{
+    settings.SeqNoMode = 2;
+    settings.PaymentMode = Gxdataspace::PaymentFormTransfer;
+    settings.PaymentTiming = 0;
+    const QDate today = Velmocommons::TDateFieldRules::ToQDate(Velmocommons::Now());
+    for (const bool leaveByTab : {true, false}) {
+        SCOPED_TRACE(leaveByTab ? "left by Tab" : "saved while typed");
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
+        TWindowHostEditor host(*window);
+        const QDate due = today.addDays(leaveByTab ? 14 : 30);
+        const QString typed = due.toString(QStringLiteral("dd.MM.yyyy"));
+        host.drive = [&] {
+            ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
+                                                                   QStringLiteral("Kwiaciarnia „Róża”"),
+                                                                   QStringLiteral("7771234567")));
+            ASSERT_NO_FATAL_FAILURE(PickProducts());
+            auto& terms = Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
+            auto& timing = GuiTest::Child<QComboBox>(terms, "CBPaymentTiming");
+            ASSERT_TRUE(GuiTest::TabTo(timing));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("31.02.2024"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(timing.currentText(), today.toString(QStringLiteral("dd.MM.yyyy")))
+                << "no date: the held one comes back";
+            ASSERT_TRUE(GuiTest::TabTo(timing));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            GuiTest::TypeText(QApplication::focusWidget(), typed);
+            if (leaveByTab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(timing.currentText(), typed);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "not saved";
+        };
+        const std::uint32_t id = NewVatInvoice(host);
+        ASSERT_GT(id, 0u);
+        TRegularInvoice loaded;
+        loaded.SetId(id);
+        ConnectionTest::Seed().Load(loaded);
+        EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"timing">().GetValue(), 0u);
+        EXPECT_EQ(Velmocommons::TDateFieldRules::ToQDate(loaded.GetPaymentTerms()->Prop<"date">().GetValue()), due);
     }
 }
 
