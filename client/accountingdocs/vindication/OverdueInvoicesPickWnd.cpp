@@ -36,8 +36,8 @@ constexpr std::uint32_t PaymentInformationColumn =
 constexpr std::uint32_t FiscalReceiptColumn = Fieldnames::ListColumnId<"BASICINVOICE_FISCAL_RECEIPT">();
 constexpr std::uint32_t PaidColumn = Fieldnames::ListColumnId<"BASICINVOICE_PAID_AMOUNT">();
 constexpr std::uint32_t RemainingColumn = Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">();
-// Every shown column of the sales documents query keeps two decimals.
-constexpr std::size_t ShownColumns = 15;
+// Every shown column keeps two decimals.
+constexpr std::size_t ShownColumns = std::size(Protocol::OverduePickColumns);
 
 const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& row, std::uint32_t column)
 {
@@ -100,6 +100,7 @@ constexpr Velmocommons::TListWindowSpec OverdueSpec{
 TOverdueInvoicesPickWnd::TOverdueInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TPeriodListWindow(OverdueSpec, OverduePeriod, connection, nullptr, parent)
 {
+    ShowOnlyViewColumns([]() -> const Protocol::TListView& { return Protocol::OverdueInvoicesPickView; });
     Frame().ColumnDecimals.assign(ShownColumns, 2);
     setMinimumSize(640, 360);
     Build();
@@ -162,7 +163,7 @@ std::vector<std::string> TOverdueInvoicesPickWnd::QueryParameters(std::string fr
 std::vector<TPickedDocument> TOverdueInvoicesPickWnd::PickDocuments(QWidget& caller)
 {
     const bool accepted = Velmocommons::ExecListPick(*this, caller, QStringLiteral("OverdueInvoicesPickHost"),
-                                                     QSize(960, 480), QAbstractItemView::ExtendedSelection);
+                                                     QSize(1120, 480), QAbstractItemView::ExtendedSelection);
     std::vector<TPickedDocument> picked;
     if (!accepted)
         return picked;

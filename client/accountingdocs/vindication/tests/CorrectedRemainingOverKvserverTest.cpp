@@ -2,7 +2,8 @@
 // documents' list (the overdue pick's query) nets each invoice's correcting invoices into its
 // remaining amount (a correction's amount due less its own payments), for a table of invoices;
 // the pick in its unpaid mode lists only what is still owed; and a reminder made by keys from the
-// pick shows 211,50 left on 595,80 paid 297,90 and corrected by -86,40, and stores it so. The VAT RR
+// pick shows 211,50 left on 595,80 paid 297,90 and corrected by -86,40 (in view, with no amount due
+// before corrections beside it), and stores it so. The VAT RR
 // invoices' list nets its corrections the same way, what the farmer is owed lowered by a
 // correction that lowers the gross.
 #include "client/accountingdocs/reminders/ReminderRecordsFrame.h"
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,6 +176,23 @@ protected:
         return -1;
     }
 
+    // The text the pick shows for the invoice in the column of that caption, when the column is
+    // wholly in view without scrolling; empty when it is not.
+    QString ShownCell(const std::string& number, const QString& caption) const
+    {
+        const QTableView& list = pick->Frame().List();
+        const QAbstractItemModel& model = *list.model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (list.isColumnHidden(column) || model.headerData(column, Qt::Horizontal).toString() != caption)
+                continue;
+            if (list.columnViewportPosition(column) < 0 ||
+                list.columnViewportPosition(column) + list.columnWidth(column) > list.viewport()->width())
+                return {};
+            return model.index(RowOf(number), column).data().toString();
+        }
+        return {};
+    }
+
     // In the pick, all periods with keys, the status box as wanted by Space.
     void ShowAllPeriods(bool onlyUnpaid)
     {
@@ -237,6 +256,10 @@ TEST_F(CorrectedRemainingOverKvserver, AReminderOfACorrectedInvoiceShowsAndStore
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_NO_FATAL_FAILURE(ShowAllPeriods(true));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("OverdueInvoicesPickWnd")));
+            // What is left to pay is in view, and no amount before corrections and payments beside it.
+            EXPECT_EQ(ShownCell("FV/1/2012", QStringLiteral("Pozostało")), QStringLiteral("211,50"));
+            EXPECT_EQ(ShownCell("FV/1/2012", QStringLiteral("Do zapłaty")), QString());
             const std::map<std::string, Currency> listed = ListedInvoices();
             ASSERT_TRUE(listed.contains("FV/1/2012"));
             QAbstractItemView& rows = pick->Frame().List();
