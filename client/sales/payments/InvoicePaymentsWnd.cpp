@@ -13,6 +13,7 @@
 #include "client/sales/frames/PaymentsFrame.h"
 #include "client/sales/rules/InvoicePaymentsRules.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace Clientsales {
 
@@ -447,14 +449,31 @@ void TInvoicePaymentsWnd::DeleteSelectedDocuments(QTreeWidget& list)
                                                      : *FInvoice->GetRemittanceForms();
     // Collected first: each deletion takes its row away.
     const QList<QTreeWidgetItem*> rows = list.selectedItems();
-    for (QTreeWidgetItem* row : rows) {
-        Gxdataspace::TPaymentDocument* document = DocumentOf(*row);
-        if (document->GetId() != 0)
-            store.Delete(*document);
-        delete row;
-        documents.RemoveItem(document);
+    const auto dropRows = [&](const auto& gone) {
+        for (QTreeWidgetItem* row : rows) {
+            Gxdataspace::TPaymentDocument* document = DocumentOf(*row);
+            if (!gone(*document))
+                continue;
+            delete row;
+            documents.RemoveItem(document);
+        }
+        UpdateControls();
+    };
+    std::vector<const Datacore::TBasicDataObject*> stored;
+    for (const QTreeWidgetItem* row : rows) {
+        if (const Gxdataspace::TPaymentDocument* document = DocumentOf(*row); document->GetId() != 0)
+            stored.push_back(document);
     }
-    UpdateControls();
+    try {
+        store.Delete(stored);
+    } catch (const Datacore::EDatabaseError&) {
+        // The server stopped at the document it refused: those it deleted before are gone.
+        dropRows([&](const Gxdataspace::TPaymentDocument& document) {
+            return document.GetId() != 0 && !store.Exists(document.GetTypeId(), document.GetId());
+        });
+        throw;
+    }
+    dropRows([](const Gxdataspace::TPaymentDocument&) { return true; });
 }
 
 } // namespace Clientsales
