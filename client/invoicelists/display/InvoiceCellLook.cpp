@@ -10,11 +10,23 @@ namespace Clientinvoicelists {
 
 namespace Column = InvoiceListColumn;
 
-bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays, Velmocommons::TDateTime today)
+namespace {
+
+// A duplicate is a copy of its original, never a receivable of its own: it stores no payments.
+bool IsDuplicateRow(const Datacore::TSelectRecord& row)
+{
+    const Datacore::TSelectField* duplicate = FieldOf(row, Column::Duplicate);
+    return duplicate != nullptr && duplicate->AsBoolean();
+}
+
+} // namespace
+
+bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays,
+                  Velmocommons::TDateTime today)
 {
     const Datacore::TSelectField* due = FieldOf(row, Column::PaymentDue);
     const Datacore::TSelectField* stores = FieldOf(row, Column::StoresPayments);
-    if (due == nullptr || stores == nullptr || !stores->AsBoolean()) {
+    if (due == nullptr || stores == nullptr || !stores->AsBoolean() || IsDuplicateRow(row)) {
         return false;
     }
     const Datacore::TSelectField* remaining = FieldOf(row, Column::Remaining);
@@ -30,15 +42,16 @@ namespace {
 
 // The text of the order-number and scope cells: "n/a" for kinds that have no orders, "-" without
 // an order or scope, "(deleted)" for an order that no longer exists; none to show the value.
-std::optional<std::string> OrderCellText(const Datacore::TSelectRecord& row, std::uint32_t idColumn, bool orderNumber,
-                                         const TInvoiceListTexts& texts)
+std::optional<std::string> OrderCellText(const Datacore::TSelectRecord& row, std::uint32_t idColumn,
+                                         bool orderNumber, const TInvoiceListTexts& texts)
 {
     const Datacore::TSelectField* id = FieldOf(row, idColumn);
     if (id == nullptr) {
         return std::nullopt;
     }
     if (const Datacore::TSelectField* kind = FieldOf(row, Column::DocumentKind);
-        kind != nullptr && !Gxdataspace::DocumentTypeListedWithInvoices(static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned()))) {
+        kind != nullptr && !Gxdataspace::DocumentTypeListedWithInvoices(
+                               static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned()))) {
         return texts.notApplicable;
     }
     if (id->AsInteger() == 0) {
@@ -56,8 +69,7 @@ void DecideText(const Datacore::TSelectRecord& row, std::uint32_t columnId, cons
 {
     switch (columnId) {
     case Column::Number:
-        if (const Datacore::TSelectField* duplicate = FieldOf(row, Column::Duplicate);
-            duplicate != nullptr && duplicate->AsBoolean()) {
+        if (IsDuplicateRow(row)) {
             look.text = FieldOf(row, Column::Number)->GetText() + " (" + texts.duplicate + ")";
         }
         return;
@@ -74,7 +86,7 @@ void DecideText(const Datacore::TSelectRecord& row, std::uint32_t columnId, cons
     case Column::Remaining:
     case Column::LastPayment:
         if (const Datacore::TSelectField* stores = FieldOf(row, Column::StoresPayments);
-            stores != nullptr && !stores->AsBoolean()) {
+            (stores != nullptr && !stores->AsBoolean()) || IsDuplicateRow(row)) {
             look.text = "-";
             look.centred = true;
         }

@@ -130,10 +130,9 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice(
                     invoice.number, Date(2012, 1, 20), Grosze(invoice.gross), {}, invoice.gross, id));
             } else {
-                ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice(invoice.number, Date(2012, 1, 20),
-                                                                         Grosze(invoice.gross),
-                                                                         {{Date(2012, 2, 1), invoice.payments[0]}},
-                                                                         invoice.gross, id));
+                ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice(
+                    invoice.number, Date(2012, 1, 20), Grosze(invoice.gross),
+                    {{Date(2012, 2, 1), invoice.payments[0]}}, invoice.gross, id));
             }
             ids[invoice.number] = id;
             for (std::size_t index = 0; index < invoice.corrections.size(); ++index)
@@ -151,7 +150,9 @@ protected:
         for (int position = 0; position < frame.GetRecordCount(); ++position) {
             const Datacore::TSelectRecord& record = *frame.GetVisibleRecord(position);
             const Datacore::TSelectResult& result = *record.GetOwner();
-            const auto field = [&](std::uint32_t column) { return record.GetField(result.IndexOfColumn(column)); };
+            const auto field = [&](std::uint32_t column) {
+                return record.GetField(result.IndexOfColumn(column));
+            };
             if (field(Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"))->AsUnsigned() !=
                 Gxdataspace::TRegularInvoice::TypeId)
                 continue;
@@ -209,8 +210,12 @@ protected:
 
     std::uint32_t NewReminder(VindicationTest::TDocumentHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings, host, ConnectionTest::Seed().Store(),
-                                                     [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewReminder(Gxdataspace::KindReminder, nullptr, nullptr, context);
     }
 
@@ -238,6 +243,45 @@ TEST_F(CorrectedRemainingOverKvserver, TheListNetsTheCorrectionsAndThePickListsW
                 EXPECT_EQ(listed.contains(invoice.number), invoice.owed) << invoice.number;
             // The raising correction is counted in its invoice, not owed a second time on its own.
             EXPECT_EQ(pick->Frame().GetRecordCount(), 4);
+            modal.close();
+        }});
+        QTest::mouseClick(records.SBPick, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        window->close();
+    };
+    NewReminder(host);
+}
+
+// Before, a duplicate of a paid invoice, stored without payments of its own, was listed beside its
+// original with the whole amount left and picked as owed.
+TEST_F(CorrectedRemainingOverKvserver, ADuplicateIsNeverPickedAsASecondReceivable)
+{
+    std::uint32_t original = 0;
+    std::uint32_t duplicate = 0;
+    ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice("FV/7/2012", Date(2012, 1, 20), Grosze(369),
+                                                             {{Date(2012, 2, 20), 369}}, 369, original));
+    ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice("FV/7/2012", Date(2012, 1, 20), Grosze(369), {},
+                                                             369, duplicate, true));
+    const auto rowsNumbered = [this](const std::string& number) {
+        const Velmocommons::TSelectResultFrame& frame = pick->Frame();
+        const std::uint32_t column = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+        int rows = 0;
+        for (int position = 0; position < frame.GetRecordCount(); ++position) {
+            const Datacore::TSelectRecord& record = *frame.GetVisibleRecord(position);
+            rows += record.GetField(record.GetOwner()->IndexOfColumn(column))->AsUtf8() == number ? 1 : 0;
+        }
+        return rows;
+    };
+    TReminderRecordsFrame& records = GuiTest::Child<TReminderRecordsFrame>(*window, "ReminderRecordsFrame");
+    VindicationTest::TDocumentHost host(*window);
+    host.drive = [&] {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_NO_FATAL_FAILURE(ShowAllPeriods(false));
+            EXPECT_EQ(rowsNumbered("FV/7/2012"), 1);
+            EXPECT_EQ(ListedInvoices()["FV/7/2012"], Currency()) << "the original's state";
+            ASSERT_NO_FATAL_FAILURE(ShowAllPeriods(true));
+            EXPECT_EQ(rowsNumbered("FV/7/2012"), 0) << "paid, and its duplicate owes nothing";
             modal.close();
         }});
         QTest::mouseClick(records.SBPick, Qt::LeftButton);
@@ -311,8 +355,8 @@ TEST_F(CorrectedRemainingOverKvserver, TheRrInvoicesListNetsTheCorrections)
         invoice.Header<"date_of_issue">().SetValue(Date(2012, 1, 20));
         invoice.Header<"base_currency">().SetValue(1u);
         invoice.Header<"printed_by">().SetValue(0u);
-        GxdataspaceTest::SetParty(*invoice.GetRecipient(), "Gospodarstwo Rolne Józef Żurek", "Łęczeszyce 14, 05-652 Pniewy",
-                                  "6570011469");
+        GxdataspaceTest::SetParty(*invoice.GetRecipient(), "Gospodarstwo Rolne Józef Żurek",
+                                  "Łęczeszyce 14, 05-652 Pniewy", "6570011469");
         GxdataspaceTest::AddRow(*invoice.GetRecords(), {Grosze(wanted.gross), 7, 1, Gxdataspace::CalcByGross})
             ->SetInserted(true);
         invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
@@ -325,8 +369,8 @@ TEST_F(CorrectedRemainingOverKvserver, TheRrInvoicesListNetsTheCorrections)
         ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(wanted.gross)) << wanted.number;
         ASSERT_GT(ConnectionTest::Seed().Save(invoice), 0u) << wanted.number;
         for (std::size_t index = 0; index < wanted.corrections.size(); ++index)
-            ASSERT_NO_FATAL_FAILURE(
-                StoreCorrection(wanted, wanted.corrections[index], int(index) + 1, Gxdataspace::TRRInvoice::Kind));
+            ASSERT_NO_FATAL_FAILURE(StoreCorrection(wanted, wanted.corrections[index], int(index) + 1,
+                                                    Gxdataspace::TRRInvoice::Kind));
     }
 
     // The list of VAT RR invoices with its payment columns, over every date.
@@ -335,14 +379,17 @@ TEST_F(CorrectedRemainingOverKvserver, TheRrInvoicesListNetsTheCorrections)
     query.SetQueryId(static_cast<std::uint32_t>(Protocol::TPredefinedQuery::VatRrInvoices));
     query.SetParameters(&parameters);
     ConnectionTest::Seed().Store().Select(query);
-    const int number = query.result.IndexOfColumn(Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">());
-    const int remaining = query.result.IndexOfColumn(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">());
+    const int number =
+        query.result.IndexOfColumn(Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">());
+    const int remaining =
+        query.result.IndexOfColumn(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">());
     ASSERT_GE(number, 0);
     ASSERT_GE(remaining, 0);
     std::map<std::string, Currency> listed;
     for (int row = 0; row < query.result.GetRecordCount(); ++row) {
         const Datacore::TSelectRecord& record = *query.result.GetRecord(row);
-        listed[record.GetField(number)->AsUtf8()] = Currency::FromDouble(record.GetField(remaining)->AsFloat());
+        listed[record.GetField(number)->AsUtf8()] =
+            Currency::FromDouble(record.GetField(remaining)->AsFloat());
     }
     for (const TRemainingCase& wanted : rrCases)
         EXPECT_EQ(listed[wanted.number], Currency::FromDouble(wanted.remaining)) << wanted.number;

@@ -29,26 +29,30 @@ TEST(InvoiceCellLook, OverdueRows)
         std::string due;
         std::string remaining;
         std::string stores;
+        std::string duplicate;
         std::uint32_t days;
         bool overdue;
     };
     const TCase cases[] = {
-        {"due yesterday, one day allowed", Day(-1), "10.000000", "1", 1, true},
-        {"due today, no day allowed", Day(0), "10.000000", "1", 0, true},
-        {"due today, one day allowed", Day(0), "10.000000", "1", 1, false},
-        {"due two days ago, three allowed", Day(-2), "10.000000", "1", 3, false},
-        {"nothing remaining", Day(-5), "0.000000", "1", 1, false},
-        {"no due date", "", "10.000000", "1", 0, false},
-        {"payments not stored", Day(-5), "10.000000", "0", 1, false},
+        {"due yesterday, one day allowed", Day(-1), "10.000000", "1", "0", 1, true},
+        {"due today, no day allowed", Day(0), "10.000000", "1", "0", 0, true},
+        {"due today, one day allowed", Day(0), "10.000000", "1", "0", 1, false},
+        {"due two days ago, three allowed", Day(-2), "10.000000", "1", "0", 3, false},
+        {"nothing remaining", Day(-5), "0.000000", "1", "0", 1, false},
+        {"no due date", "", "10.000000", "1", "0", 0, false},
+        {"payments not stored", Day(-5), "10.000000", "0", "0", 1, false},
+        {"a duplicate", Day(-5), "10.000000", "1", "1", 1, false},
     };
     for (const TCase& c : cases) {
         Datacore::TSelectResult result;
-        FillRows(result, {1793, 2794, 2710, 1859}, {{"FV/1", c.due, c.remaining, c.stores}});
+        FillRows(result, {1793, 2794, 2710, 1859, 1799},
+                 {{"FV/1", c.due, c.remaining, c.stores, c.duplicate}});
         const Datacore::TSelectRecord& row = *result.GetRecord(0);
         EXPECT_EQ(IsOverdueRow(row, c.days, Today), c.overdue) << c.name;
         TInvoiceListLookSettings settings{1, true, c.days, Today};
         EXPECT_EQ(InvoiceCellLook(row, 1793, settings, false, true).colour,
-                  c.overdue ? TCellColour::Overdue : TCellColour::Kind) << c.name;
+                  c.overdue ? TCellColour::Overdue : TCellColour::Kind)
+            << c.name;
         // Selected rows and a list without highlighting keep their colours.
         EXPECT_EQ(InvoiceCellLook(row, 1793, settings, true, false).colour, TCellColour::Kind) << c.name;
         settings.highlightOverdue = false;
@@ -90,19 +94,30 @@ TEST(InvoiceCellLook, TextsInPlaceOfValues)
         {"VAT without order", {"1", "FV/1", "0", "0", "", "0", "", "1", "1.0", Day(0)}, 1917, "-"},
         {"VAT without scope", {"1", "FV/1", "0", "0", "", "0", "", "1", "1.0", Day(0)}, 1918, "-"},
         {"order deleted", {"1", "FV/1", "0", "7", "", "1", "Total", "1", "1.0", Day(0)}, 1917, "(deleted)"},
-        {"order shown", {"1", "FV/1", "0", "7", "ZAM/7", "1", "Total", "1", "1.0", Day(0)}, 1917, std::nullopt},
-        {"scope shown", {"1", "FV/1", "0", "7", "ZAM/7", "1", "Total", "1", "1.0", Day(0)}, 1918, std::nullopt},
-        {"duplicate number", {"1", "FV/1", "1", "0", "", "0", "", "1", "1.0", Day(0)}, 1793, "FV/1 (duplicate)"},
+        {"order shown",
+         {"1", "FV/1", "0", "7", "ZAM/7", "1", "Total", "1", "1.0", Day(0)},
+         1917,
+         std::nullopt},
+        {"scope shown",
+         {"1", "FV/1", "0", "7", "ZAM/7", "1", "Total", "1", "1.0", Day(0)},
+         1918,
+         std::nullopt},
+        {"duplicate number",
+         {"1", "FV/1", "1", "0", "", "0", "", "1", "1.0", Day(0)},
+         1793,
+         "FV/1 (duplicate)"},
         {"plain number", {"1", "FV/1", "0", "0", "", "0", "", "1", "1.0", Day(0)}, 1793, std::nullopt},
         {"payments not stored", {"1", "FV/1", "0", "0", "", "0", "", "0", "1.0", Day(0)}, 2709, "-"},
         {"payments stored", {"1", "FV/1", "0", "0", "", "0", "", "1", "1.0", Day(0)}, 2709, std::nullopt},
+        {"payments of a duplicate", {"1", "FV/1", "1", "0", "", "0", "", "1", "1.0", Day(0)}, 2709, "-"},
         {"no due date", {"1", "FV/1", "0", "0", "", "0", "", "1", "1.0", ""}, 2794, "n/a"},
         {"due date", {"1", "FV/1", "0", "0", "", "0", "", "1", "1.0", Day(0)}, 2794, std::nullopt},
     };
     for (const TCase& c : cases) {
         Datacore::TSelectResult result;
         FillRows(result, columns, {c.row});
-        const TInvoiceCellLook look = InvoiceCellLook(*result.GetRecord(0), c.column, {0, false, 1, Today}, false, true);
+        const TInvoiceCellLook look =
+            InvoiceCellLook(*result.GetRecord(0), c.column, {0, false, 1, Today}, false, true);
         EXPECT_EQ(look.text, c.text) << c.name;
     }
 }
