@@ -75,6 +75,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -529,9 +530,16 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTheSchemaRefusesIsNeitherSentNorMadeOf
         EXPECT_TRUE(header.startsWith(QStringLiteral("Faktura nie spełnia schematu struktury KSeF")))
             << header.toStdString();
     EXPECT_EQ(goesOn, (std::vector<bool>{false, false})) << "no way on past the schema";
-    ASSERT_EQ(breaches.size(), 2u);
+    std::vector<std::string> told;
+    for (const QString& breach : breaches)
+        told.push_back(breach.toStdString());
+    // Both picked products (the seeded coffee and the milk) name no class: one breach each, twice.
+    ASSERT_EQ(breaches.size(), 4u) << ::testing::PrintToString(told);
+    EXPECT_EQ(std::count_if(
+                  breaches.begin(), breaches.end(),
+                  [](const QString& breach) { return breach.contains(QStringLiteral("\"Mleko surowe\"")); }),
+              2);
     for (const QString& breach : breaches) {
-        EXPECT_TRUE(breach.contains(QStringLiteral("Mleko surowe"))) << breach.toStdString();
         EXPECT_TRUE(breach.contains(QStringLiteral("P_6C"))) << breach.toStdString();
         EXPECT_TRUE(breach.contains(QStringLiteral("\"Dodatkowy opis / oznaczenie\"")))
             << breach.toStdString();

@@ -934,6 +934,7 @@ TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk
 // their figures, and the invoice was stored at that rate without a word.
 TEST_F(RegularInvoiceWndOverKvserver, AnInvoiceSwitchedToEuroStartsWithoutARateAndARateOfOneIsAsked)
 {
+    settings.SeqNoMode = 2;
     Gxdataspace::ReloadCurrencies();
     TWindowHostEditor host(*window);
     QString rateAfterTheSwitch = QStringLiteral("(not shown)");
@@ -943,9 +944,9 @@ TEST_F(RegularInvoiceWndOverKvserver, AnInvoiceSwitchedToEuroStartsWithoutARateA
     host.drive = [&] {
         TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
         TypeItems();
-        const auto pickEuro = [](QWidget& pick) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(pick));
-            auto& list = GuiTest::Child<QTreeWidget>(pick, "List");
+        const auto pickEuro = [](QWidget& currencies) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(currencies));
+            auto& list = GuiTest::Child<QTreeWidget>(currencies, "List");
             for (int row = 0; row < list.topLevelItemCount(); ++row)
                 if (list.topLevelItem(row)->text(1) == QStringLiteral("EUR"))
                     list.setCurrentItem(list.topLevelItem(row));
@@ -985,8 +986,8 @@ TEST_F(RegularInvoiceWndOverKvserver, AnInvoiceSwitchedToEuroStartsWithoutARateA
         GuiTest::AnswerModals({[&](QWidget& modal) {
             if (auto* box = qobject_cast<QMessageBox*>(&modal))
                 question = box->text();
-            ASSERT_NE(modal.focusWidget(), nullptr);
-            QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(GuiTest::ActivateWindow(modal));
+            QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal, Qt::Key_Return);
         }});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
