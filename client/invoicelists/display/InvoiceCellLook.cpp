@@ -20,7 +20,21 @@ bool IsDuplicateRow(const Datacore::TSelectRecord& row)
     return duplicate != nullptr && duplicate->AsBoolean();
 }
 
+// A document that keeps payments of its own: one storing payment information, no duplicate.
+bool KeepsOwnPayments(const Datacore::TSelectRecord& row)
+{
+    const Datacore::TSelectField* stores = FieldOf(row, Column::StoresPayments);
+    return (stores == nullptr || stores->AsBoolean()) && !IsDuplicateRow(row);
+}
+
 } // namespace
+
+bool AddsToSums(const Datacore::TSelectRecord& row, std::uint32_t columnId)
+{
+    const bool payment =
+        columnId == Column::Paid || columnId == Column::Remaining || columnId == Column::LastPayment;
+    return !payment || KeepsOwnPayments(row);
+}
 
 bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays,
                   Velmocommons::TDateTime today)
@@ -86,8 +100,7 @@ void DecideText(const Datacore::TSelectRecord& row, std::uint32_t columnId, cons
     case Column::Paid:
     case Column::Remaining:
     case Column::LastPayment:
-        if (const Datacore::TSelectField* stores = FieldOf(row, Column::StoresPayments);
-            (stores != nullptr && !stores->AsBoolean()) || IsDuplicateRow(row)) {
+        if (!KeepsOwnPayments(row)) {
             look.text = "-";
             look.centred = true;
         }

@@ -65,6 +65,10 @@ struct TInvoiceCellLook
 bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays,
                   Velmocommons::TDateTime today);
 
+// Whether the cell's value goes into the list's sums: a payment cell shown as "-" (of a document
+// that keeps no payments, or of a duplicate) adds nothing.
+bool AddsToSums(const Datacore::TSelectRecord& row, std::uint32_t columnId);
+
 TInvoiceCellLook InvoiceCellLook(const Datacore::TSelectRecord& row, std::uint32_t columnId,
                                  const TInvoiceListLookSettings& settings, bool selected, bool listFocused);
 

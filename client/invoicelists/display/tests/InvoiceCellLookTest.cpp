@@ -122,6 +122,33 @@ TEST(InvoiceCellLook, TextsInPlaceOfValues)
     }
 }
 
+// Before, the sums added a duplicate's remaining amount, and that of a document keeping no payments.
+TEST(InvoiceCellLook, PaymentCellsShownAsADashAddNothingToTheSums)
+{
+    struct TCase
+    {
+        const char* name;
+        std::string stores;
+        std::string duplicate;
+        std::uint32_t column;
+        bool adds;
+    };
+    // Columns: number, stores payments, duplicate, paid, remaining.
+    const TCase cases[] = {
+        {"remaining of a plain invoice", "1", "0", 2710, true},
+        {"paid of a plain invoice", "1", "0", 2709, true},
+        {"remaining of a duplicate", "1", "1", 2710, false},
+        {"paid of a duplicate", "1", "1", 2709, false},
+        {"number of a duplicate", "1", "1", 1793, true},
+        {"remaining without payments kept", "0", "0", 2710, false},
+    };
+    for (const TCase& c : cases) {
+        Datacore::TSelectResult result;
+        FillRows(result, {1793, 1859, 1799, 2709, 2710}, {{"FV/1", c.stores, c.duplicate, "1.0", "2.0"}});
+        EXPECT_EQ(AddsToSums(*result.GetRecord(0), c.column), c.adds) << c.name;
+    }
+}
+
 TEST(InvoiceCellLook, FiscalReceiptBoxAndAbsentColumns)
 {
     Datacore::TSelectResult result;

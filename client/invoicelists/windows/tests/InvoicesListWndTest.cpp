@@ -433,6 +433,11 @@ TEST_F(InvoicesListWndOverKvserver, ADuplicateIsNoSecondReceivable)
         EXPECT_DOUBLE_EQ(left->AsFloat(), isDuplicate ? 300.0 : 0.0);
         EXPECT_FALSE(IsOverdueRow(record, 0, look.today));
     }
+    // The sums add the original's figure alone: nothing is left to pay on the two rows.
+    frame.SelectAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.Sums().CellText(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">()),
+              QStringLiteral("0,00"));
 }
 
 // In the simple view the list sits in a dialog: Enter in a typed filter turned it on and pressed
