@@ -99,7 +99,7 @@ namespace {
 std::string UnreachableText(const Gxdataspace::TBasicInvoice& invoice, const std::string& failure)
 {
     const bool offline = invoice.InvoiceData<"ksef_offline">().GetValue() ||
-                         invoice.InvoiceData<"ksef_status">().GetValue() == KsefStatusOffline;
+                         invoice.KsefStatus() == Protocol::TKsefStatus::Offline;
     return offline ? failure : failure + "\n\n" + KsefCommonsText("OfflineIssueHint");
 }
 
