@@ -17,11 +17,6 @@ namespace {
 
 const QColor Maroon(128, 0, 0);
 
-QColor Greyed(const QColor& color)
-{
-    return QColor::fromHsv(color.hue(), color.saturation() * 6 / 10, std::min(255, color.value() + 40));
-}
-
 } // namespace
 
 void DrawGridCell(const TGridCellPaint& cell, QPainter& painter)
@@ -35,7 +30,9 @@ void DrawGridCell(const TGridCellPaint& cell, QPainter& painter)
     const bool editable = cell.item.GetCell(cell.column).Editable;
     const bool selected = cell.view.Items().SelectedCell() == Listcontrols::TSmartListCellPos{index, cell.column};
     const bool basis = row && cell.rules.IsCalculationBasisCell(*row, cell.column);
-    QColor background = palette.color(editable ? QPalette::Base : QPalette::Button);
+    // A grid that takes no input (a read-only document) is drawn as the style draws disabled fields.
+    const QPalette::ColorGroup group = cell.enabled ? QPalette::Active : QPalette::Disabled;
+    QColor background = palette.color(group, editable ? QPalette::Base : QPalette::Button);
     if ((correction ? index / 2 : index) % 2 == 1)
         background = background.darker(correction ? 103 : 102);
     QColor text = palette.color(QPalette::Text);
@@ -50,14 +47,12 @@ void DrawGridCell(const TGridCellPaint& cell, QPainter& painter)
     }
     if (basis)
         text = Maroon;
-    if (selected) {
+    if (selected && cell.enabled) {
         background = editable ? (basis ? Maroon : palette.color(QPalette::Highlight)) : background;
         text = Qt::white;
     }
-    if (!cell.enabled) {
-        background = Greyed(background);
-        text = Greyed(text);
-    }
+    if (!cell.enabled)
+        text = palette.color(QPalette::Disabled, QPalette::Text);
     painter.fillRect(cell.rect, background);
     const QString shown = cell.text.isEmpty() && !cell.item.GetCell(cell.column).Placeholder.isEmpty()
                               ? cell.item.GetCell(cell.column).Placeholder

@@ -241,11 +241,16 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     Velmocommons::TSumsStrip& sums = frame.Sums();
     sums.ShowSums = true;
     sums.OnCanSum = [this] { return CanSumSelection(); };
-    sums.OnCanSumColumn = [this](std::uint32_t) {
+    sums.OnCanSumColumn = [this](std::uint32_t columnId) {
         FSumBans.StartColumn();
+        FSumColumn = columnId;
         return true;
     };
-    sums.OnCanSumValue = [this](const Datacore::TSelectField& field) { return FSumBans.Counts(*field.GetOwner()); };
+    // A row that adds nothing leaves its number to the next row that carries it (a duplicate's to
+    // its original).
+    sums.OnCanSumValue = [this](const Datacore::TSelectField& field) {
+        return AddsToSums(*field.GetOwner(), FSumColumn) && FSumBans.Counts(*field.GetOwner());
+    };
 
     // The batch commands' actions come before the menus that the declaration places them into.
     FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });

@@ -127,6 +127,7 @@ void TRRInvoiceWnd::UpdateControls()
             counterparty.ControlsToObject();
         counterparty.SetKind(groups.recipientFrameRole);
     }
+    counterparty.FPickRelationRange = groups.recipientPickRange;
     counterparty.ObjectToControls();
     FUi->CBDelayedOwnership->setVisible(DelayedOwnershipShown(*FDocument));
 }

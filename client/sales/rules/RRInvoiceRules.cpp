@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::uint32_t PrintedByPurchaser = 0;
 constexpr int SupplierFrameRole = 2;
+constexpr int PurchasersRange = 1;
+constexpr int SuppliersRange = 2;
 
 bool Invalid(const std::string& nip, bool (*valid)(std::string_view))
 {
@@ -28,8 +30,8 @@ std::string NumberOf(const Gxdataspace::TCustomer* party, bool pesel)
 TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy)
 {
     if (printedBy == PrintedByPurchaser)
-        return {"Purchaser", "Supplier", SupplierFrameRole};
-    return {"Supplier", "Purchaser", 0};
+        return {"Purchaser", "Supplier", SupplierFrameRole, SuppliersRange};
+    return {"Supplier", "Purchaser", 0, PurchasersRange};
 }
 
 std::vector<Clientcommons::TDocumentCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,

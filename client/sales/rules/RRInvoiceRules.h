@@ -18,18 +18,20 @@ class TRRInvoice;
 namespace Clientsales {
 
 // Printed by the purchaser (0): the own company is the purchaser and the farmer supplier, in the
-// frame's supplier role (2), is the recipient; printed by the supplier the other way round.
+// frame's supplier role (2), is the recipient, picked from the suppliers (relation range 2); printed
+// by the supplier the other way round, the purchaser picked from the purchasers (1).
 struct TRRPartyGroups
 {
     const char* issuerCaptionKey = "";
     const char* recipientCaptionKey = "";
     int recipientFrameRole = 0;
+    int recipientPickRange = 1;
     // The keys are compared as texts: equal literals need not share an address.
     bool operator==(const TRRPartyGroups& other) const
     {
         return std::string_view(issuerCaptionKey) == other.issuerCaptionKey &&
                std::string_view(recipientCaptionKey) == other.recipientCaptionKey &&
-               recipientFrameRole == other.recipientFrameRole;
+               recipientFrameRole == other.recipientFrameRole && recipientPickRange == other.recipientPickRange;
     }
 };
 TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy);

@@ -15,10 +15,11 @@ using namespace Clientsales;
 using TCheck = Clientcommons::TDocumentCheck;
 namespace Check = RRNumberCheck;
 
-TEST(RRInvoiceRules, WhoPrintsTheInvoiceSwapsTheGroupsAndTheFramesRole)
+// The farmer is kept among the suppliers, so his pick opens there.
+TEST(RRInvoiceRules, WhoPrintsTheInvoiceSwapsTheGroupsTheFramesRoleAndItsPick)
 {
-    EXPECT_EQ(RRPartyGroupsOf(0), (TRRPartyGroups{"Purchaser", "Supplier", 2}));
-    EXPECT_EQ(RRPartyGroupsOf(1), (TRRPartyGroups{"Supplier", "Purchaser", 0}));
+    EXPECT_EQ(RRPartyGroupsOf(0), (TRRPartyGroups{"Purchaser", "Supplier", 2, 2}));
+    EXPECT_EQ(RRPartyGroupsOf(1), (TRRPartyGroups{"Supplier", "Purchaser", 0, 1}));
 }
 
 TEST(RRInvoiceRules, TheCounterpartysNumbersAreCheckedByWhoPrints)
