@@ -4,7 +4,6 @@
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/parties/LanguageFilter.h"
-#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -22,8 +21,11 @@
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
+#include "shared/protocol/KsefStatus.h"
 
 namespace Docoutput {
 
@@ -77,23 +79,24 @@ void TInvoiceScript::GenerateCorrectionTotals()
 void TInvoiceScript::GenerateKsefBlock()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Gxdataspace::IsKsefDocumentType(Gxdataspace::TDocumentType(DocumentKind())) ||
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Ksef ||
         !FInvoice->InvoiceData<"ksef_render_qrs">().GetValue()) {
         return;
     }
-    const unsigned status = FInvoice->InvoiceData<"ksef_status">().GetValue();
+    using enum Protocol::TKsefStatus;
+    const Protocol::TKsefStatus status = FInvoice->KsefStatus();
     // A link the invoice cannot make yet (no accepted hash, no certificate) leaves its picture out
     // instead of failing the whole printout.
     auto picture = [this](const std::string& link) {
         return link.empty() ? std::string() : MakeQrCodeImage(link);
     };
     const std::string title = Velmocommons::GTL_LngStrW("INVOICE", "InvoiceInKsef");
-    if (status == 2 || status == 3) {
+    if (status == Offline || status == SentOffline) {
         FOutput->push_back(MakeSignatureTable(title, picture(FInvoice->GetKsefOfflineQrLink()),
                                               Velmocommons::GTL_LngStrW("INVOICE", "KsefOffline"),
                                               picture(FInvoice->GetKsefCertificateQrLink()),
                                               Velmocommons::GTL_LngStrW("INVOICE", "KsefCertificate")));
-    } else if (status == 1 || status == 4) {
+    } else if (status == SentOnline || status == Accepted) {
         FOutput->push_back(MakeSignatureTable(title, picture(FInvoice->GetKsefInvoiceQrLink()),
                                               FInvoice->InvoiceData<"ksef_no">().GetValue(), {}, {}));
     }
@@ -167,7 +170,7 @@ void TInvoiceScript::GeneratePaymentBlock()
 void TInvoiceScript::GenerateExemptionTitle()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr || !FInvoice->InvoiceData<"exempted">().GetValue() ||
-        !Gxdataspace::DocumentTypeAllowsExemption(Gxdataspace::TDocumentType(DocumentKind()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Exemption) {
         return;
     }
     static const char* const keys[] = {"ExemptionTitlePtu", "ExemptionTitleWe", "ExemptionTitleOther"};
@@ -181,7 +184,7 @@ void TInvoiceScript::GenerateExemptionTitle()
 void TInvoiceScript::GenerateProcedures()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Gxdataspace::DocumentTypeHasProceduresAndProductGroups(Gxdataspace::TDocumentType(DocumentKind()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).ProceduresAndProductGroups) {
         return;
     }
     const std::uint32_t procedures = FInvoice->InvoiceData<"procedures">().GetValue();

@@ -1,9 +1,9 @@
 #include "client/sales/rules/InvoiceCaption.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <array>
-#include <utility>
 
 namespace Clientsales {
 
@@ -16,20 +16,26 @@ std::string Text(const char* key)
 
 const char* CorrectionKey(std::uint32_t correctedKind)
 {
-    constexpr std::array<std::pair<std::uint32_t, const char*>, 4> keys{
-        {{1, "CrtVAT"}, {2, "CrtVATMP"}, {3, "CrtVATRR"}, {9, "CrtMargin"}}};
-    for (const auto& [kind, key] : keys) {
-        if (kind == correctedKind)
+    const Clientcommons::TClientKindRow* row = Clientcommons::ClientKindRowOf(correctedKind);
+    return row != nullptr && row->CorrectionCaption.Cell == Clientcommons::TKindCell::Stated
+               ? row->CorrectionCaption.Text
+               : nullptr;
+}
+
+const char* KsefStatusKey(Protocol::TKsefStatus status)
+{
+    using enum Protocol::TKsefStatus;
+    constexpr std::array<std::pair<Protocol::TKsefStatus, const char*>, 5> keys{
+        {{SentOnline, "KsefStatusSentOnline"},
+         {Offline, "KsefStatusOffline"},
+         {SentOffline, "KsefStatusSentOffline"},
+         {Accepted, "KsefStatusAccepted"},
+         {Rejected, "KsefStatusRejected"}}};
+    for (const auto& [known, key] : keys) {
+        if (known == status)
             return key;
     }
     return nullptr;
-}
-
-const char* KsefStatusKey(std::uint32_t status)
-{
-    constexpr std::array<const char*, 5> keys{"KsefStatusSentOnline", "KsefStatusOffline", "KsefStatusSentOffline",
-                                              "KsefStatusAccepted", "KsefStatusRejected"};
-    return status >= 1 && status <= keys.size() ? keys[status - 1] : nullptr;
 }
 
 } // namespace
@@ -45,7 +51,7 @@ std::string InvoiceCaption(const TInvoiceCaptionFacts& facts)
         caption += " (" + Text("Duplicate") + ")";
     if (facts.readOnly)
         caption = Velmocommons::GTL_LngStr("OBJECTBASEWNDEX", "ReadOnlyCaption", caption);
-    if (facts.ksefStatus != 0) {
+    if (facts.ksefStatus != Protocol::TKsefStatus::None) {
         caption += " ";
         if (const char* key = KsefStatusKey(facts.ksefStatus))
             caption += Text(key);

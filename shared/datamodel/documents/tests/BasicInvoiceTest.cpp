@@ -1,11 +1,11 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "testsupport/datamodel/DocumentStandIns.h"
 #include "testsupport/files/FixedToday.h"
 
@@ -306,9 +306,9 @@ TEST_F(BasicInvoiceTest, SimplifiedAndExemptedFollowTheKind)
         invoice.Header<"document_type">().SetValue(kind);
         invoice.InvoiceData<"exempted">().SetValue(false);
         invoice.InvoiceData<"simplified">().SetValue(false);
-        EXPECT_EQ(invoice.SetExempted(), DocumentTypeAllowsExemption(kind)) << kind;
-        EXPECT_EQ(invoice.InvoiceData<"exempted">().GetValue(), DocumentTypeAllowsExemption(kind)) << kind;
-        EXPECT_EQ(invoice.SetSimplified(), DocumentTypeAllowsSimplified(kind)) << kind;
+        EXPECT_EQ(invoice.SetExempted(), Protocol::Traits(kind).Exemption) << kind;
+        EXPECT_EQ(invoice.InvoiceData<"exempted">().GetValue(), Protocol::Traits(kind).Exemption) << kind;
+        EXPECT_EQ(invoice.SetSimplified(), Protocol::Traits(kind).Simplified) << kind;
         EXPECT_TRUE(invoice.ClearExempted());
         EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
     }
@@ -331,8 +331,8 @@ TEST_F(BasicInvoiceTest, AdvanceInvoiceLists)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " scope " << c.scope << " mode " << c.mode);
-        ASSERT_EQ(DocumentTypeAllowsOrderSpecification(c.kind), DocumentTypeAllowsInvoiceChain(c.kind));
-        const bool allowed = DocumentTypeAllowsOrderSpecification(c.kind);
+        ASSERT_EQ(Protocol::Traits(c.kind).OrderSpecification, Protocol::Traits(c.kind).InvoiceChain);
+        const bool allowed = Protocol::Traits(c.kind).OrderSpecification;
         TTestInvoice document;
         document.Header<"document_type">().SetValue(c.kind);
         document.InvoiceData<"scope">().SetValue(c.scope);
@@ -481,8 +481,8 @@ TEST_F(BasicInvoiceTest, ProceduresAndProductGroupsFromTheRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " tp " << c.tp << " legacy " << c.legacy);
-        ASSERT_EQ(DocumentTypeHasProceduresAndProductGroups(c.kind), c.kind == 1);
-        ASSERT_TRUE(c.kind != 1 || DocumentTypeItemsHaveProductGroups(c.kind));
+        ASSERT_EQ(Protocol::Traits(c.kind).ProceduresAndProductGroups, c.kind == 1);
+        ASSERT_TRUE(c.kind != 1 || Protocol::Traits(c.kind).ItemProductGroups);
         invoice.Header<"document_type">().SetValue(c.kind);
         invoice.InvoiceData<"tp">().SetValue(c.tp);
         invoice.InvoiceData<"legacy_procedures">().SetValue(c.legacy);
@@ -556,7 +556,7 @@ TEST_F(BasicInvoiceTest, ResetKsefStateOnlyForOfflineInvoices)
     TTestInvoice expected;
     FillKsefColumns(expected, 0);
     TBasicInvoiceData& e = *expected.GetBasicInvoiceData();
-    e.Prop<"ksef_mode">().SetValue(0);
+    expected.SetKsefMode(Protocol::TKsefMode::None);
     e.Prop<"ksef_context_type">().SetValue(0);
     e.Prop<"ksef_offline">().SetValue(false);
     for (const unsigned column : {1901u, 1902u, 1904u, 1905u, 1897u, 1909u, 1911u, 1908u, 1910u, 1913u})
@@ -580,8 +580,8 @@ TEST_F(BasicInvoiceTest, ClearKsefDataKeepsNumberAndFooter)
 TEST_F(BasicInvoiceTest, KsefLinksComeFromTheInvoiceColumns)
 {
     TBasicInvoiceData& data = *invoice.GetBasicInvoiceData();
-    data.Prop<"ksef_mode">().SetValue(3);
-    data.Prop<"ksef_status">().SetValue(4);
+    invoice.SetKsefMode(Protocol::TKsefMode::Production);
+    invoice.SetKsefStatus(Protocol::TKsefStatus::Accepted);
     data.Prop<"ksef_seller_nip">().SetValue("PL 123-456-78-90");
     data.Prop<"ksef_date_of_issue">().SetAsString("2026-02-01");
     data.Prop<"ksef_invoice_hash">().SetValue(" ab+c/d== ");
@@ -597,8 +597,8 @@ TEST_F(BasicInvoiceTest, KsefLinksComeFromTheInvoiceColumns)
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "");
     EXPECT_EQ(invoice.GetKsefCertificateQrLink(), "");
 
-    data.Prop<"ksef_status">().SetValue(2);
-    data.Prop<"ksef_mode">().SetValue(2);
+    invoice.SetKsefStatus(Protocol::TKsefStatus::Offline);
+    invoice.SetKsefMode(Protocol::TKsefMode::Demo);
     EXPECT_EQ(invoice.GetKsefInvoiceQrLink(), "");
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "https://qr-demo.ksef.mf.gov.pl/invoice/PL1234567890/01-02-2026/x-y_z");
     EXPECT_EQ(invoice.GetKsefCertificateQrLink(),
@@ -608,7 +608,7 @@ TEST_F(BasicInvoiceTest, KsefLinksComeFromTheInvoiceColumns)
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "https://demo.example/invoice/PL1234567890/01-02-2026/x-y_z");
     TBasicInvoice::SetKsefQrEndpoints({});
 
-    data.Prop<"ksef_mode">().SetValue(1);
+    invoice.SetKsefMode(Protocol::TKsefMode::Test);
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "");
     EXPECT_EQ(invoice.GetKsefCertificateQrLink(), "");
 }
