@@ -4,8 +4,10 @@
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
 #include "server/business/checks/DocumentNumberText.h"
+#include "server/business/checks/DuplicateContent.h"
 #include "server/business/checks/KsefSeals.h"
 #include "server/business/checks/ManualStockEvents.h"
+#include "server/business/checks/OwnedRows.h"
 #include "server/business/checks/SettingsSecrets.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
@@ -230,7 +232,8 @@ bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& 
 
 bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
-    if (!CheckKsefStatusOnInsert(request, object, code)) {
+    if (!CheckOwnedRowOnInsert(request, object, code) || !CheckKsefStatusOnInsert(request, object, code) ||
+        !CheckDuplicateContentOnInsert(request, object, code)) {
         return false;
     }
     ReencipherSavedSettings(object);
@@ -253,7 +256,8 @@ bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 
 bool CheckUpdateObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
-    if (!CheckKsefSealOnUpdate(request, object, code)) {
+    if (!CheckOwnedRowOnUpdate(request, object, code) || !CheckKsefSealOnUpdate(request, object, code) ||
+        !CheckDuplicateContentOnUpdate(request, object, code)) {
         return false;
     }
     ReencipherSavedSettings(object);
