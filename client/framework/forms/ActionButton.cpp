@@ -1,5 +1,7 @@
 #include "client/framework/forms/ActionButton.h"
 
+#include "client/framework/forms/Mnemonics.h"
+
 #include <QAction>
 #include <QPushButton>
 
@@ -20,7 +22,11 @@ QPushButton* ActionButton(QAction* action, QWidget* parent, const char* name)
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] {
-        button->setText(action->text());
+        // A new text only: the button keeps the letter its window gave it (Wybierz lost it as a
+        // row's selection enabled it).
+        if (WithoutMnemonicMarker(button->text()) != WithoutMnemonicMarker(action->text())) {
+            button->setText(action->text());
+        }
         button->setEnabled(action->isEnabled());
     });
     return button;

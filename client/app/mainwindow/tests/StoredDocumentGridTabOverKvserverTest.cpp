@@ -3,6 +3,7 @@
 // within one round of the window, as in a new document.
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
