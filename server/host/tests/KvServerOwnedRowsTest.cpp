@@ -218,7 +218,10 @@ TEST_F(KvServerOwnedRows, EachPartOfADocumentIsWrittenOnlyWithIt)
          {TWrite::Update, TWrite::Delete}},
         {"an item row",
          27,
-         [&](TBasicDataObject& d) -> TBasicDataObject& { return FirstRow(invoice(d)); },
+         [&](TBasicDataObject& d) -> TBasicDataObject& {
+             FirstRow(invoice(d)).SetQuantity(777.0);
+             return FirstRow(invoice(d));
+         },
          {TWrite::Update, TWrite::Delete}},
         {"a row's quantity",
          30,
@@ -288,7 +291,11 @@ TEST_F(KvServerOwnedRows, EachPartOfADocumentIsWrittenOnlyWithIt)
         check(other.store,
               {"a row",
                other.rowType,
-               [](TBasicDataObject& d) -> TBasicDataObject& { return *RowsOf(d).GetItem(0); },
+               [](TBasicDataObject& d) -> TBasicDataObject& {
+                   auto& row = dynamic_cast<TRegInvoiceRecordBase&>(*RowsOf(d).GetItem(0));
+                   row.SetQuantity(777.0);
+                   return row;
+               },
                {TWrite::Update, TWrite::Delete}},
               other.caption);
         check(other.store,
