@@ -11,6 +11,7 @@
 #include "server/business/checks/SettingsSecrets.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
+#include "server/business/numbering/StoredNumberKeys.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -82,12 +83,17 @@ bool IsCheckedDocument(std::uint16_t typeId)
 }
 
 // Refuses with 101 when a non-duplicate document other than the header ownHeaderId carries the number,
-// letter case aside (the Unicode LOWER of the connection); 5 when the query fails.
+// letter case aside (the Unicode LOWER of the connection); 5 when the query fails. Letter case changes
+// no run of digits: the index of the first, second and last runs finds the numbers to compare.
 bool IsNumberFree(TGxRequest& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
 {
+    const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column<TBasicDocumentData, "id">() + " FROM " + Table<TBasicDocumentData>() + " WHERE LOWER(" +
-                 Column<TBasicDocumentData, "serial_no">() + ") = LOWER(?1) AND NOT " + Column<TBasicDocumentData, "duplicate">() + " AND " +
+    query.SetSql("SELECT " + Column<TBasicDocumentData, "id">() + " FROM " + Table<TBasicDocumentData>() +
+                 " WHERE " + FirstRunCounterSql(serialNo) + " = " + FirstRunCounterSql("?1") + " AND " +
+                 SecondRunCounterSql(serialNo) + " = " + SecondRunCounterSql("?1") + " AND " +
+                 LastRunCounterSql(serialNo) + " = " + LastRunCounterSql("?1") + " AND LOWER(" + serialNo +
+                 ") = LOWER(?1) AND NOT " + Column<TBasicDocumentData, "duplicate">() + " AND " +
                  Column<TBasicDocumentData, "id">() + " <> ?2 LIMIT 1");
     query.SetParams({number, std::int64_t{ownHeaderId}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {

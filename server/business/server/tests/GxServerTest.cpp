@@ -49,11 +49,11 @@ TEST_F(GxServerSchema, AFreshDatabaseGetsEveryStepAndOneAdministratorWithTheInit
 {
     Upgrade("");
     std::vector<std::string> expected{"Updating database to DBCORE_VERSION_100"};
-    for (const std::string& notice : StepNotices(1, 20)) {
+    for (const std::string& notice : StepNotices(1, 21)) {
         expected.push_back(notice);
     }
     EXPECT_EQ(FServer.Notices, expected);
-    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV221ORV26");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(Query("SELECT login || '|' || name || '|' || privileges || '|' || signature || '|' || active || '|' || "
                     "actions || '|' || departments || '|' || custom_settings_scope || "
@@ -97,8 +97,8 @@ TEST_F(GxServerSchema, AnOlderDatabaseUpgradesStepByStep)
     EXPECT_THROW(Query("SELECT provide_objects_history FROM tb_users"), EServerDatabaseError);
 
     Upgrade("");
-    EXPECT_EQ(FServer.Notices, StepNotices(4, 20));
-    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
+    EXPECT_EQ(FServer.Notices, StepNotices(4, 21));
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV221ORV26");
     EXPECT_EQ(Query("SELECT COUNT(*) || '|' || provide_objects_history || '|' || customer_assistant FROM tb_users"),
               "1|0|0");
 
