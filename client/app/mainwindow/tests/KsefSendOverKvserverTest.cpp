@@ -509,7 +509,7 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTheSchemaRefusesIsNeitherSentNorMadeOf
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(
-                              GuiTest::Child<Clientsales::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
+                              GuiTest::Child<Clientdocuments::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
                               "BAddFromList"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
