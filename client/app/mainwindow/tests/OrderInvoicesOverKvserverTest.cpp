@@ -6,7 +6,7 @@
 // left (70,00 %); the final "tylko pozostała kwota" has the order's line per rate (738,00 and 540,00)
 // and the down payment's taken off (-221,40 and -162,00); a percent of 150 is refused and stays open; Cancel
 // makes nothing. Both invoices read back from the server as made and together settle the order.
-#include "OrderWindowFixture.h"
+#include "client/warehouse/orders/tests/OrderWindowFixture.h"
 
 #include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "client/commons/store/ObjectStore.h"
@@ -40,8 +40,8 @@ protected:
     void SetUp() override
     {
         OrderWndOverKvserver::SetUp();
-        window->SetInvoicing(
-            Clientapp::SalesOrderInvoicing(server.recorder, settings, [this](Gxdataspace::TSaleDocument& invoice, QWidget&) {
+        window->SetInvoicing(Clientapp::SalesOrderInvoicing(
+            server.recorder, settings, [this](Gxdataspace::TSaleDocument& invoice, QWidget&) {
                 auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(invoice);
                 lines = LinesOf(regular);
                 scope = regular.InvoiceData<"scope">().GetValue();
@@ -70,11 +70,18 @@ protected:
     }
     // The dialog of a new invoice in the group, a child of the window.
     QWidget& Dialog() const { return Part<QWidget>("NewGrouppedInvoiceWnd"); }
-    template <typename TChild> TChild& InDialog(const char* name) const { return GuiTest::Child<TChild>(Dialog(), name); }
-    void Click(const char* name) const { QTest::mouseClick(&InDialog<QAbstractButton>(name), Qt::LeftButton); }
+    template <typename TChild> TChild& InDialog(const char* name) const
+    {
+        return GuiTest::Child<TChild>(Dialog(), name);
+    }
+    void Click(const char* name) const
+    {
+        QTest::mouseClick(&InDialog<QAbstractButton>(name), Qt::LeftButton);
+    }
     int ListedInvoices() const
     {
-        return GuiTest::Child<Velmocommons::TSelectResultFrame>(Part<QWidget>("InvoiceGroupFrame"), "SelectResultFrame")
+        return GuiTest::Child<Velmocommons::TSelectResultFrame>(Part<QWidget>("InvoiceGroupFrame"),
+                                                                "SelectResultFrame")
             .GetRecordCount();
     }
     static std::int64_t Grosze(std::int64_t grosze) { return grosze * 100; }
@@ -106,24 +113,27 @@ TEST_F(OrderInvoicesOverKvserver, ADownPaymentAndTheFinalInvoiceSplitOverTheOrde
         ASSERT_TRUE(add.isVisible());
 
         // The new order is saved first; then a down payment of 30 %.
-        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), [&](QWidget& modal) {
-            ASSERT_EQ(&modal, &Dialog());
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            EXPECT_TRUE(InDialog<QRadioButton>("RBInvoiceScopeWhole").isChecked());
-            EXPECT_TRUE(InDialog<QRadioButton>("RBOrderParsingByItems").isChecked());
-            EXPECT_EQ(InDialog<QLineEdit>("EDownpaymentAmount").text().replace(QChar(0xA0), QLatin1Char(' ')), QStringLiteral("1 278,00"));
-            EXPECT_FALSE(InDialog<QLineEdit>("EDownpaymentPercent").isEnabled());
-            Click("RBInvoiceScopeDownpayment");
-            EXPECT_TRUE(InDialog<QRadioButton>("RBOrderParsingSingle").isChecked());
-            EXPECT_TRUE(InDialog<QLineEdit>("EDownpaymentAmount").isEnabled());
-            Click("RBDownpaymentPercent");
-            QLineEdit& percent = InDialog<QLineEdit>("EDownpaymentPercent");
-            ASSERT_TRUE(percent.isEnabled());
-            EXPECT_FALSE(InDialog<QLineEdit>("EDownpaymentAmount").isEnabled());
-            TypeInto(&percent, QStringLiteral("30"));
-            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewGrouppedInvoiceWnd")));
-            QTest::keyClick(&percent, Qt::Key_Return);
-        }});
+        GuiTest::AnswerModals(
+            {GuiTest::Press(QMessageBox::Yes), [&](QWidget& modal) {
+                 ASSERT_EQ(&modal, &Dialog());
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 EXPECT_TRUE(InDialog<QRadioButton>("RBInvoiceScopeWhole").isChecked());
+                 EXPECT_TRUE(InDialog<QRadioButton>("RBOrderParsingByItems").isChecked());
+                 EXPECT_EQ(
+                     InDialog<QLineEdit>("EDownpaymentAmount").text().replace(QChar(0xA0), QLatin1Char(' ')),
+                     QStringLiteral("1 278,00"));
+                 EXPECT_FALSE(InDialog<QLineEdit>("EDownpaymentPercent").isEnabled());
+                 Click("RBInvoiceScopeDownpayment");
+                 EXPECT_TRUE(InDialog<QRadioButton>("RBOrderParsingSingle").isChecked());
+                 EXPECT_TRUE(InDialog<QLineEdit>("EDownpaymentAmount").isEnabled());
+                 Click("RBDownpaymentPercent");
+                 QLineEdit& percent = InDialog<QLineEdit>("EDownpaymentPercent");
+                 ASSERT_TRUE(percent.isEnabled());
+                 EXPECT_FALSE(InDialog<QLineEdit>("EDownpaymentAmount").isEnabled());
+                 TypeInto(&percent, QStringLiteral("30"));
+                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewGrouppedInvoiceWnd")));
+                 QTest::keyClick(&percent, Qt::Key_Return);
+             }});
         QTest::mouseClick(&add, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(scope, 2u);
@@ -133,32 +143,35 @@ TEST_F(OrderInvoicesOverKvserver, ADownPaymentAndTheFinalInvoiceSplitOverTheOrde
 
         // 150 % is refused and the dialog stays; then the final invoice of what remains.
         QString refusal;
-        GuiTest::AnswerModals({[&](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            EXPECT_TRUE(InDialog<QRadioButton>("RBInvoiceScopeDownpayment").isChecked());
-            EXPECT_EQ(InDialog<QLineEdit>("EDownpaymentAmount").text(), QStringLiteral("894,60"));
-            EXPECT_EQ(InDialog<QLineEdit>("EDownpaymentPercent").text(), QStringLiteral("70,00"));
-            Click("RBDownpaymentPercent");
-            TypeInto(&InDialog<QLineEdit>("EDownpaymentPercent"), QStringLiteral("150"));
-            // Pressed once this answer returned, so that the refusal it shows is answered.
-            QTimer::singleShot(0, window.get(), [this] {
-                Click("BOK");
-                EXPECT_TRUE(Dialog().isVisible());
-                EXPECT_EQ(InDialog<QLineEdit>("EDownpaymentPercent").text(), QStringLiteral("150,00"));
-                Click("RBInvoiceScopeFinalize");
-                EXPECT_TRUE(InDialog<QComboBox>("CBFinalSettlement").isEnabled());
-                EXPECT_EQ(InDialog<QComboBox>("CBFinalSettlement").currentText(), QStringLiteral("tylko pozostała kwota"));
-                EXPECT_TRUE(InDialog<QRadioButton>("RBOrderParsingSingle").isChecked());
-                Click("BOK");
-            });
-        },
-                               GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        GuiTest::AnswerModals(
+            {[&](QWidget& modal) {
+                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                 EXPECT_TRUE(InDialog<QRadioButton>("RBInvoiceScopeDownpayment").isChecked());
+                 EXPECT_EQ(InDialog<QLineEdit>("EDownpaymentAmount").text(), QStringLiteral("894,60"));
+                 EXPECT_EQ(InDialog<QLineEdit>("EDownpaymentPercent").text(), QStringLiteral("70,00"));
+                 Click("RBDownpaymentPercent");
+                 TypeInto(&InDialog<QLineEdit>("EDownpaymentPercent"), QStringLiteral("150"));
+                 // Pressed once this answer returned, so that the refusal it shows is answered.
+                 QTimer::singleShot(0, window.get(), [this] {
+                     Click("BOK");
+                     EXPECT_TRUE(Dialog().isVisible());
+                     EXPECT_EQ(InDialog<QLineEdit>("EDownpaymentPercent").text(), QStringLiteral("150,00"));
+                     Click("RBInvoiceScopeFinalize");
+                     EXPECT_TRUE(InDialog<QComboBox>("CBFinalSettlement").isEnabled());
+                     EXPECT_EQ(InDialog<QComboBox>("CBFinalSettlement").currentText(),
+                               QStringLiteral("tylko pozostała kwota"));
+                     EXPECT_TRUE(InDialog<QRadioButton>("RBOrderParsingSingle").isChecked());
+                     Click("BOK");
+                 });
+             },
+             GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&add, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(refusal, QStringLiteral("Procent zaliczki musi być większy od 0 i nie przekraczać 100."));
         EXPECT_EQ(scope, 3u);
-        EXPECT_EQ(lines, (std::vector<TInvoiceLine>{
-                             {23, Grosze(73800)}, {8, Grosze(54000)}, {23, Grosze(-22140)}, {8, Grosze(-16200)}}));
+        EXPECT_EQ(lines,
+                  (std::vector<TInvoiceLine>{
+                      {23, Grosze(73800)}, {8, Grosze(54000)}, {23, Grosze(-22140)}, {8, Grosze(-16200)}}));
         EXPECT_EQ(ListedInvoices(), 2);
 
         // Cancel makes nothing.
