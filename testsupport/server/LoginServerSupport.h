@@ -131,7 +131,7 @@ protected:
 class LoginServerFixture : public ServerFixture
 {
 protected:
-    static constexpr const char* ClientVersion = "KV220ORV26";
+    static constexpr const char* ClientVersion = "KV221ORV26";
 
     // The framework's own types while the test runs; a derived fixture's factory, made after it, creates instead.
     TCoreObjectFactory coreFactory;
