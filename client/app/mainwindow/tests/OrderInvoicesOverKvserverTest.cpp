@@ -7,7 +7,7 @@
 // and the down payment's taken off (-221,40 and -162,00), rows named after the down payment's
 // invoice and its date, which the save asks nothing about; a percent of 150 is refused and stays open; Cancel
 // makes nothing. Both invoices read back from the server as made and together settle the order.
-#include "OrderWindowFixture.h"
+#include "client/warehouse/orders/tests/OrderWindowFixture.h"
 
 #include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "client/commons/store/ObjectStore.h"
@@ -45,12 +45,13 @@ protected:
     void SetUp() override
     {
         OrderWndOverKvserver::SetUp();
-        window->SetInvoicing(
-            Clientapp::SalesOrderInvoicing(server.recorder, settings, [this](Gxdataspace::TSaleDocument& invoice, QWidget&) {
+        window->SetInvoicing(Clientapp::SalesOrderInvoicing(
+            server.recorder, settings, [this](Gxdataspace::TSaleDocument& invoice, QWidget&) {
                 auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(invoice);
                 lines = LinesOf(regular);
                 names = NamesOf(regular);
-                complete = (regular.GetMissingDataFlags() & Gxdataspace::TRegularInvoiceBase::MissingRowData) == 0;
+                complete =
+                    (regular.GetMissingDataFlags() & Gxdataspace::TRegularInvoiceBase::MissingRowData) == 0;
                 scope = regular.InvoiceData<"scope">().GetValue();
                 regular.Header<"serial_no">().SetValue("FV/" + std::to_string(++invoices) + "/2026");
                 const std::uint32_t id = Clientcommons::TObjectStore(server.recorder).Insert(regular);
@@ -85,11 +86,18 @@ protected:
     }
     // The dialog of a new invoice in the group, a child of the window.
     QWidget& Dialog() const { return Part<QWidget>("NewGrouppedInvoiceWnd"); }
-    template <typename TChild> TChild& InDialog(const char* name) const { return GuiTest::Child<TChild>(Dialog(), name); }
-    void Click(const char* name) const { QTest::mouseClick(&InDialog<QAbstractButton>(name), Qt::LeftButton); }
+    template <typename TChild> TChild& InDialog(const char* name) const
+    {
+        return GuiTest::Child<TChild>(Dialog(), name);
+    }
+    void Click(const char* name) const
+    {
+        QTest::mouseClick(&InDialog<QAbstractButton>(name), Qt::LeftButton);
+    }
     int ListedInvoices() const
     {
-        return GuiTest::Child<Velmocommons::TSelectResultFrame>(Part<QWidget>("InvoiceGroupFrame"), "SelectResultFrame")
+        return GuiTest::Child<Velmocommons::TSelectResultFrame>(Part<QWidget>("InvoiceGroupFrame"),
+                                                                "SelectResultFrame")
             .GetRecordCount();
     }
     static std::int64_t Grosze(std::int64_t grosze) { return grosze * 100; }

@@ -9,8 +9,8 @@
 // under its number, and its "create new invoice" with the whole amount makes a VAT invoice that the
 // server then keeps in the order's group for the whole 1 278,00 gross.
 #include "client/app/mainwindow/SalesOrderInvoicing.h"
-#include "WarehouseListFixture.h"
-#include "WarehouseListSteps.h"
+#include "client/warehouse/lists/tests/WarehouseListFixture.h"
+#include "client/warehouse/lists/tests/WarehouseListSteps.h"
 
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -109,9 +109,11 @@ protected:
     // The menu a button's Space pops: Down to the item, then Enter.
     static void ChooseFromPoppedMenu(const char* item)
     {
-        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
         auto& menu = *qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (int step = 0; step < 12 && (menu.activeAction() == nullptr || menu.activeAction()->objectName() != item);
+        for (int step = 0;
+             step < 12 && (menu.activeAction() == nullptr || menu.activeAction()->objectName() != item);
              ++step)
             QTest::keyClick(&menu, Qt::Key_Down);
         ASSERT_NE(menu.activeAction(), nullptr);
@@ -137,8 +139,8 @@ TEST_F(OrdersListWndOverKvserver, ListsTheOrdersWithTheirProgressAndTheDueOneInR
     ASSERT_EQ(list->Frame().GetRecordCount(), 4);
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Zapisane zamówienia (łącznie: 4 / widocznych: 4)"));
     const std::optional<Clientcommons::TSessionUser> user = server.recorder.User();
-    EXPECT_EQ(list->Frame().ColumnLayout,
-              ScaledViewWidths(Protocol::OrderListViews::Orders, user.has_value() && user->ProvideObjectsHistory));
+    EXPECT_EQ(list->Frame().ColumnLayout, ScaledViewWidths(Protocol::OrderListViews::Orders,
+                                                           user.has_value() && user->ProvideObjectsHistory));
     // No order has items yet: all await.
     EXPECT_EQ(ProgressText(dueId), "oczekuje");
     EXPECT_TRUE(IsRed(dueId));
@@ -196,8 +198,9 @@ TEST_F(OrdersListWndOverKvserver, ACloneSavedFromTheOrderWindowJoinsTheListSelec
         EXPECT_EQ(clone->GetId(), 0u);
         EXPECT_EQ(clone->GetOrderData()->Prop<"status">().GetValue(), 1u);
         EXPECT_EQ(clone->GetRecipient()->Prop<"name">().GetValue(), "Żuraw i syn");
-        QTest::mouseClick(&GuiTest::Child<QPushButton>(GuiTest::Child<QWidget>(modal, "ActionPanel"), "BSave"),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            &GuiTest::Child<QPushButton>(GuiTest::Child<QWidget>(modal, "ActionPanel"), "BSave"),
+            Qt::LeftButton);
         cloneId = editor->FObjectId;
     }});
     Action("AClone").trigger();
@@ -229,8 +232,8 @@ TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGro
     std::uint32_t invoiceId = 0;
     std::uint32_t kind = 0;
     QWidget* caller = nullptr;
-    editor->SetInvoicing(
-        Clientapp::SalesOrderInvoicing(server.recorder, settings, [&](Gxdataspace::TSaleDocument& invoice, QWidget& over) {
+    editor->SetInvoicing(Clientapp::SalesOrderInvoicing(
+        server.recorder, settings, [&](Gxdataspace::TSaleDocument& invoice, QWidget& over) {
             caller = &over;
             kind = invoice.Header<"document_type">().GetValue();
             invoice.Header<"serial_no">().SetValue("FV/1/2026");
@@ -248,24 +251,25 @@ TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGro
 
     int listed = -1;
     QString caption;
-    GuiTest::AnswerModals({[&](QWidget& modal) {
-                               ASSERT_EQ(modal.objectName(), QStringLiteral("InvoiceGroupWnd"));
-                               ASSERT_EQ(modal.parentWidget(), list.get());
-                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                               listed = GuiTest::Child<Velmocommons::TSelectResultFrame>(modal, "SelectResultFrame")
-                                            .GetRecordCount();
-                               caption = modal.windowTitle();
-                               auto& add = GuiTest::Child<QPushButton>(modal, "BAddNewInvoice");
-                               ASSERT_TRUE(GuiTest::TabTo(add));
-                               QTest::keyClick(&add, Qt::Key_Space);
-                           },
-                           [&](QWidget& modal) {
-                               ASSERT_EQ(modal.objectName(), QStringLiteral("NewGrouppedInvoiceWnd"));
-                               ASSERT_EQ(modal.parentWidget(), list.get());
-                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                               EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBInvoiceScopeWhole").isChecked());
-                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                           }});
+    GuiTest::AnswerModals(
+        {[&](QWidget& modal) {
+             ASSERT_EQ(modal.objectName(), QStringLiteral("InvoiceGroupWnd"));
+             ASSERT_EQ(modal.parentWidget(), list.get());
+             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+             listed = GuiTest::Child<Velmocommons::TSelectResultFrame>(modal, "SelectResultFrame")
+                          .GetRecordCount();
+             caption = modal.windowTitle();
+             auto& add = GuiTest::Child<QPushButton>(modal, "BAddNewInvoice");
+             ASSERT_TRUE(GuiTest::TabTo(add));
+             QTest::keyClick(&add, Qt::Key_Space);
+         },
+         [&](QWidget& modal) {
+             ASSERT_EQ(modal.objectName(), QStringLiteral("NewGrouppedInvoiceWnd"));
+             ASSERT_EQ(modal.parentWidget(), list.get());
+             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+             EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBInvoiceScopeWhole").isChecked());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }});
     QPushButton& menuButton = GuiTest::Child<QPushButton>(*list, "BMenu");
     ASSERT_TRUE(GuiTest::TabTo(menuButton));
     QTest::keyClick(&menuButton, Qt::Key_Space);

@@ -9,12 +9,12 @@
 // which the invoices list shows, and the order stays "zamówienie", its items in the settings'
 // dispatched status (finished only when that status is "zakończono"); after two WZs it names
 // neither.
-#include "OrderWindowFixture.h"
+#include "client/warehouse/orders/tests/OrderWindowFixture.h"
 
+#include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/store/ObjectStore.h"
-#include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "client/warehouse/moves/DispatchAndReturnFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/moves/PlannedStocksFrame.h"
@@ -40,9 +40,9 @@ using namespace Clientwarehouse;
 
 // The fields of the columns asked for in the row of the id that a predefined list query lists with
 // the parameters; empty when it lists no such row.
-std::vector<std::string> ListedFields(Protocol::TPredefinedQuery list, const std::vector<std::string>& parameters,
-                                      std::uint32_t idColumn, std::uint32_t id,
-                                      std::initializer_list<std::uint32_t> columns)
+std::vector<std::string> ListedFields(Protocol::TPredefinedQuery list,
+                                      const std::vector<std::string>& parameters, std::uint32_t idColumn,
+                                      std::uint32_t id, std::initializer_list<std::uint32_t> columns)
 {
     Datacore::TSelectQuery query;
     query.SetQueryId(Protocol::Code(list));
@@ -87,7 +87,8 @@ protected:
     }
     std::int32_t InventoryDocuments()
     {
-        return Clientcommons::RequestDocumentsCount(server.recorder, Clientcommons::TDocumentsList::InventoryDocuments);
+        return Clientcommons::RequestDocumentsCount(server.recorder,
+                                                    Clientcommons::TDocumentsList::InventoryDocuments);
     }
     // The stored order opened again for editing, as the orders list opens it.
     void OpenStoredOrder(std::uint32_t id)
@@ -105,11 +106,18 @@ protected:
     // Presses the dispatch window's button once the running answer returned.
     void PressLater(const char* name)
     {
-        QTimer::singleShot(0, window.get(), [this, name] { QTest::mouseClick(&MovesButton(name), Qt::LeftButton); });
+        QTimer::singleShot(0, window.get(),
+                           [this, name] { QTest::mouseClick(&MovesButton(name), Qt::LeftButton); });
     }
     QString CurrentMove(int row) const
     {
-        return Moves().Frame().ListView().Items().GetItems(row).GetValues(TDispatchAndReturnFrame::CurrentCol).toString();
+        return Moves()
+            .Frame()
+            .ListView()
+            .Items()
+            .GetItems(row)
+            .GetValues(TDispatchAndReturnFrame::CurrentCol)
+            .toString();
     }
 
     // A new order of 1 A and 1 B, stored and opened again.
@@ -142,12 +150,14 @@ protected:
                     PressByLetter(modal, MovesButton("BFullMove"));
                 }
                 // Each choice has a letter of its own; the last one taken is the one pressed.
-                for (const char* choice : {"RBSkipStockOperation", "RBAcceptMoveOnly", "RBAcceptAndMakeDocument"}) {
+                for (const char* choice :
+                     {"RBSkipStockOperation", "RBAcceptMoveOnly", "RBAcceptAndMakeDocument"}) {
                     auto& button = GuiTest::Child<QRadioButton>(modal, choice);
                     PressByLetter(modal, button);
                     ASSERT_TRUE(QTest::qWaitFor([&button] { return button.isChecked(); })) << choice;
                 }
-                QTimer::singleShot(0, window.get(), [this, &modal] { PressByLetter(modal, MovesButton("BOK")); });
+                QTimer::singleShot(0, window.get(),
+                                   [this, &modal] { PressByLetter(modal, MovesButton("BOK")); });
             },
             GuiTest::Press(QMessageBox::Yes),
             GuiTest::Press(QMessageBox::Ok),
@@ -160,8 +170,8 @@ protected:
     std::uint32_t InvoiceWhole()
     {
         std::uint32_t invoiceId = 0;
-        window->SetInvoicing(
-            Clientapp::SalesOrderInvoicing(server.recorder, settings, [&](Gxdataspace::TSaleDocument& invoice, QWidget&) {
+        window->SetInvoicing(Clientapp::SalesOrderInvoicing(
+            server.recorder, settings, [&](Gxdataspace::TSaleDocument& invoice, QWidget&) {
                 invoice.Header<"serial_no">().SetValue("FV/1/2026");
                 invoiceId = Clientcommons::TObjectStore(server.recorder).Insert(invoice);
                 return invoiceId;
@@ -264,7 +274,8 @@ TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndA
                 QTest::mouseClick(&MovesButton("BFullMove"), Qt::LeftButton);
                 EXPECT_EQ(CurrentMove(0), QStringLiteral("6"));
                 EXPECT_EQ(CurrentMove(1), QStringLiteral("5"));
-                QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"), Qt::LeftButton);
+                QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"),
+                                  Qt::LeftButton);
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("DispatchAndReturnWnd")));
                 // Pressed once this answer returned, so that the questions it opens are answered.
                 PressLater("BOK");
@@ -284,7 +295,8 @@ TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndA
         });
         Trigger("popDispatch");
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_TRUE(cut.startsWith(QStringLiteral("Przeznaczona do wydania ilość niektórych towarów"))) << cut.toStdString();
+        EXPECT_TRUE(cut.startsWith(QStringLiteral("Przeznaczona do wydania ilość niektórych towarów")))
+            << cut.toStdString();
         ASSERT_NO_FATAL_FAILURE(Save());
     };
     const std::uint32_t id = NewOrder(host, 8);
@@ -323,7 +335,8 @@ TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndA
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(StockOf(ProductA), 5);
     EXPECT_EQ(Item(0).Prop<"dispatched_qty">().GetValue(), 5);
-    EXPECT_EQ(Item(0).Prop<"status">().GetValue(), static_cast<std::uint32_t>(settings.OrderItemReturnedStatus));
+    EXPECT_EQ(Item(0).Prop<"status">().GetValue(),
+              static_cast<std::uint32_t>(settings.OrderItemReturnedStatus));
     EXPECT_EQ(InventoryDocuments(), 1) << "the return made no document";
     // What the return stored asks nothing before Cancel, which answers OK.
     window->reject();
@@ -380,7 +393,8 @@ TEST_F(OrderMovesOverKvserver, ADispatchWhoseNoteDateIsRefusedMovesNothing)
     QString refusal;
     GuiTest::AnswerModals({
         [&](QWidget& modal) {
-            QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"), Qt::LeftButton);
+            QTest::mouseClick(&GuiTest::Child<QRadioButton>(modal, "RBAcceptAndMakeDocument"),
+                              Qt::LeftButton);
             QTest::mouseClick(&MovesButton("BFullMove"), Qt::LeftButton);
             PressLater("BOK");
         },
