@@ -1270,8 +1270,9 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
             EXPECT_EQ(list.model()->index(1, 5).data().toString(),
                       QStringLiteral("Hurtownia Świętokrzyska S.A."));
             EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BVisualize").isEnabled());
+            // The first row, wherever the focus coming back from the progress left the current one.
             list.setFocus();
-            QTest::keyClick(&list, Qt::Key_Down);
+            QTest::keyClick(&list, Qt::Key_Home, Qt::ControlModifier);
             if (list.selectionModel()->selectedRows().isEmpty())
                 QTest::keyClick(&list, Qt::Key_Space);
             ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
