@@ -246,7 +246,8 @@ TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurch
     ASSERT_NO_FATAL_FAILURE(TypeCycle());
     ASSERT_NO_FATAL_FAILURE(PickPurchasers());
     auto& pages = Part<QTabWidget>("PGC");
-    EXPECT_EQ(pages.tabText(pages.indexOf(&Part<QWidget>("TSCustomers"))), QStringLiteral("Nabywcy (3)"));
+    EXPECT_EQ(pages.tabText(pages.indexOf(&Part<QWidget>("TSCustomers"))), QStringLiteral("&Nabywcy (3)"))
+        << "the count follows the rows, the tab keeps its letter";
     EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("InvoiceCycleWndPurchasers")));
     pages.setCurrentWidget(&Part<QWidget>("TSInvoice"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("InvoiceCycleWnd")));
