@@ -3,9 +3,11 @@
 // it is, every shown check box has a letter, no two shown texts of the window share one (nor with
 // the focus in the items grid, whose Słownik... is Alt+S), and Save is Alt+Z in all of them.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
+#include "testsupport/client/LetterWalk.h"
 #include "testsupport/client/ShownMnemonics.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
@@ -71,6 +73,51 @@ TEST_P(DocumentMnemonicsOverKvserver, EveryLabelsLetterReachesItsFieldAndNoLette
 INSTANTIATE_TEST_SUITE_P(Families, DocumentMnemonicsOverKvserver,
                          testing::Values("ANewVAT", "ANewCrt", "ANewGDN", "ANewGRN", "ANewOrder", "ANewKP",
                                          "ANewKW", "ANewReminder", "ANewInterestNote", "ANewAccountingNote"));
+
+// Walks the editor's letters over its pages and its focus (testsupport/client/LetterWalk.h); a
+// window before the editor (the correction's kind) is passed by Enter.
+struct TWalkLetters
+{
+    bool& editorWalked;
+
+    void operator()(QWidget& modal) const
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        if (modal.findChild<QPushButton*>(QStringLiteral("BSave")) == nullptr) {
+            GuiTest::AnswerModals({*this});
+            QTest::keyClick(&modal, Qt::Key_Return);
+            return;
+        }
+        editorWalked = true;
+        GuiTest::ExpectLettersHold(modal, modal.objectName());
+        if (auto* dialog = qobject_cast<QDialog*>(&modal))
+            dialog->reject();
+    }
+};
+
+class DocumentLettersOverKvserver : public TWindowsOverKvserver,
+                                    public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DocumentLettersOverKvserver, EveryLetterIsOneOfAKindActsAndStaysOverThePagesAndTheFocus)
+{
+    bool walked = false;
+    QAction* command = mainWindow->Action(GetParam());
+    ASSERT_NE(command, nullptr);
+    GuiTest::AnswerModals({TWalkLetters{walked}});
+    command->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(walked) << "no editor opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DocumentLettersOverKvserver,
+                         testing::Values("ANewVAT", "ANewVATMP", "ANewVATRR", "ANewCrt", "ANewProForma",
+                                         "ANewReceipt", "ANewInternal", "ANewMargin", "ANewKP", "ANewKW",
+                                         "ANewRemittanceForm", "ANewReminder", "ANewDemand",
+                                         "ANewInterestNote", "ANewAccountingNote", "ANewGDN", "ANewGDNCrt",
+                                         "ANewGRN", "ANewGRNCrt", "ANewFiscalReceipt", "ANewDraft",
+                                         "ANewEstimate", "ANewOffer", "ANewOrder", "ANewNote"));
 
 } // namespace
 } // namespace DocumentMnemonics
