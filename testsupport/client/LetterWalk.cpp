@@ -143,6 +143,42 @@ std::vector<THolder> ShownTexts(QWidget& window, QWidget& scope)
     return texts;
 }
 
+// Whether the widget lies on one page of a stack of pages inside window.
+bool InsidePage(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &window;
+         parent = parent->parentWidget()) {
+        if (const auto* pages = qobject_cast<const QStackedWidget*>(parent);
+            pages != nullptr && pages->count() > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The letters the texts on the hidden pages of window hold.
+QString HiddenPagesLetters(QWidget& window, QWidget& scope)
+{
+    QString letters;
+    const auto hold = [&](const QWidget& widget, const QString& text) {
+        if (widget.window() == &scope && !widget.isVisibleTo(&scope) && InsidePage(widget, window)) {
+            letters += LetterOf(text);
+        }
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (IsPlain(*label) && label->buddy() != nullptr) {
+            hold(*label, label->text());
+        }
+    }
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        hold(*box, box->title());
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        hold(*button, button->text());
+    }
+    return letters;
+}
+
 // The shortcut events an Alt press sends, swallowed where acting on them would run a command.
 class TShortcutCatch : public QObject
 {
@@ -428,12 +464,17 @@ private:
                 owners.emplace(letter, holder.Who());
             }
         }
+        // What every page shows keeps off the letters a hidden page's texts hold: they are not free
+        // for it.
+        const QString pagesHold = HiddenPagesLetters(FWindow, FScope);
         for (const THolder& holder : shown) {
             if (!holder.Letter().isNull() || !TakesALetter(holder) || !Acts(holder)) {
                 continue;
             }
+            const bool everyPage = !InsidePage(*holder.widget, FWindow);
             for (const QChar free : WithoutMnemonic(holder.text).toLower()) {
-                if (free >= QLatin1Char('a') && free <= QLatin1Char('z') && !owners.contains(free)) {
+                if (free >= QLatin1Char('a') && free <= QLatin1Char('z') && !owners.contains(free) &&
+                    !(everyPage && pagesHold.contains(free))) {
                     Fail(where, QStringLiteral("%1 has no letter, though %2 is free").arg(holder.Who(), free),
                          holder.Who() + QStringLiteral(" has no letter"));
                     break;

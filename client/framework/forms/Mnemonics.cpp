@@ -179,19 +179,6 @@ bool WasSeen(const QObject& widget, int tab)
     return widget.property(("kvMnemonicSeen" + QByteArray::number(tab)).constData()).toBool();
 }
 
-// Whether the text lies on one page of a stack of pages inside window.
-bool InsidePage(const QObject& text, const QWidget& window)
-{
-    for (const QObject* parent = text.parent(); parent != nullptr && parent != &window;
-         parent = parent->parent()) {
-        if (const auto* pages = qobject_cast<const QStackedWidget*>(parent);
-            pages != nullptr && pages->count() > 1) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Set on a stack of pages (a tab widget's too) whose page changes give its window's letters again.
 const char* const FollowsPageProperty = "kvMnemonicsFollowPage";
 
@@ -499,39 +486,26 @@ void GiveMnemonics(QWidget& window)
     for (const TText& text : texts) {
         SetShown(*text.field.widget, text.field.tab, text.shown && onScreen);
     }
-    // What every page shows (the tabs, the window's buttons) takes its letters ahead of a page's
-    // texts, which share the rest: a letter is one of a kind over all the pages.
-    enum TTier { EveryPage, OnePage, Tiers };
-    std::vector<TField> ranked[Tiers][Ranks];
+    std::vector<TField> ranked[Ranks];
     for (TText* text : open) {
         if (text->text != text->field.plain) {
             text->field.set(text->field.plain);
         }
         MarkGiven(text->field, text->field.plain);
-        const TTier tier = InsidePage(*text->field.widget, window) ? OnePage : EveryPage;
         if (text->rank == CommonButton && text->shown) {
-            ranked[tier][PushButton].push_back(text->field);
+            ranked[PushButton].push_back(text->field);
         } else if (text->rank && text->rank != CommonButton) {
-            ranked[tier][*text->rank].push_back(text->field);
+            ranked[*text->rank].push_back(text->field);
         }
     }
     // Among the buttons, a short text ("WZ") first: a longer one finds another letter more easily.
-    for (std::vector<TField>(&tier)[Ranks] : ranked) {
-        std::stable_sort(tier[PushButton].begin(), tier[PushButton].end(),
-                         [](const TField& a, const TField& b) {
-                             return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
-                         });
-    }
-    // A hidden field takes what the shown texts leave, wherever it lies.
+    std::stable_sort(ranked[PushButton].begin(), ranked[PushButton].end(),
+                     [](const TField& a, const TField& b) {
+                         return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
+                     });
     std::vector<TField> fields;
-    for (const bool hidden : {false, true}) {
-        for (std::vector<TField>(&tier)[Ranks] : ranked) {
-            for (int rank = 0; rank < Ranks; ++rank) {
-                if ((rank == HiddenField) == hidden) {
-                    fields.insert(fields.end(), tier[rank].begin(), tier[rank].end());
-                }
-            }
-        }
+    for (std::vector<TField>& rank : ranked) {
+        fields.insert(fields.end(), rank.begin(), rank.end());
     }
     MatchLetters(fields, taken, lent);
 }
