@@ -33,7 +33,8 @@ using BenchHttp::FormPost;
 
 std::string LoginForm(const std::string& login, const std::string& password)
 {
-    return TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login + "&password=" + password + Version;
+    return TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login + "&password=" + password +
+           Version;
 }
 
 // The session id of a login's reply body; empty when it failed.
@@ -82,7 +83,7 @@ private:
     std::vector<std::thread> FThreads;
 };
 
-std::unique_ptr<THostileLoad> StartLoad(int kind, int port)
+std::unique_ptr<THostileLoad> StartLoad(int hostile, int port)
 {
     const auto from = [port](const char* address) {
         return [port, address] { return std::make_unique<TRawConnection>(port, address); };
@@ -90,18 +91,22 @@ std::unique_ptr<THostileLoad> StartLoad(int kind, int port)
     const auto answered = [](TRawConnection& connection, const std::string& request) {
         return connection.Send(request) && connection.ReadReply(60s).Status != 0;
     };
-    switch (kind) {
+    switch (hostile) {
     case 1:
         return std::make_unique<THostileLoad>(
             64,
-            [answered, n = std::make_shared<std::atomic<long>>(0)](std::unique_ptr<TRawConnection>& connection) {
+            [answered,
+             n = std::make_shared<std::atomic<long>>(0)](std::unique_ptr<TRawConnection>& connection) {
                 return answered(*connection, FormPost(LoginForm("guess" + std::to_string(++*n), "x")));
             },
             from("127.0.0.2"));
     case 2: {
         const std::string bad = FormPost(TestSupport::ActionForm(999) + "&note=" + std::string(20000, 'x'));
         return std::make_unique<THostileLoad>(
-            16, [answered, bad](std::unique_ptr<TRawConnection>& connection) { return answered(*connection, bad); },
+            16,
+            [answered, bad](std::unique_ptr<TRawConnection>& connection) {
+                return answered(*connection, bad);
+            },
             from("127.0.0.2"));
     }
     case 3: {
@@ -132,7 +137,10 @@ std::unique_ptr<THostileLoad> StartLoad(int kind, int port)
         const std::string load = FormPost("action=6&objecttype=1&mode=0&listcount=1&id=" + ids +
                                           "&sessionid=" + SessionOf(login.ReadReply(60s).Body));
         return std::make_unique<THostileLoad>(
-            4, [answered, load](std::unique_ptr<TRawConnection>& connection) { return answered(*connection, load); },
+            4,
+            [answered, load](std::unique_ptr<TRawConnection>& connection) {
+                return answered(*connection, load);
+            },
             from("127.0.0.2"));
     }
     default:

@@ -7,13 +7,16 @@ drifts unseen when the server renumbers. Flagged are constants named as such ids
 number literals (`constexpr std::uint32_t ListQuery = 16;`, `HiddenColumns[] = {421, 432}`), and
 number literals handed where such an id goes (`SetQueryId(17)`, `KeyColumn = 461`,
 `GetQueryId(), 25u`, `documentType == 7`), numbered labels of a switch on a document kind or an
-object type (`switch (documentKind) { case 17: ...`), and names paired with numbers in a table of
+object type (`switch (documentKind) { case 17: ...`), names paired with numbers in a table of
 kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `kinds[] = {{"ANewVAT", "VAT", 1}, ...}`,
-`for (const auto& [name, kind] : {...})`):
+`for (const auto& [name, kind] : {...})`, `{1, "CrtVAT"}` in a table iterated as
+`[kind, key] : keys`), sets of kinds by number (`Kinds({1, 2, 5})`, `In(kind, Range(18, 21))`) and
+kinds numbered as enumerators or constants (`enum ... { OrderKind = 23, ...}`,
+`static constexpr std::uint32_t Kind = 23;`):
 the kinds' tables (shared/protocol/DocumentKindTable.h and the client's) hold what a kind is.
 Widget positions (`int` columns of a grid) and counts are no protocol ids. The server, the
-manager and the shared code define the ids, so only their kinds' switches and tables are checked
-there. Exit code 0 when none is left, 1 with one line per id otherwise.
+manager, the shared code, the tests' support and the benchmarks define or stand in for the ids, so
+only the kinds' rules (switches, tables, sets, enumerators and constants) are checked there. Exit code 0 when none is left, 1 with one line per id otherwise.
 """
 
 import argparse
@@ -22,9 +25,11 @@ import re
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
-# Every rule holds in FOLDERS, the switches' and tables' rules in BLOCK_FOLDERS too.
+# Every rule holds in FOLDERS, the kinds' rules in KIND_FOLDERS too: together every folder of the
+# project's own sources (the vendored ones define no kinds).
 FOLDERS = ("client",)
-BLOCK_FOLDERS = ("manager", "server", "shared")
+KIND_FOLDERS = ("bench", "firewall", "manager", "server", "shared", "testsupport")
+VENDORED = ("third_party",)
 
 # 0 stands for "none" or "any" wherever an id goes, so it is no id.
 NUMBER = r"(?:[1-9]\d*|0\d+)[uUlL]*"
@@ -55,6 +60,15 @@ RULES = [
     ("a document kind by number",
      re.compile(rf"\b((?:d|D)ocumentType(?:\(\))?|(?:Get)?DocumentKind\(\))\s*[!=]=\s*{NUMBER}\b")),
 ]
+# A set of kinds by number: a kind set's builder handed numbers, or a range of numbers on a line that
+# names a kind; (what, pattern, what the line names).
+KIND_RULES = [
+    ("a kind constant by number",
+     re.compile(rf"\bconst(?:expr)?\s+{ID_TYPE}\s+(\w*Kind)\s*=\s*{NUMBER}\s*;"), re.compile("")),
+    ("a kind set by number", re.compile(rf"\b(\w*Kinds)\s*\(\s*\{{\s*{NUMBER}\s*[,}}]"), re.compile("")),
+    ("a kind set by number", re.compile(rf"\b(Range)\s*\(\s*{ANY_NUMBER}\s*,\s*{NUMBER}\s*\)"),
+     re.compile(r"\b(?:[Kk]inds?|\w*Kinds\s*\()")),
+]
 COMMENT = re.compile(r"//.*$")
 
 # Blocks whose numbers are kinds or type ids: the body of a switch on a document kind or an object
@@ -62,9 +76,17 @@ COMMENT = re.compile(r"//.*$")
 KIND_SWITCH = re.compile(r"\bswitch\s*\(([^;{]*?(?:[Dd]ocument_?(?:[Tt]ype|[Kk]ind)|\b[Kk]ind\b|[Tt]ype_?[Ii]d)"
                          r"[^;{]*?)\)\s*\{")
 KIND_TABLE = re.compile(r"(?:\b(\w*(?:[Kk]ind|Document)s?\w*)\s*\[\d*\]\s*=\s*|\[\s*\w+\s*,\s*(kind)\s*\]\s*:\s*)\{")
+NAMES_AND_NUMBER = re.compile(rf"\{{\s*(?:\"[^\"]*\"\s*,\s*)+{NUMBER}\s*\}}")
+# A table iterated as kinds, braced in place or named (`for (const auto& [kind, key] : keys)`), whose
+# pairs are kinds by number either way round.
+KIND_ITERATION = re.compile(r"\[\s*(?:\w+\s*,\s*kind|kind\s*,\s*\w+)\s*\]\s*:\s*(?:(\{)|(\w+)\s*\))")
+NUMBER_AND_NAME = re.compile(rf"\{{\s*{NUMBER}\s*,\s*\"")
+# An enumeration, whose enumerators named as kinds take no number.
+ENUMERATION = re.compile(r"\benum\b(?:\s+(?:class|struct))?(?:\s+(\w+))?\s*(?::\s*[\w:]+\s*)?\{")
 BLOCK_RULES = [
     ("a kind or type switch by number", KIND_SWITCH, re.compile(rf"\bcase\s+{NUMBER}\s*:")),
-    ("a kind table by number", KIND_TABLE, re.compile(rf"\{{\s*(?:\"[^\"]*\"\s*,\s*)+{NUMBER}\s*\}}")),
+    ("a kind table by number", KIND_TABLE, NAMES_AND_NUMBER),
+    ("a kind enumerator by number", ENUMERATION, re.compile(rf"\b\w*Kind\s*=\s*{NUMBER}\s*[,}}]")),
 ]
 
 
@@ -81,21 +103,32 @@ def block_end(code, start):
     return at
 
 
+def numbers_in_block(code, body_start, what, name, number):
+    """(line number, what, name) of every match of number in the block that starts at body_start."""
+    return [(code.count("\n", 0, match.start()) + 1, what, name)
+            for match in number.finditer(code, body_start, block_end(code, body_start))]
+
+
 def block_problems_in(code):
-    """(line number, what, name) of every number in a kind's switch or table."""
+    """(line number, what, name) of every number in a kind's switch, table or enumeration."""
     found = []
     for what, opening, number in BLOCK_RULES:
         for block in opening.finditer(code):
-            name = " ".join(next(group for group in block.groups() if group).split())
-            body_start = block.end()
-            for match in number.finditer(code, body_start, block_end(code, body_start)):
-                found.append((code.count("\n", 0, match.start()) + 1, what, name))
+            name = " ".join(next((group for group in block.groups() if group), "enum").split())
+            found.extend(numbers_in_block(code, block.end(), what, name, number))
+    for iteration in KIND_ITERATION.finditer(code):
+        inline, table = iteration.groups()
+        starts = ([iteration.end()] if inline else
+                  [definition.end() for definition in
+                   re.finditer(rf"\b{table}\s*(?:\[\d*\]\s*)?(?:=\s*)?\{{", code[:iteration.start()])])
+        for start in starts:
+            found.extend(numbers_in_block(code, start, "a kind table by number", table or "kind", NUMBER_AND_NAME))
     return found
 
 
 def sources(root):
     """(path, whether every rule holds there) of every source in the checked folders."""
-    for folder, every_rule in [(folder, True) for folder in FOLDERS] + [(folder, False) for folder in BLOCK_FOLDERS]:
+    for folder, every_rule in [(folder, True) for folder in FOLDERS] + [(folder, False) for folder in KIND_FOLDERS]:
         for directory, subfolders, files in os.walk(os.path.join(root, folder)):
             subfolders.sort()
             for name in sorted(files):
@@ -105,14 +138,19 @@ def sources(root):
 
 def problems_in(text, every_rule=True):
     """(line number, what, name) of every numbered id in one source text; with every_rule False
-    only those in the kinds' switches and tables."""
+    only those of the kinds' rules."""
     found = []
     lines = [COMMENT.sub("", line) for line in text.splitlines()]
-    if every_rule:
-        for number, code in enumerate(lines, start=1):
-            for what, pattern in RULES:
+    for number, code in enumerate(lines, start=1):
+        rules = [(what, pattern, None) for what, pattern in RULES] if every_rule else []
+        # A kind's constant is an id's constant too where every rule holds: listed once.
+        starts = set()
+        for what, pattern, names in KIND_RULES + rules:
+            if names is None or names.search(code):
                 for match in pattern.finditer(code):
-                    found.append((number, what, match.group(1)))
+                    if match.start() not in starts:
+                        starts.add(match.start())
+                        found.append((number, what, match.group(1)))
     found.extend(block_problems_in("\n".join(lines)))
     return sorted(found)
 

@@ -385,7 +385,7 @@ QWidget* TManagerMainWindow::MakeRegonTab()
                             "Udostępnij wyszukiwanie w Wykazie podatników VAT na stanowiskach roboczych",
                             CBEnableVatRegisterSearch));
     layout->addWidget(group("Wyszukiwanie kursów walut NBP:", "CBEnableCurrencySearch",
-                            "Udostępnij wyszukiwanie kusów walut NBP na stanowiskach roboczych",
+                            "Udostępnij wyszukiwanie kursów walut NBP na stanowiskach roboczych",
                             CBEnableCurrencySearch));
     layout->addStretch();
     for (QCheckBox* box :

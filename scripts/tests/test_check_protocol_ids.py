@@ -1,7 +1,8 @@
 """Tests of check_protocol_ids.py: the client writes no numbered id, no program numbers a kind's
-switch or table; planted ones are listed."""
+switch, table, set or enumerator; planted ones are listed."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -46,6 +47,18 @@ CASES = [
     ("constexpr std::uint32_t HiddenColumns[] = {CustomerIdColumn, PayerColumn};", None),
     ("    frame.KeyColumn = 461; // a comment naming SetQueryId(17)", "KeyColumn"),
     ("    // Query.SetQueryId(17);", None),
+    # Sets of kinds by number; ranges of other things and sets by name are none.
+    ("constexpr std::uint32_t SaleWithOrder = Kinds({1, 2, 5, 6, 23});", "Kinds"),
+    ("bool IsInventoryDocumentType(TDocumentType kind) { return In(kind, Range(18, 21)); }", "Range"),
+    ("constexpr std::uint32_t Sale = InvoiceKinds({4});", "InvoiceKinds"),
+    ("constexpr std::uint32_t Sale = Kinds({Kind::Vat, Kind::VatMp});", None),
+    ("INSTANTIATE_TEST_SUITE_P(EveryOlderTag, GxSchemaOlderDatabase, testing::Range(1, 20));", None),
+    # A class's kind by number, listed once although it is an id's constant too; by name none.
+    ("    static constexpr std::uint32_t CorrectionKind = 19;", "CorrectionKind"),
+    ("    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Order);", None),
+    ("inline constexpr int CustomerRecordKind = 1;", None),
+    ("    box->setRange(1, 3); // the kind of box", None),
+    ("    {\"LOCALIZATION\", \"GUILanguage\", &S::GUILanguage, Range(0, 1, 0)},", None),
 ]
 
 # A block of code and the names the check reports in it, one per numbered label or pair.
@@ -69,6 +82,21 @@ BLOCK_CASES = [
     ("constexpr std::pair<const char*, std::uint32_t> NewActions[] = {{\"AAddNewDraft\", 1}};", []),
     ("constexpr std::pair<const char*, Kind> NewDocumentActions[] = {{\"ANewVAT\", Kind::Vat}};", []),
     ("switch (kind) {\n// case 3: the old numbering\ncase Kind::VatRr: break;\n}", []),
+    # Sets, enumerators and pairs of a table iterated as kinds.
+    ("return In(kind, Kinds({4}) | Range(10, 15) | Range(18, 22));", ["Kinds", "Range", "Range"]),
+    ("enum TDocumentKindFilter : std::uint32_t {\n    InterestNoteKind = 16,\n    OrderKind = 23,\n"
+     "    InvoiceKinds = Fieldnames::ComputedFieldId<\"invoice_kinds\">(),\n};",
+     ["TDocumentKindFilter", "TDocumentKindFilter"]),
+    ("enum class TNote { Kind = 17 };", ["TNote"]),
+    ("constexpr std::array<std::pair<std::uint32_t, const char*>, 2> keys{{{1, \"CrtVAT\"}, {9, \"CrtMargin\"}}};\n"
+     "for (const auto& [kind, key] : keys) {\n    if (kind == correctedKind) return key;\n}", ["keys", "keys"]),
+    ("for (const auto& [kind, key] : {std::pair{1u, \"CrtVAT\"}, std::pair{2u, \"CrtVATMP\"}}) {}", ["kind", "kind"]),
+    # Other enumerations, the "none" 0, other tables of numbers and texts are none.
+    ("enum class TXsdKind { XsdKindElement = 1, XsdKindAttribute = 2 };", []),
+    ("enum TCalc { SalaryKind = 0, Other = 1 };", []),
+    ("constexpr std::pair<int, const char*> Transports[] = {{1, \"Car\"}, {2, \"Boat\"}};", []),
+    ("constexpr std::pair<int, const char*> keys[] = {{1, \"A\"}};\nfor (const auto& [code, key] : keys) {}", []),
+    ("for (const auto& [kind, key] : {std::pair{Kind::Vat, \"CrtVAT\"}}) {}", []),
 ]
 
 
@@ -106,7 +134,7 @@ class CheckProtocolIdsTest(unittest.TestCase):
 
     def test_the_other_programs_are_checked_for_numbered_kinds_only(self):
         with tempfile.TemporaryDirectory() as root:
-            for folder in check_protocol_ids.BLOCK_FOLDERS:
+            for folder in check_protocol_ids.KIND_FOLDERS:
                 os.makedirs(os.path.join(root, folder, "documents"))
                 with open(os.path.join(root, folder, "documents", "Planted.cpp"), "w", encoding="utf-8") as planted:
                     planted.write("constexpr std::uint16_t TypeId = 28;\n"
@@ -115,7 +143,38 @@ class CheckProtocolIdsTest(unittest.TestCase):
             self.assertEqual(check_protocol_ids.check(root),
                              [os.path.join(folder, "documents", "Planted.cpp")
                               + ":5: a kind or type switch by number (kind): write its name"
-                              for folder in check_protocol_ids.BLOCK_FOLDERS])
+                              for folder in check_protocol_ids.KIND_FOLDERS])
+
+    def test_every_program_is_checked_for_kind_sets_enumerators_and_pairs(self):
+        planted = ("enum TFilter : std::uint32_t {\n    OrderKind = 23,\n};\n"
+                   "constexpr std::uint32_t Sale = Kinds({1, 2, 5, 6});\n"
+                   "const char* Key(std::uint32_t wanted)\n{\n"
+                   "    constexpr std::pair<std::uint32_t, const char*> keys[] = {{1, \"CrtVAT\"}};\n"
+                   "    for (const auto& [kind, key] : keys)\n        if (kind == wanted)\n            return key;\n"
+                   "    return nullptr;\n}\n"
+                   "static constexpr std::uint32_t Kind = 23;\n")
+        with tempfile.TemporaryDirectory() as root:
+            folders = check_protocol_ids.FOLDERS + check_protocol_ids.KIND_FOLDERS
+            for folder in folders:
+                os.makedirs(os.path.join(root, folder, "kinds"))
+                with open(os.path.join(root, folder, "kinds", "Planted.cpp"), "w", encoding="utf-8") as source:
+                    source.write(planted)
+            expected = []
+            for folder in folders:
+                at = os.path.join(folder, "kinds", "Planted.cpp")
+                expected += [f"{at}:2: a kind enumerator by number (TFilter): write its name",
+                             f"{at}:4: a kind set by number (Kinds): write its name",
+                             f"{at}:7: a kind table by number (keys): write its name",
+                             f"{at}:13: a kind constant by number (Kind): write its name"]
+            self.assertEqual(check_protocol_ids.check(root), expected)
+            self.assertEqual(check_protocol_ids.main(["--root", root]), 1)
+
+    def test_every_folder_of_the_projects_sources_is_checked(self):
+        checked = set(check_protocol_ids.FOLDERS + check_protocol_ids.KIND_FOLDERS + check_protocol_ids.VENDORED)
+        tracked = subprocess.run(["git", "ls-files", "*.h", "*.hpp", "*.cpp"], cwd=ROOT, capture_output=True,
+                                 text=True, check=True).stdout.split()
+        folders = {path.split("/")[0] for path in tracked if "/" in path}
+        self.assertEqual(folders - checked, set())
 
 
 if __name__ == "__main__":

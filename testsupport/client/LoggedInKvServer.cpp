@@ -16,6 +16,13 @@ std::string TForwardingConnection::ExecuteText(const Datacore::TRequest& request
     return FTarget.ExecuteText(request);
 }
 
+std::vector<std::string> TForwardingConnection::ExecuteBatch(std::span<const Datacore::TRequest> batch)
+{
+    batches.push_back(batch.size());
+    requests.insert(requests.end(), batch.begin(), batch.end());
+    return FTarget.ExecuteBatch(batch);
+}
+
 TLoggedInKvServer::TLoggedInKvServer(const std::string& moreSettings) : FServer(moreSettings)
 {
     if (FServer.Port() == 0) {

@@ -16,13 +16,15 @@
 
 namespace ClientTest {
 
-// Passes each request to the logged-in connection and keeps a copy.
+// Passes each request to the logged-in connection and keeps a copy; a batch's requests are kept
+// one by one as well, and the batch's size in batches.
 class TForwardingConnection : public Clientcommons::TServerConnection
 {
 public:
     explicit TForwardingConnection(Clientcommons::TServerConnection& target) : FTarget(target) {}
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
     std::string ExecuteText(const Datacore::TRequest& request) override;
+    std::vector<std::string> ExecuteBatch(std::span<const Datacore::TRequest> batch) override;
     std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
     std::string ServerHost() const override { return FTarget.ServerHost(); }
     bool MaySendPassword() const override { return FTarget.MaySendPassword(); }
@@ -30,6 +32,7 @@ public:
     std::vector<Datacore::TRequest> RequestsOf(Protocol::TAction action, std::size_t since) const;
 
     std::vector<Datacore::TRequest> requests;
+    std::vector<std::size_t> batches;
 
 private:
     Clientcommons::TServerConnection& FTarget;

@@ -24,6 +24,12 @@ public:
         return lines;
     }
     std::string ExecuteText(const Datacore::TRequest& request) override { return FClient.ExecuteText(&request); }
+    std::vector<std::string> ExecuteBatch(std::span<const Datacore::TRequest> requests) override
+    {
+        std::vector<std::string> lines;
+        FClient.ExecuteBatch(lines, requests);
+        return lines;
+    }
     std::optional<Clientcommons::TSessionUser> User() const override { return std::nullopt; }
     std::string ServerHost() const override { return FClient.Settings().Host; }
 

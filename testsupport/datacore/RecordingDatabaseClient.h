@@ -1,7 +1,8 @@
 #pragma once
 
-// A connection for tests: every post is recorded with the request it carried, and canned replies
-// are replayed in order, the way the real connection hands them over.
+// A connection for tests: every post is recorded with the request it carried (a batch post with
+// its queue, in batches), and canned replies are replayed in order, the way the real connection
+// hands them over.
 
 #include "shared/datacore/dictionaries/PublicDictionary.h"
 #include "shared/datacore/dictionaries/PublicList.h"
@@ -27,7 +28,10 @@ public:
 
     void Execute(std::string& stream, const Datacore::TRequest* request = nullptr) override
     {
-        posts.push_back(request ? *request : Request());
+        if (BatchMode())
+            batches.push_back(BatchQueue());
+        else
+            posts.push_back(request ? *request : Request());
         std::vector<std::string> lines;
         if (!m_replies.empty()) {
             lines = std::move(m_replies.front());
@@ -45,6 +49,7 @@ public:
     int PendingReplies() const { return static_cast<int>(m_replies.size()); }
 
     std::vector<Datacore::TRequest> posts;
+    std::vector<std::vector<Datacore::TRequest>> batches;
 
 private:
     void CutMeta(std::vector<std::string>& lines)

@@ -12,6 +12,8 @@
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/products/Product.h"
 
 #include <memory>
@@ -54,7 +56,7 @@ public:
     std::uint32_t stockItem = 0;
 };
 
-// A payment receipt (52) or remittance form (51): a document with a header.
+// A payment receipt or remittance form: a document with a header.
 class TTestPaymentDocument : public Gxdataspace::TBasicDocument
 {
 public:
@@ -118,8 +120,8 @@ public:
                 switch (typeId) {
                 case RowTypeId:
                     return std::make_unique<TTestRow>();
-                case 51:
-                case 52:
+                case Gxdataspace::TRemittanceForm::TypeId:
+                case Gxdataspace::TPaymentReceipt::TypeId:
                     return std::make_unique<TTestPaymentDocument>(static_cast<std::uint16_t>(typeId));
                 default:
                     return nullptr;

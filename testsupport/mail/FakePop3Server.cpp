@@ -2,7 +2,10 @@
 
 #include "testsupport/mail/FakeMailLine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace MailTest {
@@ -73,17 +76,36 @@ void TFakePop3Server::FailTopFor(const std::string& uid)
     FFailingTops.insert(uid);
 }
 
+bool TFakePop3Server::SendLines(TMailLine& line, const std::string& lines)
+{
+    const int pauseMs = FLinePauseMs;
+    if (pauseMs == 0) {
+        return line.WriteRaw(lines);
+    }
+    for (std::size_t at = 0; at < lines.size() && !FStopping;) {
+        const std::size_t end = std::min(lines.find("\r\n", at), lines.size() - 2) + 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        if (!line.WriteRaw(lines.substr(at, end - at))) {
+            return false;
+        }
+        at = end;
+    }
+    return true;
+}
+
 void TFakePop3Server::SendEndless(TMailLine& line, const std::string& pattern)
 {
-    if (!line.WriteRaw("+OK\r\n")) {
+    if (!SendLines(line, "+OK\r\n")) {
         return;
     }
     for (std::size_t number = 1; !FStopping;) {
+        // A dripping reply goes a line at a time, a fast one in large pieces.
+        const std::size_t pieceBytes = FLinePauseMs == 0 ? 64 * 1024 : 1;
         std::string piece;
-        while (piece.size() < 64 * 1024) {
+        while (piece.size() < pieceBytes) {
             piece += std::to_string(number++) + " " + pattern + "\r\n";
         }
-        if (!line.WriteRaw(piece)) {
+        if (!SendLines(line, piece)) {
             return;
         }
         FEndlessBytes += piece.size();
@@ -182,7 +204,7 @@ void TFakePop3Server::Talk(int client)
                     listing += entry(i) + "\r\n";
                 }
             }
-            line.WriteRaw(listing + ".\r\n");
+            SendLines(line, listing + ".\r\n");
         } else if (StartsWithNoCase(command, "TOP ")) {
             ++FTops;
             if (FEndless == TPop3Endless::Top) {
@@ -199,16 +221,20 @@ void TFakePop3Server::Talk(int client)
                 line.Write("-ERR Cannot read the headers");
                 continue;
             }
-            line.WriteRaw("+OK\r\n" + MultiLine(HeaderBlock(found->Data)));
+            SendLines(line, "+OK\r\n" + MultiLine(HeaderBlock(found->Data)));
         } else if (StartsWithNoCase(command, "RETR ")) {
             ++FRetrs;
+            if (FEndless == TPop3Endless::Retr) {
+                SendEndless(line, "endless message line");
+                return;
+            }
             const TFakeMessage* found = message(argument);
             if (found == nullptr) {
                 line.Write("-ERR No such message");
                 continue;
             }
-            line.WriteRaw("+OK " + std::to_string(found->Data.size()) + " octets\r\n" +
-                          MultiLine(found->Data));
+            SendLines(line,
+                      "+OK " + std::to_string(found->Data.size()) + " octets\r\n" + MultiLine(found->Data));
         } else if (StartsWithNoCase(command, "DELE ")) {
             if (message(argument) == nullptr) {
                 line.Write("-ERR No such message");

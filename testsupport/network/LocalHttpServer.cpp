@@ -45,6 +45,34 @@ std::vector<TLocalHttpServer::TPost> TLocalHttpServer::Posts() const
     return m_posts;
 }
 
+TRecordingRelay::TRecordingRelay(int serverPort)
+    : m_serverPort(serverPort), m_http([this](const httplib::Request& request, httplib::Response& response) {
+          httplib::Client server("127.0.0.1", m_serverPort);
+          const httplib::Result reply =
+              server.Post("/", request.body, request.get_header_value("Content-Type"));
+          const std::string body = reply ? reply->body : std::string();
+          {
+              const std::lock_guard guard(m_lock);
+              m_replies.push_back(body);
+          }
+          if (!reply) {
+              response.status = 502;
+              return;
+          }
+          response.status = reply->status;
+          response.set_content(body, reply->get_header_value("Content-Type"));
+          // No connection kept open to the relay: its end waits for none.
+          response.set_header("Connection", "close");
+      })
+{
+}
+
+std::vector<std::string> TRecordingRelay::Replies() const
+{
+    const std::lock_guard guard(m_lock);
+    return m_replies;
+}
+
 std::string FramedReply(const std::vector<std::string>& lines, const std::string& digestSuffix)
 {
     std::string text;

@@ -44,6 +44,25 @@ private:
     std::vector<TPost> m_posts;
 };
 
+// Stands between a client and a server on 127.0.0.1: each POST goes on to the server and its
+// reply comes back, both kept, so that a test sees the bodies that went over the wire.
+class TRecordingRelay
+{
+public:
+    explicit TRecordingRelay(int serverPort);
+
+    int Port() const { return m_http.Port(); }
+    std::vector<TLocalHttpServer::TPost> Posts() const { return m_http.Posts(); }
+    // The server's reply bodies, one for each post; empty for a post the server did not answer.
+    std::vector<std::string> Replies() const;
+
+private:
+    const int m_serverPort;
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_replies;
+    TLocalHttpServer m_http;
+};
+
 // Reply lines as the database server frames them: each followed by CR LF, then the MD5 digest of
 // that text without its blanks at both ends, with digestSuffix appended to damage it.
 std::string FramedReply(const std::vector<std::string>& lines, const std::string& digestSuffix = {});

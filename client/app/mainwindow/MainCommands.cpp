@@ -18,9 +18,9 @@ using R = Clientcommons::TRight;
 using Kind = Protocol::TDocumentKind;
 using std::string_view;
 
-TCommand Menu(string_view name, string_view parent, string_view polish, string_view english, R right = R::Anyone)
+TCommand Menu(string_view name, string_view parent, R right = R::Anyone)
 {
-    return {.Kind = K::Menu, .Name = name, .Parent = parent, .Polish = polish, .English = english, .Right = right};
+    return {.Kind = K::Menu, .Name = name, .Parent = parent, .Right = right};
 }
 
 TCommand Popup(string_view name, string_view sameAs = {})
@@ -34,25 +34,25 @@ TCommand Bar(string_view name)
 }
 
 // An action's row, without a body: Run and the invoice kinds' rows wire it.
-TCommand Act(string_view name, string_view parent, string_view polish, string_view english, R right = R::Anyone,
-             string_view shortcut = {}, string_view picture = {})
+TCommand Act(string_view name, string_view parent, R right = R::Anyone, string_view shortcut = {},
+             string_view picture = {})
 {
-    return {.Kind = K::Action, .Name = name, .Parent = parent, .Polish = polish, .English = english,
-            .Shortcut = shortcut, .Picture = picture, .Right = right};
+    return {.Kind = K::Action, .Name = name, .Parent = parent, .Shortcut = shortcut, .Picture = picture,
+            .Right = right};
 }
 
 // An action with a body.
-TCommand Run(string_view name, string_view parent, string_view polish, string_view english,
-             string_view shortcut = {}, string_view picture = {}, R right = R::Anyone)
+TCommand Run(string_view name, string_view parent, string_view shortcut = {}, string_view picture = {},
+             R right = R::Anyone)
 {
-    TCommand command = Act(name, parent, polish, english, right, shortcut, picture);
+    TCommand command = Act(name, parent, right, shortcut, picture);
     command.Wired = true;
     return command;
 }
 
-TCommand Calc(string_view name, string_view parent, string_view polish, string_view english, int kind)
+TCommand Calc(string_view name, string_view parent, int kind)
 {
-    TCommand command = Run(name, parent, polish, english);
+    TCommand command = Run(name, parent);
     command.Calculator = kind;
     return command;
 }
@@ -74,50 +74,37 @@ TCommand Button(string_view name, string_view bar, string_view action, R right =
 }
 
 // A tool button with a drop-down: the arrow opens it (the button runs action, or nothing yet
-// without one), or the whole button does. The captions are its hint.
-TCommand DropDown(string_view name, string_view bar, string_view polish, string_view english, string_view action,
-                  string_view popup, TButtonPopup mode, string_view picture, R right, bool wired)
+// without one), or the whole button does. Without an action its hint is its own text.
+TCommand DropDown(string_view name, string_view bar, string_view action, string_view popup, TButtonPopup mode,
+                  string_view picture, R right, bool wired)
 {
-    return {.Kind = K::ToolButton, .Name = name, .Parent = bar, .Polish = polish, .English = english,
-            .Picture = picture, .Right = right, .Wired = wired, .Target = action, .Popup = popup, .PopupMode = mode};
+    return {.Kind = K::ToolButton, .Name = name, .Parent = bar, .Picture = picture, .Right = right,
+            .Wired = wired, .Target = action, .Popup = popup, .PopupMode = mode};
 }
 
-// The invoice kinds, new (the kind's command of the kinds' table) and duplicate, in the order of
-// their menus; a row without a duplicate is a separator.
+// The invoice kinds in the order of their menus, a separator between the groups; the new and the
+// duplicate commands are the kinds' rows'.
 void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool duplicates)
 {
-    struct TKind
-    {
-        Kind DocumentKind{};
-        string_view Duplicate, Polish, English;
+    static const std::vector<std::vector<Kind>> groups = {
+        {Kind::Vat, Kind::VatMp, Kind::VatRr, Kind::Margin, Kind::Receipt},
+        {Kind::CorrectingInvoice, Kind::CorrectingNote},
+        {Kind::DailyReport, Kind::Internal},
+        {Kind::ProForma},
     };
-    static constexpr TKind kinds[] = {
-        {Kind::Vat, "ADuplicateVAT", "Faktura VAT", "VAT invoice"},
-        {Kind::VatMp, "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice"},
-        {Kind::VatRr, "ADuplicateVATRR", "Faktura VAT RR", "VAT RR invoice"},
-        {Kind::Margin, "ADuplicateMargin", "Faktura VAT marża", "Margin invoice"},
-        {Kind::Receipt, "ADuplicateReceipt", "Rachunek", "Receipt"},
-        {},
-        {Kind::CorrectingInvoice, "ADuplicateCrt", "Faktura korygująca", "Correcting invoice"},
-        {Kind::CorrectingNote, "ADuplicateNote", "Nota korygująca", "Correcting note"},
-        {},
-        {Kind::DailyReport, "ADuplicateDaily", "Raport dzienny", "Daily report"},
-        {Kind::Internal, "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice"},
-        {},
-        {Kind::ProForma, "ADuplicateProForma", "Faktura pro forma", "Pro forma"},
-    };
-    for (const TKind& kind : kinds) {
-        if (kind.Duplicate.empty()) {
+    for (const std::vector<Kind>& group : groups) {
+        if (&group != &groups.front()) {
             table.push_back(Sep(parent));
-            continue;
         }
-        const string_view newAction = Clientcommons::ClientKindRow(kind.DocumentKind).NewAction.Text;
-        TCommand command = Act(duplicates ? kind.Duplicate : newAction, parent, kind.Polish, kind.English, R::Invoicing);
-        const std::uint32_t code = Protocol::Code(kind.DocumentKind);
-        command.Wired = TInvoiceWindows::HasWindowForKind(code);
-        command.InvoiceKind = code;
-        command.Duplicate = duplicates;
-        table.push_back(command);
+        for (const Kind kind : group) {
+            const Clientcommons::TClientKindRow& row = Clientcommons::ClientKindRow(kind);
+            TCommand command = Act(duplicates ? row.DuplicateAction.Text : row.NewAction.Text, parent, R::Invoicing);
+            const std::uint32_t code = Protocol::Code(kind);
+            command.Wired = TInvoiceWindows::HasWindowForKind(code);
+            command.InvoiceKind = code;
+            command.Duplicate = duplicates;
+            table.push_back(command);
+        }
     }
 }
 
@@ -212,147 +199,127 @@ std::vector<TCommand> BuildTable()
     const auto add = [&t](std::initializer_list<TCommand> rows) { t.insert(t.end(), rows); };
 
     add({
-        Menu("MMOrders", "MainMenu", "&Zamówienia", "&Orders", R::Orders),
-        Menu("MMInvoices", "MainMenu", "&Fakturowanie", "&Invoicing", R::Invoicing),
-        Menu("MMInventory", "MainMenu", "&Magazyn", "Inve&ntory", R::Inventory),
-        Menu("MMAccountance", "MainMenu", "&Księgowość", "&Accountance", R::Accountance),
-        Menu("MMPayments", "MainMenu", "&Windykacja", "&Vindication", R::Vindication),
-        Menu("MMDictionaries", "MainMenu", "&Słowniki", "&Dictionaries"),
-        Menu("MMCalcs", "MainMenu", "K&alkulatory", "&Calculators"),
-        Menu("MMAdministration", "MainMenu", "A&dministracja", "Ad&ministration"),
-        Menu("MMView", "MainMenu", "W&idok", "Vi&ew"),
-        Run("ALogout", "MainMenu", "Wy&loguj", "&Logout"),
-        Run("AExit", "MainMenu", "Zak&ończ", "E&xit", "Ctrl+Q"),
-        Menu("MMHelp", "MainMenu", "&Pomoc", "&Help"),
+        Menu("MMOrders", "MainMenu", R::Orders),
+        Menu("MMInvoices", "MainMenu", R::Invoicing),
+        Menu("MMInventory", "MainMenu", R::Inventory),
+        Menu("MMAccountance", "MainMenu", R::Accountance),
+        Menu("MMPayments", "MainMenu", R::Vindication),
+        Menu("MMDictionaries", "MainMenu"),
+        Menu("MMCalcs", "MainMenu"),
+        Menu("MMAdministration", "MainMenu"),
+        Menu("MMView", "MainMenu"),
+        Run("ALogout", "MainMenu"),
+        Run("AExit", "MainMenu", "Ctrl+Q"),
+        Menu("MMHelp", "MainMenu"),
 
-        Run("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", {}, {}, R::Orders),
-        Run("ANewEstimate", "MMOrders", "Nowy kosztorys...", "New estimate...", {}, {}, R::Orders),
-        Run("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", {}, {}, R::Orders),
-        Run("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", {}, {}, R::Orders),
+        Run("ANewDraft", "MMOrders", {}, {}, R::Orders),
+        Run("ANewEstimate", "MMOrders", {}, {}, R::Orders),
+        Run("ANewOffer", "MMOrders", {}, {}, R::Orders),
+        Run("ANewOrder", "MMOrders", {}, {}, R::Orders),
         Sep("MMOrders"),
-        Run("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", {}, "orders",
-            R::Orders),
+        Run("AOrders", "MMOrders", {}, "orders", R::Orders),
         // The tool bars' new order of the kind the settings name.
-        Run("ANewOrderLike", {}, "Nowe zamówienie", "New order", {}, "neworder", R::Orders),
+        Run("ANewOrderLike", {}, {}, "neworder", R::Orders),
 
-        Menu("MMNewInvoice", "MMInvoices", "&Nowa faktura", "&New invoice"),
+        Menu("MMNewInvoice", "MMInvoices"),
     });
     AddInvoiceKinds(t, "MMNewInvoice", false);
-    add({Menu("MMNewDuplicate", "MMInvoices", "Nowy &duplikat", "New &duplicate")});
+    add({Menu("MMNewDuplicate", "MMInvoices")});
     AddInvoiceKinds(t, "MMNewDuplicate", true);
     add({
-        Menu("MMNewSlip", "MMInvoices", "Nowy dokument &kasowy", "New &payment document"),
-        Run("ANewKP", "MMNewSlip", "KP - dowód wpłaty", "Payment receipt (incoming)", {}, {}, R::Invoicing),
-        Run("ANewKW", "MMNewSlip", "KW - dowód wypłaty", "Payment receipt (outgoing)", {}, {}, R::Invoicing),
-        Run("ANewRemittanceForm", "MMNewSlip", "Polecenie przelewu", "Remittance form", {}, {}, R::Invoicing),
-        Run("ANewFiscalReceipt", "MMInvoices", "Nowy paragon fiskalny...", "New fiscal receipt...", {}, "fiscalreceipt",
-            R::Invoicing),
+        Menu("MMNewSlip", "MMInvoices"),
+        Run("ANewKP", "MMNewSlip", {}, {}, R::Invoicing),
+        Run("ANewKW", "MMNewSlip", {}, {}, R::Invoicing),
+        Run("ANewRemittanceForm", "MMNewSlip", {}, {}, R::Invoicing),
+        Run("ANewFiscalReceipt", "MMInvoices", {}, "fiscalreceipt", R::Invoicing),
         Sep("MMInvoices"),
-        Run("AInvoiceList", "MMInvoices", "Zapisane faktury...", "Saved invoices...", "Ctrl+L", "invoices",
-            R::Invoicing),
-        Run("ASlipList", "MMInvoices", "Zapisane dokumenty kasowe...", "Saved payment documents...", "Ctrl+D", {},
-            R::Invoicing),
-        Run("AFiscalReceiptList", "MMInvoices", "Zapisane paragony fiskalne...", "Saved fiscal receipts...", {}, {},
-            R::Invoicing),
+        Run("AInvoiceList", "MMInvoices", "Ctrl+L", "invoices", R::Invoicing),
+        Run("ASlipList", "MMInvoices", "Ctrl+D", {}, R::Invoicing),
+        Run("AFiscalReceiptList", "MMInvoices", {}, {}, R::Invoicing),
         Sep("MMInvoices"),
-        Run("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", {}, {}, R::Invoicing),
+        Run("ACyclicInvoices", "MMInvoices", {}, {}, R::Invoicing),
         Sep("MMInvoices"),
-        Menu("MMKsef", "MMInvoices", "KS&eF", "KS&eF"),
-        Run("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication...", {}, {}, R::Invoicing),
-        Run("ARestoreKsef2Auth", "MMKsef", "Przywróć zapisane uwierzytelnienie...", "Restore saved authentication...", {},
-            {}, R::Invoicing),
+        Menu("MMKsef", "MMInvoices"),
+        Run("ANewKsef2Auth", "MMKsef", {}, {}, R::Invoicing),
+        Run("ARestoreKsef2Auth", "MMKsef", {}, {}, R::Invoicing),
         Sep("MMKsef"),
-        Run("AWipeKsef2Auth", "MMKsef", "Usuń dane uwierzytelnienia", "Clear authentication data", {}, {}, R::Invoicing),
-        Run("ARevokeKsef2Auth", "MMKsef", "Unieważnij uwierzytelnienie", "Revoke authentication", {}, {}, R::Invoicing),
+        Run("AWipeKsef2Auth", "MMKsef", {}, {}, R::Invoicing),
+        Run("ARevokeKsef2Auth", "MMKsef", {}, {}, R::Invoicing),
         Sep("MMKsef"),
-        Run("AKsef2InvoicesMetadata", "MMKsef", "Faktury wysłane i odebrane...", "Sent and received invoices...", {}, {},
-            R::Invoicing),
+        Run("AKsef2InvoicesMetadata", "MMKsef", {}, {}, R::Invoicing),
 
-        Run("AStockProductsList", "MMInventory", "Zapisane towary...", "Saved products...", "Ctrl+M", {}, R::Inventory),
-        Run("AStockTaking", "MMInventory", "Inwentaryzacja...", "Stocktaking...", {}, {}, R::Inventory),
+        Run("AStockProductsList", "MMInventory", "Ctrl+M", {}, R::Inventory),
+        Run("AStockTaking", "MMInventory", {}, {}, R::Inventory),
         Sep("MMInventory"),
-        Menu("MMNewInventoryDocument", "MMInventory", "&Nowy dokument magazynowy", "&New inventory document"),
-        Run("ANewGDN", "MMNewInventoryDocument", "WZ...", "GDN...", {}, {}, R::Inventory),
-        Run("ANewGDNCrt", "MMNewInventoryDocument", "Korekta WZ...", "GDN correction...", {}, {}, R::Inventory),
-        Run("ANewGRN", "MMNewInventoryDocument", "PZ...", "GRN...", {}, {}, R::Inventory),
-        Run("ANewGRNCrt", "MMNewInventoryDocument", "Korekta PZ...", "GRN correction...", {}, {}, R::Inventory),
-        Run("AInventoryDocumentsList", "MMInventory", "Zapisane dokumenty magazynowe...", "Saved inventory documents...",
-            "Ctrl+G", "inventory", R::Inventory),
+        Menu("MMNewInventoryDocument", "MMInventory"),
+        Run("ANewGDN", "MMNewInventoryDocument", {}, {}, R::Inventory),
+        Run("ANewGDNCrt", "MMNewInventoryDocument", {}, {}, R::Inventory),
+        Run("ANewGRN", "MMNewInventoryDocument", {}, {}, R::Inventory),
+        Run("ANewGRNCrt", "MMNewInventoryDocument", {}, {}, R::Inventory),
+        Run("AInventoryDocumentsList", "MMInventory", "Ctrl+G", "inventory", R::Inventory),
         Sep("MMInventory"),
-        Run("ASuppliesList", "MMInventory", "Dostawy...", "Supplies..."),
+        Run("ASuppliesList", "MMInventory"),
 
-        Run("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", {}, {}, R::Accountance),
-        Menu("MMJpk", "MMAccountance", "&Jednolity Plik Kontrolny", "&Standard Audit File for Tax", R::Accountance),
-        Run("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", {}, {}, R::Accountance),
-        Run("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", {}, {}, R::Accountance),
+        Run("ASalesRegister", "MMAccountance", {}, {}, R::Accountance),
+        Menu("MMJpk", "MMAccountance", R::Accountance),
+        Run("AJpkFa", "MMJpk", {}, {}, R::Accountance),
+        Run("AJpkV7", "MMJpk", {}, {}, R::Accountance),
         Sep("MMAccountance"),
-        Run("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", {}, {},
-            R::Accountance),
-        Run("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...", {},
-            "accountingnotes", R::Accountance),
+        Run("ANewAccountingNote", "MMAccountance", {}, {}, R::Accountance),
+        Run("AAccountingNotesList", "MMAccountance", {}, "accountingnotes", R::Accountance),
 
-        Menu("MMNewPaymentDocument", "MMPayments", "&Nowy dokument", "&New document"),
-        Run("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...", {}, {},
-            R::Vindication),
-        Run("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", {}, {},
-            R::Vindication),
+        Menu("MMNewPaymentDocument", "MMPayments"),
+        Run("ANewReminder", "MMNewPaymentDocument", {}, {}, R::Vindication),
+        Run("ANewDemand", "MMNewPaymentDocument", {}, {}, R::Vindication),
         Sep("MMNewPaymentDocument"),
-        Run("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", {}, {},
-            R::Vindication),
+        Run("ANewInterestNote", "MMNewPaymentDocument", {}, {}, R::Vindication),
         Sep("MMPayments"),
-        Run("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
-            "Ctrl+T", "reminders", R::Vindication),
-        Run("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", "Ctrl+N",
-            "interestnotes", R::Vindication),
+        Run("AReminders", "MMPayments", "Ctrl+T", "reminders", R::Vindication),
+        Run("AInterestNotes", "MMPayments", "Ctrl+N", "interestnotes", R::Vindication),
 
-        Run("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", "Ctrl+K", "customers",
-            R::AnyDepartment),
-        Run("AProductList", "MMDictionaries", "Zapisane towary...", "Saved products...", "Ctrl+P", "products",
-            R::ProductDepartments),
-        Run("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", "Ctrl+W"),
+        Run("ARecipientList", "MMDictionaries", "Ctrl+K", "customers", R::AnyDepartment),
+        Run("AProductList", "MMDictionaries", "Ctrl+P", "products", R::ProductDepartments),
+        Run("ACurrencies", "MMDictionaries", "Ctrl+W"),
         Sep("MMDictionaries"),
-        Run("APriceLists", "MMDictionaries", "Cenniki...", "Price lists...", {}, {}, R::ProductDepartments),
+        Run("APriceLists", "MMDictionaries", {}, {}, R::ProductDepartments),
 
-        Calc("ACCSalary", "MMCalcs", "Wynagrodzenia z umów cywilnoprawnych...", "Civil law wages...", 2),
-        Calc("ALCSalary", "MMCalcs", "Wynagrodzenia ze stosunku pracy...", "Labour law wages...", 1),
+        Calc("ACCSalary", "MMCalcs", 2),
+        Calc("ALCSalary", "MMCalcs", 1),
         Sep("MMCalcs"),
-        Calc("ACInterest", "MMCalcs", "Odsetki ustawowe...", "Statutory interest...", 4),
-        Calc("ATInterest", "MMCalcs", "Odsetki podatkowe...", "Tax interest...", 3),
-        Calc("AMInterest", "MMCalcs", "Odsetki handlowe...", "Commercial interest...", 11),
-        Calc("ANInterest", "MMCalcs", "Odsetki umowne...", "Contract interest...", 12),
+        Calc("ACInterest", "MMCalcs", 4),
+        Calc("ATInterest", "MMCalcs", 3),
+        Calc("AMInterest", "MMCalcs", 11),
+        Calc("ANInterest", "MMCalcs", 12),
         Sep("MMCalcs"),
-        Calc("ADepreciation", "MMCalcs", "Amortyzacja (PIT/CIT)...", "Depreciation (PIT/CIT)...", 5),
-        Calc("ACurrenciesCalc", "MMCalcs", "Waluty...", "Currencies...", 7),
-        Calc("AMileage", "MMCalcs", "Kilometrówka...", "Mileage allowance...", 8),
+        Calc("ADepreciation", "MMCalcs", 5),
+        Calc("ACurrenciesCalc", "MMCalcs", 7),
+        Calc("AMileage", "MMCalcs", 8),
         Sep("MMCalcs"),
-        Calc("AVat", "MMCalcs", "VAT netto-brutto...", "VAT net-gross...", 19),
+        Calc("AVat", "MMCalcs", 19),
         Sep("MMCalcs"),
-        Calc("AVerifier", "MMCalcs", "Walidatory NIP/REGON/PESEL...", "NIP/REGON/PESEL validators...", 6),
-        Calc("AViesVerifier", "MMCalcs", "Walidator VIES...", "VIES validator...", 14),
+        Calc("AVerifier", "MMCalcs", 6),
+        Calc("AViesVerifier", "MMCalcs", 14),
 
-        Run("AUsers", "MMAdministration", "Użytkownicy...", "Users...", {}, {}, R::Administrator),
-        Run("ACustomerAssistants", "MMAdministration", "Osoby prowadzące zamówienia...", "Orders leading persons...",
-            {}, {}, R::Administrator),
-        Run("AHistory", "MMAdministration", "Historia...", "History...", {}, {}, R::Administrator),
-        Run("ACurrentSessions", "MMAdministration", "Bieżące sesje...", "Current sessions...", {}, {},
-            R::Administrator),
+        Run("AUsers", "MMAdministration", {}, {}, R::Administrator),
+        Run("ACustomerAssistants", "MMAdministration", {}, {}, R::Administrator),
+        Run("AHistory", "MMAdministration", {}, {}, R::Administrator),
+        Run("ACurrentSessions", "MMAdministration", {}, {}, R::Administrator),
         Sep("MMAdministration"),
-        Run("AExchange", "MMAdministration", "Wymiana danych (CSV)...", "Data exchange (CSV)...", {}, {},
-            R::Administrator),
+        Run("AExchange", "MMAdministration", {}, {}, R::Administrator),
         Sep("MMAdministration"),
-        Menu("MMSettings", "MMAdministration", "&Ustawienia", "&Settings"),
-        Run("AGlobalSettings", "MMSettings", "Ustawienia globalne...", "Global settings...", {}, {}, R::Administrator),
-        Run("AUserSettings", "MMSettings", "Ustawienia użytkownika...", "User settings..."),
-        Run("AComputerSettings", "MMSettings", "Ustawienia komputera...", "Computer settings..."),
-        Run("ASettings", {}, "Ustawienia...", "Settings...", "Ctrl+U", {}, R::Administrator),
+        Menu("MMSettings", "MMAdministration"),
+        Run("AGlobalSettings", "MMSettings", {}, {}, R::Administrator),
+        Run("AUserSettings", "MMSettings"),
+        Run("AComputerSettings", "MMSettings"),
+        Run("ASettings", {}, "Ctrl+U", {}, R::Administrator),
 
-        Run("ASimpleView", "MMView", "Widok uproszczony", "Simple view"),
-        Run("AAdvancedView", "MMView", "Widok rozszerzony", "Advanced view"),
+        Run("ASimpleView", "MMView"),
+        Run("AAdvancedView", "MMView"),
         Sep("MMView"),
 
-        Run("AHelp", "MMHelp", "Pomoc", "Help", "F1"),
+        Run("AHelp", "MMHelp", "F1"),
         Sep("MMHelp"),
-        Run("AAbout", "MMHelp", "O programie...", "About...", {}, "about"),
+        Run("AAbout", "MMHelp", {}, "about"),
 
         Popup("popInvoices", "MMNewInvoice"),
         Popup("popOrders"),
@@ -384,16 +351,16 @@ std::vector<TCommand> BuildTable()
 
     // The two tool bars; the simple one has the large pictures.
     const auto newOrder = [](string_view name, string_view bar) {
-        return DropDown(name, bar, {}, {}, "ANewOrderLike", "popOrders", TButtonPopup::ArrowOnly, {}, R::Orders, true);
+        return DropDown(name, bar, "ANewOrderLike", "popOrders", TButtonPopup::ArrowOnly, {}, R::Orders, true);
     };
     const auto newInvoice = [](string_view name, string_view bar) {
-        return DropDown(name, bar, "Nowa faktura", "New invoice", {}, "popInvoices", TButtonPopup::ArrowOnly, "newinvoice", R::Invoicing, true);
+        return DropDown(name, bar, {}, "popInvoices", TButtonPopup::ArrowOnly, "newinvoice", R::Invoicing, true);
     };
     const auto ksef = [](string_view name, string_view bar) {
-        return DropDown(name, bar, "KSeF", "KSeF", {}, "popKsef", TButtonPopup::Instant, "ksef", R::Invoicing, true);
+        return DropDown(name, bar, {}, "popKsef", TButtonPopup::Instant, "ksef", R::Invoicing, true);
     };
     const auto settings = [](string_view name, string_view bar) {
-        return DropDown(name, bar, "Ustawienia", "Settings", {}, "popSettingsMenu", TButtonPopup::Instant, "settings", R::Anyone, true);
+        return DropDown(name, bar, {}, "popSettingsMenu", TButtonPopup::Instant, "settings", R::Anyone, true);
     };
     add({
         Bar("SimpleToolBar"),
@@ -422,7 +389,7 @@ std::vector<TCommand> BuildTable()
         ksef("TBKsef2", "AdvancedToolBar"),
         Sep("AdvancedToolBar"),
         Button("TBAccountingNotes2", "AdvancedToolBar", "AAccountingNotesList", R::NotAdministrator),
-        DropDown("TBJpk", "AdvancedToolBar", "Jednolity Plik Kontrolny", "Standard Audit File for Tax", {}, "popJpk", TButtonPopup::Instant, "jpk", R::Accountance, true),
+        DropDown("TBJpk", "AdvancedToolBar", {}, "popJpk", TButtonPopup::Instant, "jpk", R::Accountance, true),
         Sep("AdvancedToolBar", "TBAccountanceSeparator2", R::NotAdministrator),
         Button("TBReminders2", "AdvancedToolBar", "AReminders"),
         Button("TBInterestNotes2", "AdvancedToolBar", "AInterestNotes"),
@@ -434,7 +401,7 @@ std::vector<TCommand> BuildTable()
         settings("TBSettings2", "AdvancedToolBar"),
         Button("TBHelp2", "AdvancedToolBar", "AAbout"),
         Sep("AdvancedToolBar"),
-        DropDown("TBCalcs2", "AdvancedToolBar", "Kalkulatory", "Calculators", {}, "popCalcs", TButtonPopup::Instant, "calculators", R::Anyone, true),
+        DropDown("TBCalcs2", "AdvancedToolBar", {}, "popCalcs", TButtonPopup::Instant, "calculators", R::Anyone, true),
     });
     OpenWindows(t);
     return t;

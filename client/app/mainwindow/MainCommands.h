@@ -6,8 +6,13 @@
 #include <vector>
 
 // Every menu, pop-up, tool bar, tool button and action of the main window, declared once, without
-// Qt (rows as in Command.h).
+// Qt (rows as in Command.h): its structure, rights, shortcuts and pictures. The texts are the
+// shells': a menu's and an action's by its name in the main window's section, a tool button's hint
+// ("@" and the text) by the button's name unless its action gives it.
 namespace Velmocommons {
+
+// The main window's section of the language shells.
+inline constexpr const char* MainWindowSection = "KV220ORV26";
 
 // The whole table, in the order of building: containers before what they hold.
 const std::vector<Clientcommons::TCommand>& MainCommands();

@@ -55,7 +55,6 @@
 #include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/framework/languages/InterfaceLanguage.h"
 #include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/commons/reports/ReportFormats.h"
@@ -90,7 +89,7 @@ using Clientcommons::TButtonPopup;
 using Clientcommons::TCommand;
 using Clientcommons::TCommandKind;
 
-constexpr const char* Section = "KV220ORV26";
+constexpr const char* Section = MainWindowSection;
 
 // The tool bars' buttons: the picture's size is the tool bar's icon size, the button a little more.
 constexpr int SimpleButton = 82;
@@ -172,7 +171,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companyse
     FWindows.ModalParent = this;
     connect(&FWindows, &TXDI::ModeChanged, this, &TMainWindow::Arrange);
     Arrange(FWindows.Mode());
-    OnShellLoaded();
+    GTL_UpdateMe(*this);
     Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
     QCoreApplication::instance()->installEventFilter(&FBrowserFilter);
     RegisterDesignerExamples();
@@ -362,18 +361,8 @@ QAction* TMainWindow::ToolBarItem(std::string_view name) const
 
 void TMainWindow::OnShellLoaded()
 {
-    const int language = ShownInterfaceLanguage();
-    for (const TCommand& command : MainCommands()) {
-        const QString caption = ToQString(TMainWindowRules::Caption(command, language));
-        if (QAction* action = Action(command.Name); action != nullptr && command.Kind == TCommandKind::Action) {
-            action->setText(caption);
-        } else if (QMenu* menu = Menu(command.Name); menu != nullptr && command.Kind == TCommandKind::Menu) {
-            menu->setTitle(caption);
-        } else if (QToolButton* button = ToolButton(command.Name); button != nullptr && !caption.isEmpty()) {
-            button->setToolTip(QString(caption).remove(QLatin1Char('&')));
-        }
-    }
-    // An open menu's entries are picked by their letters as well.
+    // The window-text pass gave the commands their texts by name; an open menu's entries are
+    // picked by their letters as well.
     for (QAction* top : FUi->MainMenu->actions()) {
         if (top->menu() != nullptr) {
             GiveMenuMnemonics(*top->menu());

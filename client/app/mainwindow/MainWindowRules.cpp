@@ -122,11 +122,6 @@ std::string_view TMainWindowRules::DefaultInvoiceAction(int defaultInvoiceKind)
     return {};
 }
 
-std::string_view TMainWindowRules::Caption(const TCommand& command, int guiLanguage)
-{
-    return guiLanguage == 1 ? command.English : command.Polish;
-}
-
 std::string TMainWindowRules::UserName(const std::optional<TSessionUser>& user)
 {
     if (!user) {

@@ -35,8 +35,6 @@ public:
                                              int defaultInvoiceKind);
     // The action that Ctrl+F runs for the default invoice kind; empty for kinds that get none.
     static std::string_view DefaultInvoiceAction(int defaultInvoiceKind);
-    // The caption in the interface language (1 English, Polish otherwise).
-    static std::string_view Caption(const Clientcommons::TCommand& command, int guiLanguage);
     // The user's name for the status line: the login when he has no name; empty without a session.
     static std::string UserName(const std::optional<Clientcommons::TSessionUser>& user);
     // The window manager's mode of the settings' view: 1 advanced, 0 for any other value.

@@ -7,7 +7,7 @@
 // One row of a window's command table, without Qt: a menu, pop-up, tool bar (or a list window's
 // panel), action, placement, separator or button. A window builds its widgets from its table in
 // order and decides from it what a user sees and may run. Names are the object names and the keys
-// of the window's language section; a row without captions takes its text from that section.
+// of the window's language section, which holds the rows' texts.
 namespace Clientcommons {
 
 enum class TCommandKind {
@@ -46,8 +46,6 @@ struct TCommand
     TCommandKind Kind;
     std::string_view Name;
     std::string_view Parent;
-    std::string_view Polish = {};
-    std::string_view English = {};
     // In the portable text of QKeySequence ("Ctrl+L").
     std::string_view Shortcut = {};
     // The picture's file name in the window's resources, without ".png".

@@ -14,6 +14,13 @@ std::string TClientConnection::ExecuteText(const Datacore::TRequest& request)
     return FClient.ExecuteText(&request);
 }
 
+std::vector<std::string> TClientConnection::ExecuteBatch(std::span<const Datacore::TRequest> requests)
+{
+    std::vector<std::string> lines;
+    FClient.ExecuteBatch(lines, requests);
+    return lines;
+}
+
 std::optional<TSessionUser> TClientConnection::User() const
 {
     if (!FClient.IsLoggedIn()) {

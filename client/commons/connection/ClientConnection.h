@@ -12,6 +12,7 @@ class TClientConnection : public TServerConnection
 public:
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
     std::string ExecuteText(const Datacore::TRequest& request) override;
+    std::vector<std::string> ExecuteBatch(std::span<const Datacore::TRequest> requests) override;
     std::optional<TSessionUser> User() const override;
     std::string ServerHost() const override;
     bool MaySendPassword() const override { return FClient.MaySendPassword(); }

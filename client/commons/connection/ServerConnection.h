@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     // The same reply lines as one text, joined by CR LF, without a final line break. A connection
     // that has the reply as one text hands it on without splitting it (a list's rows).
     virtual std::string ExecuteText(const Datacore::TRequest& request);
+    // The requests of one user action as one batch post: the server runs them in order, each on
+    // its own, up to the first it refuses, whose failure is raised; those before it stay done, it
+    // and those after it are not. The reply lines are the batch's (its last request's). A
+    // connection that cannot batch sends them one after another, to the same effect.
+    virtual std::vector<std::string> ExecuteBatch(std::span<const Datacore::TRequest> requests);
     // Nobody while no session is open. Sends nothing: the values of the last login.
     virtual std::optional<TSessionUser> User() const = 0;
     // The host part of the server's address, for the status line.

@@ -110,17 +110,17 @@ int NonEmptyDesignerRows(const TDocumentTemplate& layout)
     return layout.GetMatrixHeight() - layout.GetEmptyMatrixRowCount();
 }
 
-bool DropDocItem(TDocumentTemplate& layout, TDocItemType dragged, int x, int y, int frameHeight)
+TGridChange DropDocItem(TDocumentTemplate& layout, TDocItemType dragged, int x, int y, int frameHeight)
 {
     const int draggedRow = layout.FindItemMatrixY(dragged);
     if (draggedRow < 0)
-        return false;
+        return TGridChange::Unchanged;
     const TDropTarget target = FindDropTarget(layout, x, y, frameHeight);
     const TDocItemType targetType = layout.GetMatrix(target.Column, target.Row);
     if (targetType == dragged)
-        return false;
+        return TGridChange::Unchanged;
     if (!target.OnRow && NonEmptyDesignerRows(layout) >= DesignerMaxRows && RowHoldsOther(layout, draggedRow, dragged))
-        return false;
+        return TGridChange::NoFreeRow;
     const int width = layout.GetMatrixWidth();
     const bool draggedWide = layout.FindItemMatrixWidth(dragged) == width;
     const bool targetWide = targetType != diNone && layout.FindItemMatrixWidth(targetType) == width;
@@ -136,7 +136,7 @@ bool DropDocItem(TDocumentTemplate& layout, TDocItemType dragged, int x, int y, 
             const std::optional<int> free = FreeRowBelow(layout, target.Row);
             if (!free) {
                 Restore(layout, before);
-                return false;
+                return TGridChange::NoFreeRow;
             }
             PushDown(layout, target.Row, *free);
             EmptyRow(layout, target.Row);
@@ -149,23 +149,24 @@ bool DropDocItem(TDocumentTemplate& layout, TDocItemType dragged, int x, int y, 
         layout.SetMatrix(target.Column, target.Row, dragged);
     }
     ClearEmptyLines(layout);
-    return true;
+    return TGridChange::Changed;
 }
 
-bool ChangeDocItemSize(TDocumentTemplate& layout, TDocItemType type, TDocItemSizeChange change)
+TGridChange ChangeDocItemSize(TDocumentTemplate& layout, TDocItemType type, TDocItemSizeChange change)
 {
     const int column = layout.FindItemMatrixX(type);
     const int row = layout.FindItemMatrixY(type);
     if (column < 0)
-        return false;
-    bool changed = false;
+        return TGridChange::Unchanged;
+    TGridChange outcome = TGridChange::Unchanged;
     switch (change) {
     case TDocItemSizeChange::disShrinkRight:
     case TDocItemSizeChange::disShrinkLeft: {
         const int emptied = change == TDocItemSizeChange::disShrinkRight ? 0 : 1;
-        changed = layout.GetMatrix(emptied, row) == type && layout.GetMatrix(1 - emptied, row) == type;
-        if (changed)
+        if (layout.GetMatrix(emptied, row) == type && layout.GetMatrix(1 - emptied, row) == type) {
             layout.SetMatrix(emptied, row, diNone);
+            outcome = TGridChange::Changed;
+        }
         break;
     }
     case TDocItemSizeChange::disExpandLeft:
@@ -177,19 +178,21 @@ bool ChangeDocItemSize(TDocumentTemplate& layout, TDocItemType type, TDocItemSiz
         if (neighbour != diNone) {
             // The neighbour moves one row down with the rows below it; refused without room.
             const std::optional<int> free = FreeRowBelow(layout, row);
-            if (NonEmptyDesignerRows(layout) >= DesignerMaxRows || !free)
+            if (NonEmptyDesignerRows(layout) >= DesignerMaxRows || !free) {
+                outcome = TGridChange::NoFreeRow;
                 break;
+            }
             PushDown(layout, row + 1, *free);
             layout.SetMatrix(into, row + 1, neighbour);
             layout.SetMatrix(1 - into, row + 1, diNone);
         }
         layout.SetMatrix(into, row, type);
-        changed = true;
+        outcome = TGridChange::Changed;
         break;
     }
     }
     ClearEmptyLines(layout);
-    return changed;
+    return outcome;
 }
 
 void ClearEmptyLines(TDocumentTemplate& layout)

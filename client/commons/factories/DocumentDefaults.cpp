@@ -3,6 +3,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <string>
 
@@ -30,7 +31,7 @@ void ApplyDefaultRemarks(TBasicDocument& document, Companysettings::TMySettings&
         return;
     }
     const TDocumentType kind = document.Header<"document_type">().GetValue();
-    if (!DocumentTypeHasDefaultRemarks(kind)) {
+    if (!Protocol::Traits(kind).DefaultRemarks) {
         return;
     }
     std::string remarks;
@@ -46,7 +47,7 @@ void ApplyRecipient(TBasicDocument& document, const TCustomer* party, const TFac
     }
     if (party != nullptr) {
         recipient->CopyFromCustomer(*party);
-        if (!IsSaleOrDispatchDocumentType(document.Header<"document_type">().GetValue())) {
+        if (!Protocol::Traits(document.Header<"document_type">().GetValue()).SaleOrDispatch) {
             MarkUnused(recipient->GetActualRecipients());
             MarkUnused(recipient->GetThirdParties());
         }

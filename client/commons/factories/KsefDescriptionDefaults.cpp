@@ -1,7 +1,7 @@
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 
 #include "client/commons/seller/TemplateFills.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <cstdint>
 
@@ -40,7 +40,7 @@ void ApplyKsefDescriptionDefaults(TBasicInvoice& invoice, Companysettings::TMySe
     TKsefAdditionalDescriptionsList* descriptions = invoice.GetKsefAdditionalDescriptions();
     const auto invoiceType = static_cast<std::uint32_t>(invoice.GetKsefInvoiceType(KsefSchemaVariant));
     if (descriptions == nullptr || invoiceType == 0 ||
-        !DocumentTypeHasKsefAdditionalDescriptions(invoice.Header<"document_type">().GetValue())) {
+        !Protocol::Traits(invoice.Header<"document_type">().GetValue()).KsefAdditionalDescriptions) {
         return;
     }
     TKsefAdditionalDescriptionsList defaults;

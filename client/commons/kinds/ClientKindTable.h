@@ -1,8 +1,10 @@
 #pragma once
 
+#include "client/commons/kinds/DocumentFactory.h"
 #include "client/commons/kinds/LayoutDesignKind.h"
 #include "client/commons/kinds/PaperFamily.h"
 #include "client/commons/kinds/PrintRangeKind.h"
+#include "client/connection/business/DepartmentAccess.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
@@ -96,6 +98,8 @@ template <typename TValue> constexpr TKindChoice<TValue> Chosen(TValue value)
 // The kind's documents print on any sheet, or have no printout of their window.
 inline constexpr TKindChoice<TPaperFamily> AnyPaper{TKindCell::None, {}};
 inline constexpr TKindChoice<TPrintRangeKind> NoPrintRange{TKindCell::None, {}};
+// The kind's documents start from their list, not from a factory.
+inline constexpr TKindChoice<TDocumentFactory> NoFactory{TKindCell::None, {}};
 
 struct TClientKindRow
 {
@@ -114,6 +118,17 @@ struct TClientKindRow
     TKindChoice<TPaperFamily> Paper;
     // The print-range window of the kind's list.
     TKindChoice<TPrintRangeKind> PrintRange;
+    // The key of a correction of the kind in the invoice window's caption (section INVOICEBASEWND).
+    TKindName CorrectionCaption;
+    // The main window's command that makes a duplicate of the kind.
+    TKindName DuplicateAction;
+    // The factory that makes a new document of the kind, and the department whose data it is.
+    TKindChoice<TDocumentFactory> Factory;
+    TKindChoice<Network::TDepartment> Department;
+    // Whether the customers' list starts the kind for its customer, the products' list with its
+    // products (ListDocuments.h).
+    TKindFlag FromCustomer = TKindFlag::Missing;
+    TKindFlag FromProducts = TKindFlag::Missing;
 };
 
 // The row of a kind's number; null for 0 ("any kind"), a number that is no kind, or a kind that

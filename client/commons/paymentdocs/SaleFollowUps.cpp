@@ -8,6 +8,7 @@
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <array>
@@ -219,7 +220,7 @@ bool RegisterFullPayment(const TPaymentTerms& terms, TPaymentsListBase& payments
     payment->Prop<"amount">().SetValue(due);
     payment->Prop<"date">().SetValue(date);
     const TBasicDocument* owner = payments.GetDocument();
-    if (owner != nullptr && owner->GetBasicDocumentData() != nullptr && DocumentTypeHasKsefFooter(KindOf(*owner))) {
+    if (owner != nullptr && owner->GetBasicDocumentData() != nullptr && Protocol::Traits(KindOf(*owner)).KsefFooter) {
         payment->Prop<"payment_mode">().SetValue(PaymentFormOfPayment(mode));
         payment->Prop<"on_invoice">().SetValue(settings.PaymentsOnInvoice &&
                                                owner->Header<"date_of_issue">().GetValue() >= date);

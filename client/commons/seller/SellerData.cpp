@@ -2,7 +2,7 @@
 
 #include "client/commons/seller/TemplateFills.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <cstdint>
 
@@ -72,7 +72,7 @@ void FillSellerParties(TBasicDocument& document, Companysettings::TMySettings& s
     if (thirdParties == nullptr || authorizedParties == nullptr) {
         return;
     }
-    if (!DocumentTypeHasSellerParties(document.Header<"document_type">().GetValue())) {
+    if (!Protocol::Traits(document.Header<"document_type">().GetValue()).SellerParties) {
         thirdParties->MarkAllDeletedOrRemove();
         authorizedParties->MarkAllDeletedOrRemove();
         return;

@@ -126,10 +126,27 @@ void TObjectStore::Update(Datacore::TBasicDataObject& object, const TSaveOptions
 
 void TObjectStore::Delete(const Datacore::TBasicDataObject& object)
 {
-    if (Single(object).IsReferential()) {
-        return;
+    const Datacore::TBasicDataObject* const objects[] = {&object};
+    Delete(objects);
+}
+
+void TObjectStore::Delete(std::span<const Datacore::TBasicDataObject* const> objects)
+{
+    std::vector<Datacore::TRequest> requests;
+    for (const Datacore::TBasicDataObject* object : objects) {
+        if (!Single(*object).IsReferential()) {
+            requests.push_back(Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, *object));
+        }
     }
-    Send(Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, object));
+    SendBatch(requests);
+}
+
+std::vector<std::string> TObjectStore::SendBatch(std::span<const Datacore::TRequest> requests)
+{
+    if (requests.empty()) {
+        return {};
+    }
+    return FConnection.ExecuteBatch(requests);
 }
 
 void TObjectStore::Unlock(const Datacore::TBasicDataObject& object)

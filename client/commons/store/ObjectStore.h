@@ -79,6 +79,12 @@ public:
     void Update(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
     // A referential object is never deleted.
     void Delete(const Datacore::TBasicDataObject& object);
+    // The objects of one user action, deleted in their order in one batch post; the referential
+    // ones are left out. A refusal leaves those before it deleted, it and those after it not.
+    void Delete(std::span<const Datacore::TBasicDataObject* const> objects);
+    // The requests of one user action as one batch post (TServerConnection::ExecuteBatch); the
+    // lines of the batch's reply. A refusal leaves the requests before it done.
+    std::vector<std::string> SendBatch(std::span<const Datacore::TRequest> requests);
     // Releases the edit lock a load for editing took.
     void Unlock(const Datacore::TBasicDataObject& object);
     // Whether the server holds the object of the type and id.

@@ -11,10 +11,11 @@ std::string FormPair(std::string_view name, std::string_view value)
     return Velmocommons::EncodeHttpPost(name) + "=" + Velmocommons::EncodeHttpPost(value);
 }
 
-void WriteFields(const Datacore::TRequest& request, std::vector<std::string>& pairs)
+void WriteFields(const Datacore::TRequest& request, std::vector<std::string>& pairs, int index)
 {
+    const std::string prefix = index > 0 ? std::to_string(index) + "_" : std::string();
     for (const auto& [name, value] : request.Fields())
-        pairs.push_back(FormPair(name, value));
+        pairs.push_back(FormPair(prefix + name, value));
 }
 
 std::string JoinFormPairs(const std::vector<std::string>& pairs)

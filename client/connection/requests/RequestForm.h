@@ -12,8 +12,10 @@
 
 namespace Network {
 
-// Appends one "name=value" pair per field, in order, the value percent-encoded.
-void WriteFields(const Datacore::TRequest& request, std::vector<std::string>& pairs);
+// Appends one "name=value" pair per field, in order, the value percent-encoded. Index -1 (a single
+// request) and 0 (the first of a batch) leave the names as they are; a higher index puts itself and
+// "_" before every name ("2_action"), which is how a batch tells its requests apart.
+void WriteFields(const Datacore::TRequest& request, std::vector<std::string>& pairs, int index = -1);
 
 // One pair with its value percent-encoded.
 std::string FormPair(std::string_view name, std::string_view value);

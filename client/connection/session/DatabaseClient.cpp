@@ -20,6 +20,8 @@
 #include "shared/protocol/RequestFields.h"
 
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace Network {
 
@@ -49,6 +51,20 @@ std::optional<std::string_view> KeyValue(std::string_view line, std::string_view
     return line.substr(key.size() + 1);
 }
 
+// Marks a login under way until it ends, however it ends.
+class TLoggingIn
+{
+public:
+    explicit TLoggingIn(bool& flag) : m_flag(flag), m_before(std::exchange(flag, true)) {}
+    ~TLoggingIn() { m_flag = m_before; }
+    TLoggingIn(const TLoggingIn&) = delete;
+    TLoggingIn& operator=(const TLoggingIn&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_before;
+};
+
 } // namespace
 
 void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
@@ -56,7 +72,10 @@ void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
     const TRequest& sent = request ? *request : Request();
     if (!BeforeRequest(sent))
         return;
-    TCheckedReply reply = CheckReply(Post(sent), m_settings.CheckReplyDigest);
+    // A login's own requests go alone, also when it runs inside the post of a batch.
+    const bool batch = BatchMode() && !m_loggingIn;
+    TCheckedReply reply =
+        CheckReply(Post(batch ? std::span(BatchQueue()) : std::span(&sent, 1)), m_settings.CheckReplyDigest);
     if (!reply.Meta.empty())
         ApplyMeta(reply.Meta);
     if (reply.IsFailure) {
@@ -77,10 +96,11 @@ void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
         stream += reply.Text;
 }
 
-std::string TDatabaseClient::Post(const TRequest& request)
+std::string TDatabaseClient::Post(std::span<const TRequest> requests)
 {
     std::vector<std::string> pairs;
-    WriteFields(request, pairs);
+    for (std::size_t index = 0; index < requests.size(); ++index)
+        WriteFields(requests[index], pairs, static_cast<int>(index));
     TRequest common;
     AddCommonFields(common);
     WriteFields(common, pairs);
@@ -179,6 +199,7 @@ TLoginPrompt& TDatabaseClient::Prompt() const
 
 void TDatabaseClient::Login(bool askAboutSessions)
 {
+    const TLoggingIn loggingIn(m_loggingIn);
     m_autoRelogin = true;
     const TLoginPromptValues values = AskForLogin(askAboutSessions);
     SendLogin(values.UserLogin, values.UserPassword);
@@ -353,6 +374,7 @@ void TDatabaseClient::ChangeExpiredPassword(const std::string& currentPassword)
 
 void TDatabaseClient::Connect(const TConnectParams& params)
 {
+    const TLoggingIn loggingIn(m_loggingIn);
     m_autoRelogin = false;
     if (!params.Host.empty())
         m_settings.Host = params.Host;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,11 @@ struct TConnectParams
 };
 
 // The client's connection to the database server: the data core's database client over HTTP(S).
-// Every request is one form post; the reply's digest line is checked, its
+// Every request (or a whole batch) is one form post; the reply's digest line is checked, its
 // cache-invalidation block applied, a failure reply raised as Datacore::EDatabaseError, and a lost
-// session (error 1 or 2) leads to a new login through the login prompt and the request being sent
-// again. One object per program; it and its prompt are used from one thread only.
+// session (error 1 or 2) leads to a new login through the login prompt and the request (or the
+// batch still open) being sent again; the login's own requests always go alone. One object per
+// program; it and its prompt are used from one thread only.
 //
 // Failures: EConnectError (network, TLS, HTTP status, a password that must not travel
 // unencrypted), Datacore::EDatabaseError (a failure reply; its code also stays in LastErrorCode),
@@ -48,9 +50,10 @@ public:
 
     TDatabaseClient() = default;
 
-    // Nothing is sent and nothing appended when BeforeRequest vetoes. Otherwise posts the request
-    // (the current one when null) with the session id and appends the reply lines, each followed
-    // by CR LF.
+    // Nothing is sent and nothing appended when BeforeRequest vetoes (asked once a post, with the
+    // request given, also in batch mode). Otherwise posts the request (the current one when null)
+    // or, in batch mode, the queued requests, with one session id, and appends the reply lines,
+    // each followed by CR LF.
     void Execute(std::string& stream, const TRequest* request = nullptr) override;
 
     TConnectionSettings& Settings() { return m_settings; }
@@ -109,11 +112,13 @@ protected:
     // Before a login reply is read: what SetServerSetting keeps goes back to its start, so that a
     // key the reply lacks never keeps the previous user's value.
     virtual void ClearServerSettings();
-    // Fields every post carries besides the session id; none here.
+    // Fields every post carries once besides the session id, a batch too; none here.
     virtual void AddCommonFields(TRequest& fields);
 
 private:
-    std::string Post(const TRequest& request);
+    // The requests' fields, the n-th after the first prefixed "n_", then the common fields and the
+    // session id once.
+    std::string Post(std::span<const TRequest> requests);
     void ApplyMeta(std::string_view meta);
     // A new login after the server lost the session, repeated (with the failure shown) until it
     // succeeds or is cancelled.
@@ -150,6 +155,7 @@ private:
     bool m_passwordExpired = false;
     bool m_passwordChangedAtLogin = false;
     bool m_autoRelogin = true;
+    bool m_loggingIn = false;
     std::int32_t m_lastErrorCode = 0;
 };
 

@@ -115,7 +115,7 @@ void TCustomersListWnd::StartDocument(const TListDocument& document)
     Gxdataspace::TCustomer customer;
     customer.SetId(static_cast<std::uint32_t>(Frame().KeyOf(*Frame().SelectedRecords().front())));
     Clientcommons::TObjectStore(Connection()).Load(customer, Clientcommons::TLoadMode::Read);
-    if (document.factory == TListDocumentFactory::Supply &&
+    if (document.factory == Clientcommons::TDocumentFactory::Supply &&
         SupplyNeedsSupplierPrompt(customer.Prop<"relation">().GetValue()) &&
         !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(CustomersListSpec().Section, "NoSupplierSupplyPrompt"))) {
         return;

@@ -15,10 +15,12 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
 #include "shared/protocol/Errors.h"
 #include "ui_ProductWnd.h" // made by uic from ProductWnd.ui
 
@@ -34,6 +36,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <optional>
 
 namespace Clientdictionaries {
 
@@ -461,8 +464,12 @@ bool TProductWnd::UpdateWithStockItem()
         minimums[i]->SetFromText(Velmocommons::ToStdString(edits[i]->text()), true);
     }
     item.SetSaveColumns(item.GetSaveColumns());
-    Store().Update(item, {.dismiss = true});
-    Store().Unlock(*FObject);
+    // The save's follow-ups in one post: the stock item stored and freed, then the product freed.
+    // The item's reply is not needed: the window loads the item afresh to show it.
+    const Datacore::TRequest followUps[] = {
+        Datacore::ObjectUpdateRequest(item, true, std::nullopt),
+        Datacore::ObjectIdRequest(Protocol::ActionUnlockObjects, *FObject)};
+    Store().SendBatch(followUps);
     return true;
 }
 

@@ -123,7 +123,7 @@ std::vector<std::optional<std::uint32_t>> TProductsListWnd::SelectedValues(std::
 
 bool TProductsListWnd::MayIssue(const TListDocument& document) const
 {
-    if (document.factory == TListDocumentFactory::FiscalReceipt) {
+    if (document.factory == Clientcommons::TDocumentFactory::FiscalReceipt) {
         const std::vector<std::optional<std::uint32_t>> fiscal = SelectedValues(ListFiscalColumn);
         if (std::ranges::any_of(fiscal, [](const std::optional<std::uint32_t>& flag) { return !flag.has_value(); })) {
             return false;
@@ -133,7 +133,7 @@ bool TProductsListWnd::MayIssue(const TListDocument& document) const
             return false;
         }
     }
-    return document.factory != TListDocumentFactory::Supply ||
+    return document.factory != Clientcommons::TDocumentFactory::Supply ||
            !SupplyNeedsInventoryPrompt(SelectedValues(ListStockItemColumn)) ||
            Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(ProductsListSpec().Section, "NoInventorySupplyPrompt"));
 }

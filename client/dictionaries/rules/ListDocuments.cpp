@@ -12,62 +12,43 @@
 #include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Clientdictionaries {
 
 namespace {
 
 using namespace Gxdataspace;
-using F = TListDocumentFactory;
-using D = Clientcommons::TDepartment;
-using Kind = Protocol::TDocumentKind;
+using F = Clientcommons::TDocumentFactory;
+using Clientcommons::TClientKindRow;
+using Clientcommons::TKindFlag;
 
-// A kind's command, type and list from the kinds' tables.
-TListDocument Doc(Kind kind, F factory, D department)
+// The documents a list starts: the kinds whose row says so, each with its command, factory,
+// department, type and list.
+std::vector<TListDocument> StartedDocuments(TKindFlag TClientKindRow::*startedHere)
 {
-    const Clientcommons::TClientKindRow& row = Clientcommons::ClientKindRow(kind);
-    return {row.NewAction.Text, Protocol::Code(kind), factory, department,
-            static_cast<std::uint16_t>(Protocol::DocumentKindRowOf(Protocol::Code(kind))->TypeId),
-            row.ListWindow.Text};
+    std::vector<TListDocument> documents;
+    for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
+        const TClientKindRow& row = Clientcommons::ClientKindRow(kind.Kind);
+        if (row.*startedHere == TKindFlag::Yes) {
+            documents.push_back({row.NewAction.Text, Protocol::Code(kind.Kind), row.Factory.Value,
+                                 row.Department.Value, static_cast<std::uint16_t>(kind.TypeId),
+                                 row.ListWindow.Text});
+        }
+    }
+    return documents;
 }
 
-const TListDocument NewVAT = Doc(Kind::Vat, F::Invoice, D::Invoicing);
-const TListDocument NewVATMP = Doc(Kind::VatMp, F::Invoice, D::Invoicing);
-const TListDocument NewVATRR = Doc(Kind::VatRr, F::Invoice, D::Invoicing);
-const TListDocument NewCrt = Doc(Kind::CorrectingInvoice, F::Invoice, D::Invoicing);
-const TListDocument NewProForma = Doc(Kind::ProForma, F::Invoice, D::Invoicing);
-const TListDocument NewReceipt = Doc(Kind::Receipt, F::Invoice, D::Invoicing);
-const TListDocument NewInternal = Doc(Kind::Internal, F::Invoice, D::Invoicing);
-const TListDocument NewMargin = Doc(Kind::Margin, F::Invoice, D::Invoicing);
-const TListDocument NewKP = Doc(Kind::IncomingPaymentReceipt, F::PaymentDocument, D::Invoicing);
-const TListDocument NewKW = Doc(Kind::OutgoingPaymentReceipt, F::PaymentDocument, D::Invoicing);
-const TListDocument NewRemittance = Doc(Kind::RemittanceForm, F::PaymentDocument, D::Invoicing);
-const TListDocument NewReminder = Doc(Kind::Reminder, F::Reminder, D::Vindication);
-const TListDocument NewDemand = Doc(Kind::Demand, F::Reminder, D::Vindication);
-const TListDocument NewInterestNote = Doc(Kind::InterestNote, F::InterestNote, D::Vindication);
-const TListDocument NewAccountingNote = Doc(Kind::AccountingNote, F::AccountingNote, D::Accountance);
-const TListDocument NewGDN = Doc(Kind::GoodsDispatchedNote, F::DispatchedNote, D::Inventory);
-const TListDocument NewGDNCrt = Doc(Kind::GoodsDispatchedCorrection, F::DispatchedNote, D::Inventory);
-const TListDocument NewGRN = Doc(Kind::GoodsReceivedNote, F::ReceivedNote, D::Inventory);
-const TListDocument NewGRNCrt = Doc(Kind::GoodsReceivedCorrection, F::ReceivedNote, D::Inventory);
-const TListDocument NewOrder = Doc(Kind::Order, F::Order, D::Orders);
-const TListDocument NewSupply = Doc(Kind::Supply, F::Supply, D::Inventory);
+const std::vector<TListDocument> CustomerDocuments = StartedDocuments(&TClientKindRow::FromCustomer);
 // A fiscal receipt started from the products refreshes no list.
-const TListDocument NewFiscalReceipt = [] {
-    TListDocument document = Doc(Kind::FiscalReceipt, F::FiscalReceipt, D::Invoicing);
-    document.listWindow = {};
-    return document;
+const std::vector<TListDocument> ProductDocuments = [] {
+    std::vector<TListDocument> documents = StartedDocuments(&TClientKindRow::FromProducts);
+    for (TListDocument& document : documents) {
+        if (document.factory == F::FiscalReceipt)
+            document.listWindow = {};
+    }
+    return documents;
 }();
-
-const TListDocument CustomerDocuments[] = {NewVAT,      NewVATMP,        NewVATRR,          NewCrt,
-                                               NewProForma, NewReceipt,      NewInternal,       NewMargin,
-                                               NewKP,       NewKW,           NewRemittance,     NewReminder,
-                                               NewDemand,   NewInterestNote, NewAccountingNote, NewGDN,
-                                               NewGDNCrt,   NewGRN,          NewGRNCrt,         NewOrder,
-                                               NewSupply};
-const TListDocument ProductDocuments[] = {
-    NewVAT,           NewVATMP, NewVATRR,  NewProForma, NewReceipt, NewInternal, NewMargin,
-    NewFiscalReceipt, NewGDN,   NewGDNCrt, NewGRN,      NewGRNCrt,  NewOrder,    NewSupply};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/factories/FactoryContext.h"
+#include "client/commons/kinds/DocumentFactory.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/ProductsList.h"
@@ -11,39 +12,26 @@
 #include <span>
 #include <string_view>
 
-// The documents the customers and products lists start for their selected rows: one row per
-// command with the kind it makes, the factory that makes it, the department whose write access it
-// needs, the data object type whose window edits it and the list window that shows it once saved.
-// Qt-free constant tables; any thread. StartListDocument runs on the GUI thread (its editor's).
+// The documents the customers and products lists start for their selected rows, the kinds whose
+// rows of the kinds' table (client/commons/kinds) say so: one row per command with the kind it
+// makes, the factory that makes it, the department whose write access it needs, the data object
+// type whose window edits it and the list window that shows it once saved, all from the kind's
+// rows. Qt-free constant tables; any thread. StartListDocument runs on the GUI thread (its editor's).
 namespace Clientdictionaries {
-
-enum class TListDocumentFactory {
-    Invoice,
-    PaymentDocument,
-    Reminder,
-    InterestNote,
-    AccountingNote,
-    DispatchedNote,
-    ReceivedNote,
-    Order,
-    Supply,
-    FiscalReceipt,
-};
 
 struct TListDocument
 {
     std::string_view action;
     Gxdataspace::TDocumentType kind = 0;
-    TListDocumentFactory factory = TListDocumentFactory::Invoice;
+    Clientcommons::TDocumentFactory factory = Clientcommons::TDocumentFactory::Invoice;
     Clientcommons::TDepartment department = Clientcommons::TDepartment::Invoicing;
     std::uint16_t typeId = 0;
     // The list of saved documents of the kind, refreshed after a save; empty for none.
     std::string_view listWindow;
 };
 
-// In the order of the customers list's menu.
+// In the kinds' order; the lists' menus order them themselves.
 std::span<const TListDocument> CustomerListDocuments();
-// In the order of the products list's menu.
 std::span<const TListDocument> ProductListDocuments();
 // The row of the action; null for none.
 const TListDocument* ListDocumentOf(std::span<const TListDocument> table, std::string_view action);

@@ -5,6 +5,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientdictionaries {
 
@@ -43,7 +44,7 @@ TSellerButtons SellerButtonsFor(const Gxdataspace::TBasicDocument& document)
         return {};
     }
     const Gxdataspace::TDocumentType kind = document.Header<"document_type">().GetValue();
-    return {Gxdataspace::DocumentTypeHasSellerParties(kind), Gxdataspace::DocumentTypeHasSellerDetails(kind)};
+    return {Protocol::Traits(kind).SellerParties, Protocol::Traits(kind).SellerDetails};
 }
 
 void TSellerEdit::TState::CopyFrom(const TState& other)

@@ -10,6 +10,7 @@
 #include "client/framework/designer/MarginsWnd.h"
 #include "client/framework/designer/RecSignWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -193,15 +194,21 @@ void TDesignerWnd::InvoiceMatrixToBoxes()
 void TDesignerWnd::DocItemDropped(TDocItemFrm& frame, int x, int y)
 {
     if (frame.Item != nullptr)
-        Clientcommons::DropDocItem(*DocumentTemplate, frame.Item->ItemType, x, y, frame.height());
-    InvoiceMatrixToBoxes();
+        ShowGridChange(Clientcommons::DropDocItem(*DocumentTemplate, frame.Item->ItemType, x, y, frame.height()));
 }
 
 void TDesignerWnd::DocItemSizeChangeRequest(TDocItemFrm& frame, Clientcommons::TDocItemSizeChange change)
 {
     if (frame.Item != nullptr)
-        Clientcommons::ChangeDocItemSize(*DocumentTemplate, frame.Item->ItemType, change);
+        ShowGridChange(Clientcommons::ChangeDocItemSize(*DocumentTemplate, frame.Item->ItemType, change));
+}
+
+void TDesignerWnd::ShowGridChange(Clientcommons::TGridChange change)
+{
     InvoiceMatrixToBoxes();
+    // The block is back in its place before the user reads why.
+    if (change == Clientcommons::TGridChange::NoFreeRow)
+        NotifyMsg(GTL_LngStr("DesignerWnd", "NoFreeRow"));
 }
 
 void TDesignerWnd::ItemSettings(TDocItemFrm& frame)

@@ -63,6 +63,8 @@ protected:
 private:
     void DocItemDropped(TDocItemFrm& frame, int x, int y);
     void DocItemSizeChangeRequest(TDocItemFrm& frame, Clientcommons::TDocItemSizeChange change);
+    // Lays the blocks out again and says why a refused block went back.
+    void ShowGridChange(Clientcommons::TGridChange change);
     void ItemSettings(TDocItemFrm& frame);
     void BDefaultClick();
     void BColorsClick();

@@ -5,6 +5,7 @@
 
 #include "shared/datacore/properties/PropertyValues.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientinvoicelists {
 
@@ -38,7 +39,7 @@ std::optional<std::string> OrderCellText(const Datacore::TSelectRecord& row, std
         return std::nullopt;
     }
     if (const Datacore::TSelectField* kind = FieldOf(row, Column::DocumentKind);
-        kind != nullptr && !Gxdataspace::DocumentTypeListedWithInvoices(static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned()))) {
+        kind != nullptr && !Protocol::Traits(static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned())).ListedWithInvoices) {
         return texts.notApplicable;
     }
     if (id->AsInteger() == 0) {

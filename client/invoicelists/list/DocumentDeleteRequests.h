@@ -10,7 +10,7 @@ namespace Datacore {
 class TSelectRecord;
 } // namespace Datacore
 
-// What a delete from the invoices list sends, one document at a time: the documents of the
+// What a delete from the invoices list sends, a request for each document: the documents of the
 // selected rows, and the request that deletes one, with its payment documents or keeping them as
 // documents of their own (the server detaches and deletes in one transaction, so a refused delete
 // leaves them attached). Any thread.

@@ -313,7 +313,7 @@ void TSlipsListWnd::DeleteSelected()
         return;
     }
     // Ids of cash slips and remittance forms may repeat: each row is deleted by its own type.
-    DeleteListedDocuments(*this, Connection(), SelectedSlips(Frame().SelectedRecords()), true);
+    DeleteListedDocuments(*this, SelectedSlips(Frame().SelectedRecords()), true);
 }
 
 void TSlipsListWnd::NewOfKind(std::uint32_t kind)

@@ -667,7 +667,7 @@ void TInvoicesListWnd::DeleteDocuments(bool withPaymentDocuments)
     if (Frame().GetSelectedCount() == 0 || !CanDelete()) {
         return;
     }
-    DeleteListedDocuments(*this, Connection(), ListedDocuments(Frame().SelectedRecords(), ObjectTypeId),
+    DeleteListedDocuments(*this, ListedDocuments(Frame().SelectedRecords(), ObjectTypeId),
                           withPaymentDocuments);
 }
 

@@ -17,7 +17,10 @@ namespace {
 
 std::uint32_t Bit(bool ticked, TDocumentKind kind) { return ticked ? 1u << Protocol::Code(kind) : 0u; }
 
-int FirstMonth(const TJpkV7Period& period) { return period.Quarterly ? period.Quarter * 3 - 2 : period.Month; }
+int FirstMonth(const TJpkV7Period& period)
+{
+    return period.Quarterly ? period.Number * 3 - 2 : period.Number;
+}
 
 } // namespace
 
@@ -25,8 +28,7 @@ TJpkV7Parameters InitialJpkV7Parameters(TDateTime today)
 {
     const auto day = Velmocommons::DecodeDate(today);
     TJpkV7Parameters parameters;
-    parameters.Period.Month = day.month;
-    parameters.Period.Quarter = (day.month + 2) / 3;
+    parameters.Period.Number = day.month;
     parameters.Period.Year = day.year;
     return parameters;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 // What the JPK_V7 parameters window holds and decides, without Qt: the period (monthly or
-// quarterly, the month and the quarter kept apart as the period frame keeps them), the register
-// scope kept in step with it, the selection range of each scope, the tax office (the company's
-// one, which JPK_FA shares), the document kinds, and the automatic VAT qualifications that only
-// the format (3) offers. Any thread; no failures.
+// quarterly, as the tax period frame gives it), the register scope kept in step with it, the
+// selection range of each scope, the tax office (the company's one, which JPK_FA shares), the
+// document kinds, and the automatic VAT qualifications that only the format (3) offers. Any
+// thread; no failures.
 
 #include "shared/foundation/dates/DateTimeCore.h"
 
@@ -31,8 +31,8 @@ enum TJpkV7Scope : int {
 struct TJpkV7Period
 {
     bool Quarterly = false;
-    int Month = 1;
-    int Quarter = 1;
+    // The month (1 to 12) of a monthly, the quarter (1 to 4) of a quarterly period.
+    int Number = 1;
     int Year = 2000;
 };
 

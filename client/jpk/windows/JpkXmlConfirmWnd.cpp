@@ -3,6 +3,8 @@
 #include "client/framework/forms/QtText.h"
 #include "ui_JpkXmlConfirmWnd.h" // made by uic from JpkXmlConfirmWnd.ui
 
+#include <QStyle>
+
 namespace Clientjpk {
 
 TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(QWidget* parent)
@@ -12,6 +14,9 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    // The style's own file picture: a document glyph is missing from the fonts of many desktops.
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    FUi->HeaderImage->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(iconSize, iconSize));
     connect(FUi->BConfirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -54,10 +54,10 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(QWidget* parent) : TBaseForm("NewJpkV7Wnd", parent), 
     ShowError = [](const std::string& text) { Velmocommons::ErrorMsg(text); };
     connect(FUi->JpkV7ScopeFrame, &QComboBox::activated, this,
             [this](int index) { Change([index](TJpkV7Parameters& p) { ChooseJpkV7Scope(p, index + 1); }); });
-    connect(FUi->RBMonthly, &QRadioButton::clicked, this,
-            [this] { Change([](TJpkV7Parameters& p) { ChooseJpkV7Quarterly(p, false); }); });
-    connect(FUi->RBQuarterly, &QRadioButton::clicked, this,
-            [this] { Change([](TJpkV7Parameters& p) { ChooseJpkV7Quarterly(p, true); }); });
+    FUi->TaxationPeriodFrame->OnChange = [this](Velmocommons::TTaxationPeriodFrame& period) {
+        Change(
+            [quarterly = period.IsQuarterly()](TJpkV7Parameters& p) { ChooseJpkV7Quarterly(p, quarterly); });
+    };
     connect(FUi->CBFormat, &QComboBox::activated, this,
             [this](int index) { Change([index](TJpkV7Parameters& p) { ChooseJpkV7Format(p, index); }); });
     for (QCheckBox* automatic :
@@ -79,6 +79,8 @@ std::vector<QComboBox*> TNewJpkV7Wnd::QualificationFrames() const
 
 void TNewJpkV7Wnd::OnShellLoaded()
 {
+    // The period frame reads a section of its own, and only a top-level window is re-texted.
+    Velmocommons::GTL_UpdateMe(*FUi->TaxationPeriodFrame);
     // The scope and qualification texts come from sections of their own, not from the window's.
     for (int scope = 0; scope < FUi->JpkV7ScopeFrame->count() && scope < int(std::size(ScopeTexts)); ++scope) {
         const TScopeText& text = ScopeTexts[scope];
@@ -93,10 +95,10 @@ void TNewJpkV7Wnd::OnShellLoaded()
 TJpkV7Parameters TNewJpkV7Wnd::Parameters() const
 {
     TJpkV7Parameters p;
-    p.Period.Quarterly = FUi->RBQuarterly->isChecked();
-    p.Period.Month = FUi->CBMonth->currentIndex() + 1;
-    p.Period.Quarter = FUi->CBQuarter->currentIndex() + 1;
-    p.Period.Year = FUi->SEYear->value();
+    const Velmocommons::TTaxationPeriodFrame& period = *FUi->TaxationPeriodFrame;
+    p.Period.Quarterly = period.IsQuarterly();
+    p.Period.Number = period.GetMonthOrQuarter();
+    p.Period.Year = period.GetYear();
     p.Scope = FUi->JpkV7ScopeFrame->currentIndex() < 0 ? 0 : FUi->JpkV7ScopeFrame->currentData().toInt();
     p.DateTypeIndex = FUi->CBDateType->currentIndex();
     p.TaxOfficeCode = Velmocommons::ToStdString(FUi->JpkTaxOfficeFrame->currentData().toString());
@@ -125,13 +127,14 @@ TJpkV7Parameters TNewJpkV7Wnd::Parameters() const
 void TNewJpkV7Wnd::Show(const TJpkV7Parameters& p)
 {
     FUpdating = true;
-    FUi->RBMonthly->setChecked(!p.Period.Quarterly);
-    FUi->RBQuarterly->setChecked(p.Period.Quarterly);
-    FUi->CBMonth->setCurrentIndex(p.Period.Month - 1);
-    FUi->CBQuarter->setCurrentIndex(p.Period.Quarter - 1);
-    FUi->SEYear->setValue(p.Period.Year);
-    FUi->CBMonth->setEnabled(!p.Period.Quarterly);
-    FUi->CBQuarter->setEnabled(p.Period.Quarterly);
+    // The frame keeps its own month, quarter and years; the rules decide only its kind.
+    Velmocommons::TTaxationPeriodFrame& period = *FUi->TaxationPeriodFrame;
+    if (p.Period.Quarterly != period.IsQuarterly()) {
+        if (p.Period.Quarterly)
+            period.SetQuarterly(true);
+        else
+            period.SetMonthly(true);
+    }
     SelectCode(*FUi->JpkV7ScopeFrame, p.Scope);
     FUi->CBDateType->setCurrentIndex(p.DateTypeIndex);
     FUi->JpkTaxOfficeFrame->setCurrentIndex(

@@ -12,12 +12,13 @@ namespace Ui {
 class TNewJpkV7Wnd;
 }
 
-// The parameters of a JPK_V7M/K file (NewJpkV7Wnd.ui): period, scope, date type, format and tax
-// office on the source page, document kinds and VAT qualifications on the conversion page. It
-// shows and takes the rules' values (JpkV7Parameters), which keep scope and period in step and
-// offer the automatic qualifications with the format (3) only. One kept instance: every showing
-// starts from the values of the previous one, the office from the settings. Section
-// [NEWJPKV7WND]. GUI thread.
+// The parameters of a JPK_V7M/K file (NewJpkV7Wnd.ui): the period (the tax period frame, monthly
+// or quarterly), scope, date type, format and tax office on the source page, document kinds and
+// VAT qualifications on the conversion page. It shows and takes the rules' values
+// (JpkV7Parameters), which keep scope and period in step and offer the automatic qualifications
+// with the format (3) only. One kept instance: every showing starts from the values of the
+// previous one, the office from the settings. Section [NEWJPKV7WND], the period frame's
+// [TAXATIONPERIODFRAME]. GUI thread.
 namespace Clientjpk {
 
 class TNewJpkV7Wnd : public Velmocommons::TBaseForm, public TJpkV7ParametersWindow

@@ -1,6 +1,7 @@
 #include "client/objectwindows/lists/ObjectListWindow.h"
 
 #include "client/commons/connection/ServerConnection.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
@@ -234,6 +235,34 @@ void TObjectListWindow::DeleteSelected()
     }
     FFrame->RefreshResults(false);
     ListDeleteHooks().AfterObjectsDeleted(*this, ObjectTypeId, ids);
+    Q_EMIT ObjectsChanged();
+}
+
+void TObjectListWindow::DeleteGroups(const std::vector<TDeleteGroup>& groups)
+{
+    TWaitCursor wait;
+    TListDeleteHooks& hooks = ListDeleteHooks();
+    std::vector<const TDeleteGroup*> sent;
+    std::vector<Datacore::TRequest> requests;
+    try {
+        for (const TDeleteGroup& group : groups) {
+            if (hooks.DeleteObjects(*this, group.typeId, group.ids)) {
+                hooks.AfterObjectsDeleted(*this, group.typeId, group.ids);
+            } else {
+                sent.push_back(&group);
+                requests.push_back(group.request);
+            }
+        }
+        Clientcommons::TObjectStore(FConnection).SendBatch(requests);
+    } catch (...) {
+        // What was deleted before the failure is gone: the list shows it.
+        RefreshList();
+        throw;
+    }
+    for (const TDeleteGroup* group : sent) {
+        hooks.AfterObjectsDeleted(*this, group->typeId, group->ids);
+    }
+    RefreshList();
     Q_EMIT ObjectsChanged();
 }
 

@@ -88,6 +88,18 @@ public:
     // An object made outside the list (copied, imported) for AddExternal; none in the base.
     virtual std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject();
     virtual void DeleteSelected();
+    // What one delete sends for objects of a type: their ids and the request that deletes them.
+    struct TDeleteGroup
+    {
+        std::uint32_t typeId = 0;
+        std::vector<std::uint32_t> ids;
+        Datacore::TRequest request;
+    };
+    // One user's delete of several groups: each group the extensions do not take over goes in one
+    // batch post, in their order; the extensions hear of each group deleted and the list is shown
+    // again, also when the server refuses one (its error propagates: the groups before it are
+    // deleted, it and those after it are not).
+    void DeleteGroups(const std::vector<TDeleteGroup>& groups);
     // Accepts the window's dialog when a row is selected; answers the number of selected rows.
     virtual int PickSelected();
     // Asks the extensions, then the user.

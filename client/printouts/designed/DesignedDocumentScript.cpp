@@ -2,9 +2,6 @@
 
 #include "client/printouts/designed/QrCodeImage.h"
 #include "client/printouts/designed/RenderTexts.h"
-#include "shared/printouts/markup/MarkupText.h"
-#include "shared/printouts/markup/RenderMarkup.h"
-#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -13,6 +10,10 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/printouts/markup/MarkupText.h"
+#include "shared/printouts/markup/RenderMarkup.h"
+#include "shared/printouts/markup/StrForRender.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <algorithm>
 #include <array>
@@ -426,7 +427,7 @@ std::string TDesignedDocumentScript::PartyMarkup(const std::string& caption, con
 void TDesignedDocumentScript::GenerateThirdParties(std::vector<TThirdPartyScriptParams>& parties) const
 {
     if (FDocument == nullptr ||
-        !Gxdataspace::IsSaleOrDispatchDocumentType(Gxdataspace::TDocumentType(DocumentType()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentType())).SaleOrDispatch) {
         return;
     }
     const Gxdataspace::TCustomer* recipient = FDocument->GetRecipient();

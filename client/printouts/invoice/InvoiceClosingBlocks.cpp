@@ -4,7 +4,6 @@
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/parties/LanguageFilter.h"
-#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -22,7 +21,9 @@
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 namespace Docoutput {
@@ -77,7 +78,7 @@ void TInvoiceScript::GenerateCorrectionTotals()
 void TInvoiceScript::GenerateKsefBlock()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Gxdataspace::IsKsefDocumentType(Gxdataspace::TDocumentType(DocumentKind())) ||
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Ksef ||
         !FInvoice->InvoiceData<"ksef_render_qrs">().GetValue()) {
         return;
     }
@@ -167,7 +168,7 @@ void TInvoiceScript::GeneratePaymentBlock()
 void TInvoiceScript::GenerateExemptionTitle()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr || !FInvoice->InvoiceData<"exempted">().GetValue() ||
-        !Gxdataspace::DocumentTypeAllowsExemption(Gxdataspace::TDocumentType(DocumentKind()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Exemption) {
         return;
     }
     static const char* const keys[] = {"ExemptionTitlePtu", "ExemptionTitleWe", "ExemptionTitleOther"};
@@ -181,7 +182,7 @@ void TInvoiceScript::GenerateExemptionTitle()
 void TInvoiceScript::GenerateProcedures()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Gxdataspace::DocumentTypeHasProceduresAndProductGroups(Gxdataspace::TDocumentType(DocumentKind()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).ProceduresAndProductGroups) {
         return;
     }
     const std::uint32_t procedures = FInvoice->InvoiceData<"procedures">().GetValue();

@@ -2,7 +2,6 @@
 
 #include "client/printouts/invoice/ItemsTablePlan.h"
 #include "client/printouts/invoice/TableCells.h"
-#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
@@ -23,6 +22,8 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/printouts/markup/StrForRender.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Docoutput {
 
@@ -223,8 +224,8 @@ void TInvoiceLikeScript::GenerateItemRow(const TRecords& list, TRegularRecordsTa
     const bool secondLines =
         GetCalculationMode() == 3 && document != nullptr && document->RendersBaseAndRecalculatedValues();
     const bool translated = document != nullptr &&
-                            Gxdataspace::IsSaleInternalOrDispatchDocumentType(
-                                Gxdataspace::TDocumentType(document->Header<"document_type">().GetValue()));
+                            Protocol::Traits(
+                                Gxdataspace::TDocumentType(document->Header<"document_type">().GetValue())).SaleInternalOrDispatch;
     const unsigned mode = GetCalculationMode();
     const std::string rowStart = "<trow transparent=\"off\" " + FCellTextFont + " bcgcolor=\"" +
                                  VCLColorToHTMLColorStr(FTemplate->DocumentColors().CellBackground) + "\">";
@@ -401,7 +402,7 @@ void TInvoiceLikeScript::WriteSummaryRow(const TRecords& list, const TRegularRec
 bool TInvoiceLikeScript::IsTaxedByCustomer() const
 {
     if (FDocument == nullptr ||
-        !Gxdataspace::DocumentTypeHasTerritoriality(Gxdataspace::TDocumentType(DocumentType()))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentType())).Territoriality) {
         return false;
     }
     if (const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(FDocument)) {

@@ -4,7 +4,6 @@
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/printouts/invoice/TableCells.h"
 #include "client/printouts/parties/PartyBlocks.h"
-#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "client/render/scripts/PageDimensions.h"
 #include "shared/companysettings/MySettings.h"
@@ -34,7 +33,9 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cmath>
@@ -244,11 +245,11 @@ std::string TInvoiceScript::GenerateDocHeader()
     const auto type = Gxdataspace::TDocumentType(kind);
     if (FInvoice->GetBasicInvoiceData() != nullptr) {
         if (FInvoice->InvoiceData<"reverse_charge">().GetValue() &&
-            Gxdataspace::DocumentTypeAllowsReverseCharge(type)) {
+            Protocol::Traits(type).ReverseCharge) {
             AppendLine(text, KindText(("ReverseCharge" + suffix).c_str()));
         }
         if (FInvoice->InvoiceData<"split_payment">().GetValue() &&
-            Gxdataspace::DocumentTypeAllowsSplitPayment(type)) {
+            Protocol::Traits(type).SplitPayment) {
             AppendLine(text, KindText(("SplitPayment" + suffix).c_str()));
         }
     }

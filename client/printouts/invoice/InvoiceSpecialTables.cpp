@@ -4,7 +4,6 @@
 
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/invoice/TableCells.h"
-#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "shared/datamodel/dailyreports/DailyRecordsList.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
@@ -23,6 +22,8 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/printouts/markup/StrForRender.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Docoutput {
 
@@ -292,7 +293,7 @@ void TInvoiceScript::GenerateOrderSpecification()
     const Gxdataspace::TOrderSpecificationItemsList* items = FInvoice->GetOrderSpecificationItems();
     const int kind = DocumentKind();
     if (items == nullptr || FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Gxdataspace::DocumentTypeAllowsOrderSpecification(Gxdataspace::TDocumentType(kind))) {
+        !Protocol::Traits(Gxdataspace::TDocumentType(kind)).OrderSpecification) {
         return;
     }
     const unsigned scope = FInvoice->InvoiceData<"scope">().GetValue();

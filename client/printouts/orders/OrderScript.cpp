@@ -17,6 +17,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Docoutput {
 
@@ -343,8 +344,8 @@ void TOrderScript::GenerateQuantityTable()
                        cell(OrderText("Quantity")) + "</trow>");
     const std::string rowStart = "<trow transparent=\"off\" " + FCellTextFont + " bcgcolor=\"" +
                                  VCLColorToHTMLColorStr(FTemplate->DocumentColors().CellBackground) + "\">";
-    const bool translated = Gxdataspace::IsSaleInternalOrDispatchDocumentType(
-        Gxdataspace::TDocumentType(FOrder->Header<"document_type">().GetValue()));
+    const bool translated = Protocol::Traits(
+        Gxdataspace::TDocumentType(FOrder->Header<"document_type">().GetValue())).SaleInternalOrDispatch;
     int number = 0;
     FOrder->GetItems()->ForEachActiveRecord([&](const Gxdataspace::TRegInvoiceRecordBase& record) {
         const Gxdataspace::TProduct& product = *record.GetProduct();

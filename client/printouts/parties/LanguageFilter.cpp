@@ -2,6 +2,7 @@
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/translation/DocumentLanguages.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Docoutput {
 
@@ -51,7 +52,7 @@ std::string FilterLanguageBlocks(std::string text, int activeLanguage)
 
 std::string FilterTextForDocumentLanguage(int documentKind, const std::string& text, int activeLanguage)
 {
-    if (!Gxdataspace::DocumentTypeUsesDocumentLanguages(Gxdataspace::TDocumentType(documentKind))) {
+    if (!Protocol::Traits(Gxdataspace::TDocumentType(documentKind)).DocumentLanguages) {
         return text;
     }
     return FilterLanguageBlocks(text, activeLanguage);

@@ -37,6 +37,7 @@
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,7 +166,7 @@ void TInvoiceBaseWnd::UpdatePaymentState()
     const bool kept = payments != nullptr && (document->GetId() != 0 || payments->CountNotDeleted() > 0) &&
                       document->GetBasicInvoiceData() != nullptr &&
                       document->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue() &&
-                      Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue());
+                      Protocol::Traits(document->Header<"document_type">().GetValue()).Payments;
     FPaymentState->setVisible(kept);
     if (kept)
         FPaymentState->setText(ToQString(
@@ -426,7 +427,7 @@ void TInvoiceBaseWnd::ShowPayments()
 {
     Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr || !ShowPaymentsWindow ||
-        !Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue()))
+        !Protocol::Traits(document->Header<"document_type">().GetValue()).Payments)
         return;
     if (ShowPaymentsWindow(*document, *this))
         FPaymentsChanged = true;
@@ -437,7 +438,7 @@ void TInvoiceBaseWnd::ShowSettlements()
 {
     Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr || document->GetSettlements() == nullptr || !ShowSettlementsWindow ||
-        !Gxdataspace::DocumentTypeHasKsefFooter(document->Header<"document_type">().GetValue()))
+        !Protocol::Traits(document->Header<"document_type">().GetValue()).KsefFooter)
         return;
     ShowSettlementsWindow(*document->GetSettlements(), *this);
 }

@@ -13,6 +13,7 @@
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/sales/OrderInvoices.h"
 #include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <memory>
 
@@ -75,7 +76,7 @@ std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TO
     }
     LinkOrderDispatchedNote(store, *invoice);
     invoice->InvoiceData<"store_payment_information">().SetValue(
-        run.storePaymentInformation && Gxdataspace::DocumentTypeStoresPaymentInformation(kind));
+        run.storePaymentInformation && Protocol::Traits(kind).StoresPaymentInformation);
     locks.Release();
     return run.edit ? run.edit(*invoice) : 0;
 }

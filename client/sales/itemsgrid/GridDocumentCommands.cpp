@@ -7,14 +7,14 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/CrtTranslatedValuesWnd.h"
 #include "client/sales/dialogs/DiscountWnd.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/dialogs/InventoryRemarksWnd.h"
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
-#include "client/sales/dialogs/CrtTranslatedValuesWnd.h"
+#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/dialogs/ReceiptTranslatedValuesWnd.h"
 #include "client/sales/dialogs/RegularTranslatedValuesWnd.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
 #include "client/sales/itemsgrid/rules/GridRowObjects.h"
@@ -23,7 +23,6 @@
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
@@ -34,6 +33,7 @@
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientsales {
 
@@ -181,7 +181,7 @@ TKsefAdditionalDescriptionsWnd& TGridDocumentCommands::KsefDescriptionsWindow()
 void TGridDocumentCommands::SelectPriceList()
 {
     Gxdataspace::TStockManagingDocument* document = Rules().Document();
-    if (document == nullptr || !Gxdataspace::DocumentTypeUsesPriceList(Rules().Facts().kind))
+    if (document == nullptr || !Protocol::Traits(Rules().Facts().kind).PriceList)
         return;
     Datacore::TUnsignedIntegerProperty* id = document->GetPriceListProperty();
     Datacore::TUnsignedIntegerProperty* relation = document->GetPriceListRelationProperty();

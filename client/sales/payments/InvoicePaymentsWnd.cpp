@@ -13,9 +13,9 @@
 #include "client/sales/frames/PaymentsFrame.h"
 #include "client/sales/rules/InvoicePaymentsRules.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
@@ -24,6 +24,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "ui_InvoicePaymentsWnd.h" // made by uic from InvoicePaymentsWnd.ui
 
 #include <QCheckBox>
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace Clientsales {
 
@@ -191,7 +193,7 @@ void TInvoicePaymentsWnd::LoadDocument()
     FUi->CBStorePaymentInformation->setChecked(FInvoice->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue());
     FUi->PaymentsFrame->SetPayments(FInvoice->GetPayments());
     FUi->PaymentsFrame->SetExtendedColumns(
-        Gxdataspace::DocumentTypeHasKsefFooter(FInvoice->Header<"document_type">().GetValue()));
+        Protocol::Traits(FInvoice->Header<"document_type">().GetValue()).KsefFooter);
     FUi->PaymentsFrame->Reload();
     SetHeader(*FUi->PaymentReceiptsList, Text("PaymentReceiptsList"));
     SetHeader(*FUi->RemittanceFormsList, Text("RemittanceFormsList"));
@@ -344,7 +346,7 @@ void TInvoicePaymentsWnd::PaymentFromDocuments(QTreeWidget& list)
         payment->Prop<"date">().SetValue(made.date);
         payment->Prop<"remarks">().SetValue(made.remarks);
     }
-    if (Gxdataspace::DocumentTypeHasKsefFooter(FInvoice->Header<"document_type">().GetValue())) {
+    if (Protocol::Traits(FInvoice->Header<"document_type">().GetValue()).KsefFooter) {
         payment->Prop<"on_invoice">().SetValue(
             receipts && ReportedWithInvoice(FSettings.PaymentsOnInvoice, FInvoice->Header<"date_of_issue">().GetValue(),
                                             payment->Prop<"date">().GetValue()));
@@ -447,14 +449,31 @@ void TInvoicePaymentsWnd::DeleteSelectedDocuments(QTreeWidget& list)
                                                      : *FInvoice->GetRemittanceForms();
     // Collected first: each deletion takes its row away.
     const QList<QTreeWidgetItem*> rows = list.selectedItems();
-    for (QTreeWidgetItem* row : rows) {
-        Gxdataspace::TPaymentDocument* document = DocumentOf(*row);
-        if (document->GetId() != 0)
-            store.Delete(*document);
-        delete row;
-        documents.RemoveItem(document);
+    const auto dropRows = [&](const auto& gone) {
+        for (QTreeWidgetItem* row : rows) {
+            Gxdataspace::TPaymentDocument* document = DocumentOf(*row);
+            if (!gone(*document))
+                continue;
+            delete row;
+            documents.RemoveItem(document);
+        }
+        UpdateControls();
+    };
+    std::vector<const Datacore::TBasicDataObject*> stored;
+    for (const QTreeWidgetItem* row : rows) {
+        if (const Gxdataspace::TPaymentDocument* document = DocumentOf(*row); document->GetId() != 0)
+            stored.push_back(document);
     }
-    UpdateControls();
+    try {
+        store.Delete(stored);
+    } catch (const Datacore::EDatabaseError&) {
+        // The server stopped at the document it refused: those it deleted before are gone.
+        dropRows([&](const Gxdataspace::TPaymentDocument& document) {
+            return document.GetId() != 0 && !store.Exists(document.GetTypeId(), document.GetId());
+        });
+        throw;
+    }
+    dropRows([](const Gxdataspace::TPaymentDocument&) { return true; });
 }
 
 } // namespace Clientsales

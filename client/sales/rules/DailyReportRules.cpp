@@ -1,7 +1,7 @@
 #include "client/sales/rules/DailyReportRules.h"
 
 #include "shared/datamodel/dailyreports/DailyReport.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientsales {
 
@@ -23,7 +23,7 @@ TDailyReportControls DailyReportControlsOf(bool duplicate)
 std::uint32_t DailyReportGroupsAfterPick(std::uint32_t kind, bool legacyGroups, std::uint32_t reportGroups,
                                          std::uint32_t productGroups)
 {
-    if (!legacyGroups || !Gxdataspace::DocumentTypeHasProceduresAndProductGroups(kind))
+    if (!legacyGroups || !Protocol::Traits(kind).ProceduresAndProductGroups)
         return reportGroups;
     return reportGroups | productGroups;
 }

@@ -1,8 +1,8 @@
 #include "client/sales/rules/ExemptionBasisCheck.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientsales {
 
@@ -35,7 +35,7 @@ std::optional<Clientcommons::TDocumentCheck> ExemptionBasisCheck(const TExemptio
 TExemptionBasisFacts ExemptionBasisFactsOf(const Gxdataspace::TBasicInvoice& invoice)
 {
     TExemptionBasisFacts facts;
-    facts.exemptSupply = Gxdataspace::DocumentTypeAllowsExemption(invoice.Header<"document_type">().GetValue()) &&
+    facts.exemptSupply = Protocol::Traits(invoice.Header<"document_type">().GetValue()).Exemption &&
                          (invoice.InvoiceData<"exempted">().GetValue() ||
                           invoice.UsesVatRate(Velmocommons::VatRateExempt));
     facts.basis.title = invoice.InvoiceData<"exemption_title">().GetValue();

@@ -1,9 +1,9 @@
 #include "client/sales/rules/InvoiceCaption.h"
 
+#include "client/commons/kinds/ClientKindTable.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <array>
-#include <utility>
 
 namespace Clientsales {
 
@@ -16,13 +16,10 @@ std::string Text(const char* key)
 
 const char* CorrectionKey(std::uint32_t correctedKind)
 {
-    constexpr std::array<std::pair<std::uint32_t, const char*>, 4> keys{
-        {{1, "CrtVAT"}, {2, "CrtVATMP"}, {3, "CrtVATRR"}, {9, "CrtMargin"}}};
-    for (const auto& [kind, key] : keys) {
-        if (kind == correctedKind)
-            return key;
-    }
-    return nullptr;
+    const Clientcommons::TClientKindRow* row = Clientcommons::ClientKindRowOf(correctedKind);
+    return row != nullptr && row->CorrectionCaption.Cell == Clientcommons::TKindCell::Stated
+               ? row->CorrectionCaption.Text
+               : nullptr;
 }
 
 const char* KsefStatusKey(std::uint32_t status)

@@ -5,6 +5,7 @@
 #include "shared/datamodel/cycles/InvoiceCycle.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <array>
@@ -59,7 +60,7 @@ bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Companyse
         return false;
     const Gxdataspace::TDocumentType kind = cycle.Prop<"document_type">().GetValue();
     auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(*cycle.GetTemplate());
-    if (!Gxdataspace::DocumentTypeHasDefaultRemarks(kind))
+    if (!Protocol::Traits(kind).DefaultRemarks)
         return false;
     const auto* remarks = settings.DefaultRemarks().FindItemByDocumentType(kind);
     if (remarks == nullptr || IsBlankRemark(remarks->Value))

@@ -1,6 +1,6 @@
 #include "client/sales/rules/InvoicePaymentsRules.h"
 
-#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,9 +96,9 @@ TKeepRecordsStep KeepRecordsClicked(bool ticked, bool storedKeep, bool hasListed
 
 TPaymentsEntry PaymentsEntryOfKind(std::uint32_t kind)
 {
-    if (!Gxdataspace::DocumentTypeHasPayments(kind))
+    if (!Protocol::Traits(kind).Payments)
         return TPaymentsEntry::None;
-    return Gxdataspace::DocumentTypeHasKsefFooter(kind) ? TPaymentsEntry::SettlementsMenu : TPaymentsEntry::ExtrasButton;
+    return Protocol::Traits(kind).KsefFooter ? TPaymentsEntry::SettlementsMenu : TPaymentsEntry::ExtrasButton;
 }
 
 } // namespace Clientsales

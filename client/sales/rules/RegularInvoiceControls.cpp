@@ -4,6 +4,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientsales {
 
@@ -24,16 +25,16 @@ TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocumen
     controls.kindShown = variant == TRegularInvoiceVariant::Regular;
     controls.marginProcedureShown = variant == TRegularInvoiceVariant::Margin;
     controls.duplicateShown = invoice.Header<"duplicate">().GetValue();
-    controls.scopeEnabled = Gxdataspace::DocumentTypeAllowsAdvanceInvoices(kind);
+    controls.scopeEnabled = Protocol::Traits(kind).AdvanceInvoices;
     controls.delayedOwnershipShown = DelayedOwnershipShown(invoice);
     controls.undefinedRecipientShown = internal;
     controls.purchaserEnabled = !(internal && invoice.Header<"undefined_recipient">().GetValue());
-    controls.saleOrDispatch = Gxdataspace::IsSaleOrDispatchDocumentType(kind);
+    controls.saleOrDispatch = Protocol::Traits(kind).SaleOrDispatch;
     controls.dateOfSaleEnabled =
         !(invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"legacy_exempted_dates">().GetValue());
     const std::uint32_t scope = invoice.InvoiceData<"scope">().GetValue();
     controls.orderMetricsEnabled =
-        Gxdataspace::DocumentTypeAllowsOrderSpecification(kind) && (scope == 2 || scope == 3);
+        Protocol::Traits(kind).OrderSpecification && (scope == 2 || scope == 3);
     return controls;
 }
 

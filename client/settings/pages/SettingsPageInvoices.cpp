@@ -7,6 +7,7 @@
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/dialogs/KsefFooterWnd.h"
+#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 #include "client/settings/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -38,6 +39,7 @@ TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("S
     QCheckBox* mimic = Check(invoices, "CBKsefNumbersMimicRender");
     form->addRow(mimic);
     InvoiceModeFrame = new Clientsales::TInvoiceModeFrame(invoices);
+    InvoiceModeFrame->SetInfoWindow(new Clientsales::TInvoiceModeInfoWnd(this));
     Row(form, "LInvoiceMode", InvoiceModeFrame);
     DocLanguage1Frame = new Velmocommons::TDocLanguageFrame(invoices);
     Row(form, "LDocLanguage1", DocLanguage1Frame);

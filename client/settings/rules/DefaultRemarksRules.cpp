@@ -1,7 +1,6 @@
 #include "client/settings/rules/DefaultRemarksRules.h"
 
 #include "shared/companysettings/messages/DefaultRemarks.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKindTable.h"
@@ -12,7 +11,7 @@ std::vector<std::uint32_t> RemarkDocumentKinds()
 {
     std::vector<std::uint32_t> kinds;
     for (const Protocol::TDocumentKindRow& row : Protocol::DocumentKindRows) {
-        if (Gxdataspace::DocumentTypeHasDefaultRemarks(Protocol::Code(row.Kind))) {
+        if (Protocol::Traits(Protocol::Code(row.Kind)).DefaultRemarks) {
             kinds.push_back(Protocol::Code(row.Kind));
         }
     }
@@ -34,7 +33,7 @@ void StoreKindRemarks(Companysettings::TDefaultRemarks& remarks, std::uint32_t k
 
 bool TranslationTagsApply(std::uint32_t kind)
 {
-    return Gxdataspace::DocumentTypeUsesDocumentLanguages(kind);
+    return Protocol::Traits(kind).DocumentLanguages;
 }
 
 } // namespace Clientsettings

@@ -3,6 +3,7 @@
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
+#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
 #include "client/sales/frames/documents/InvoiceModeFrame.h"
 #include "client/warehouse/frames/InventoryDocumentHeadersFrame.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -42,11 +43,10 @@ TInventoryDocumentAdvancedWnd::TInventoryDocumentAdvancedWnd(Clientdictionaries:
         FCurrencyFrame->setObjectName(QStringLiteral("CurrencyFrame"));
         FUi->CurrencyLayout->addWidget(FCurrencyFrame);
         setTabOrder(FCurrencyFrame, FUi->DocLanguageFrame);
+        FUi->InvoiceModeFrame->SetInfoWindow(new Clientsales::TInvoiceModeInfoWnd(this));
     }
     FUi->GBCurrency->setVisible(currencies != nullptr);
     FUi->GBAccountance->setVisible(currencies != nullptr);
-    // No window explains the methods here.
-    FUi->InvoiceModeFrame->SetHintShown(false);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Velmocommons::GTL_UpdateMe(*this);

@@ -7,7 +7,6 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/objectwindows/lists/ListCommands.h"
-#include "client/objectwindows/lists/ListDeleteHooks.h"
 #include "client/objectwindows/lists/VatNumberFilters.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -18,6 +17,7 @@
 #include "client/warehouse/frames/PrintInventoryDocumentsWnd.h"
 #include "client/warehouse/lists/InventoryDocumentsPrinter.h"
 #include "client/warehouse/rules/InventoryListRules.h"
+#include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/orders/Order.h"
@@ -28,6 +28,7 @@
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/WarehouseListViews.h"
@@ -40,6 +41,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Clientwarehouse {
 
@@ -378,14 +380,12 @@ void TInventoryDocumentsListWnd::DeleteSelected()
     const std::vector<TInventoryListRow> rows = SelectedRows();
     if (rows.empty() || !CanDelete())
         return;
-    Velmocommons::TWaitCursor wait;
-    for (const TDeleteRequest& request : InventoryDeleteRequests(KindFilter(), rows)) {
-        if (!Velmocommons::ListDeleteHooks().DeleteObjects(*this, request.objectType, request.ids))
-            SendDeleteRequest(request.objectType, request.ids);
-        Velmocommons::ListDeleteHooks().AfterObjectsDeleted(*this, request.objectType, request.ids);
-    }
-    RefreshList();
-    Q_EMIT ObjectsChanged();
+    std::vector<TDeleteGroup> groups;
+    for (const TDeleteRequest& request : InventoryDeleteRequests(KindFilter(), rows))
+        groups.push_back(
+            {request.objectType, request.ids,
+             Datacore::ObjectIdsRequest(Protocol::ActionDeleteObjects, request.objectType, request.ids)});
+    DeleteGroups(groups);
 }
 
 void TInventoryDocumentsListWnd::NewDocument(std::uint32_t kind)

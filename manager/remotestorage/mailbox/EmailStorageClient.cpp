@@ -83,6 +83,7 @@ private:
         endpoint.ImplicitTls = account.Pop3TLSMode == mtmImplicit;
         endpoint.TlsVersion = account.Pop3TLSVersion;
         endpoint.TrustedCertificatesFile = account.TrustedCertificateFile;
+        endpoint.TimeLimits = client.Pop3TimeLimits;
         return endpoint;
     }
 
@@ -295,6 +296,9 @@ bool TEmailStorageClient::ReadPendingHeaders(TSession& session, const std::vecto
             file->HeadersPending = false;
             file->Kind = akUnrecognised;
             continue;
+        } catch (const EPop3TimedOut&) {
+            // A server too slow for one block is too slow for the rest: the scan ends here.
+            throw;
         } catch (const EPop3Error&) {
             // Read again by the next scan.
             file->Modified = 0;

@@ -3,6 +3,7 @@
 #include "manager/remotestorage/core/RemoteStorageClient.h"
 #include "manager/remotestorage/mailbox/EmailAccount.h"
 #include "manager/remotestorage/mailbox/EmailItems.h"
+#include "manager/remotestorage/mailbox/Pop3Session.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,7 @@ public:
 
     // Set at start-up: the folder of the local mailbox files (made owner-only).
     std::string MailboxFolder;
+    TPop3TimeLimits Pop3TimeLimits;
     std::int64_t TransferTotal = 0;
 
     // Credential prompts; false cancels.

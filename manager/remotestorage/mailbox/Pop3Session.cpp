@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <sstream>
 
@@ -37,7 +38,10 @@ struct TTransfer
     const char* LimitsKey = nullptr;
     std::size_t Lines = 0;
     const TPop3Progress* Progress = nullptr;
+    const TPop3TimeLimits* TimeLimits = nullptr;
+    std::chrono::steady_clock::time_point Started;
     bool Overflow = false;
+    bool TimedOut = false;
     bool TooLong = false;
     bool SinkFailed = false;
 };
@@ -85,9 +89,24 @@ std::size_t ReplyDown(char* data, std::size_t size, std::size_t count, void* use
     return size * count;
 }
 
+// Only a message's retrieval earns time with the bytes it receives.
+bool OutOfTime(const TTransfer& transfer, curl_off_t downloaded)
+{
+    const TPop3TimeLimits& limits = *transfer.TimeLimits;
+    long long allowedMs = limits.CommandMs;
+    if (transfer.Sink != nullptr && limits.RetrieveBytesPerSecond > 0) {
+        allowedMs += static_cast<long long>(downloaded) * 1000 / limits.RetrieveBytesPerSecond;
+    }
+    return std::chrono::steady_clock::now() - transfer.Started > std::chrono::milliseconds(allowedMs);
+}
+
 int Progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t)
 {
     auto* transfer = static_cast<TTransfer*>(user);
+    if (OutOfTime(*transfer, downloaded)) {
+        transfer->TimedOut = true;
+        return 1;
+    }
     return transfer->Progress != nullptr && *transfer->Progress && (*transfer->Progress)(downloaded) ? 1 : 0;
 }
 
@@ -111,6 +130,15 @@ std::string BaseUrl(const TPop3Endpoint& endpoint)
     const bool ipv6 = endpoint.Host.find(':') != std::string::npos;
     return std::string(endpoint.UseTls && endpoint.ImplicitTls ? "pop3s://" : "pop3://") +
            (ipv6 ? "[" + endpoint.Host + "]" : endpoint.Host) + ":" + std::to_string(endpoint.Port) + "/";
+}
+
+// The command as the server sees it: without a custom command libcurl retrieves the message of path.
+std::string CommandLine(const std::string& path, const char* command)
+{
+    if (command == nullptr) {
+        return "RETR " + path;
+    }
+    return path.empty() ? std::string(command) : std::string(command) + " " + path;
 }
 
 } // namespace
@@ -170,11 +198,17 @@ void Run(TPop3Session::THandle* session, TTransfer& transfer, const std::string&
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command);
     curl_easy_setopt(curl, CURLOPT_NOBODY, noBody ? 1L : 0L);
+    transfer.TimeLimits = &handle.Endpoint.TimeLimits;
+    transfer.Started = std::chrono::steady_clock::now();
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
     if (code == CURLE_OK) {
         return;
+    }
+    if (transfer.TimedOut) {
+        throw EPop3TimedOut(
+            Velmocommons::GTL_LngStr("EMAILFILESTORAGEWND", "ErrorPop3TimedOut", CommandLine(path, command)));
     }
     if (code == CURLE_ABORTED_BY_CALLBACK) {
         throw EAbort();

@@ -14,8 +14,8 @@
 // connection for the ones after. Quit ends it with QUIT, which makes the server remove the
 // messages marked by Delete; a session destroyed without Quit cuts the connection, so the server
 // removes none of them. TLS verifies the server's certificate and name: explicit TLS (STLS) is
-// required, never only tried. A call raises EPop3Error in libcurl's words, or
-// Remotefilestorage::EAbort when the progress asked to stop.
+// required, never only tried. A call raises EPop3Error in libcurl's words (EPop3TimedOut past the
+// endpoint's time limits), or Remotefilestorage::EAbort when the progress asked to stop.
 namespace Remotefilestorage {
 
 class EPop3Error : public Velmocommons::Exception
@@ -30,6 +30,24 @@ class EPop3ReplyTooLong : public EPop3Error
 {
 public:
     using EPop3Error::EPop3Error;
+};
+
+// A command that did not end within its time limit; the connection is closed, so the next command
+// logs in again.
+class EPop3TimedOut : public EPop3Error
+{
+public:
+    using EPop3Error::EPop3Error;
+};
+
+// A server that keeps a reply going, however slowly, would hold the session for ever: the low-speed
+// rule sees bytes move. Every command, the login of the first included, ends within CommandMs; a
+// message's retrieval is given one more second for every RetrieveBytesPerSecond bytes received, so
+// that a large archive over a slow line still arrives.
+struct TPop3TimeLimits
+{
+    long CommandMs = 300000;
+    long RetrieveBytesPerSecond = 1024;
 };
 
 // Listings and header blocks are read whole into memory before they are parsed, so a server that
@@ -55,6 +73,7 @@ struct TPop3Endpoint
     long ConnectTimeoutMs = 30000;
     // A transfer that moves nothing for this long ends.
     long LowSpeedSeconds = 30;
+    TPop3TimeLimits TimeLimits;
     TPop3ReplyLimits ListingLimits{16 * 1024 * 1024, 100000};
     TPop3ReplyLimits HeaderLimits{1024 * 1024, 10000};
 };

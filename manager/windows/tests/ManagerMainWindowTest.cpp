@@ -132,6 +132,15 @@ TEST_F(ManagerMainWindow, TheServiceTabNamesWhatItControls)
         << texts.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(ManagerMainWindow, TheRegistersTabOffersEachLookUp)
+{
+    TManagerMainWindow window(FSettings, FService);
+    const auto shown = [](const QCheckBox* box) { return box->text().remove(QLatin1Char('&')); };
+    EXPECT_EQ(shown(window.CBEnableViesSearch), QStringLiteral("Udostępnij wyszukiwanie w VIES na stanowiskach roboczych"));
+    EXPECT_EQ(shown(window.CBEnableCurrencySearch),
+              QStringLiteral("Udostępnij wyszukiwanie kursów walut NBP na stanowiskach roboczych"));
+}
+
 TEST_F(ManagerMainWindow, TheWarningStripShowsUntilSavedAndARefusedPortSavesNothing)
 {
     TManagerMainWindow window(FSettings, FService);

@@ -6,6 +6,7 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Codes.h"
 
 #include <string>
 
@@ -17,10 +18,10 @@ namespace {
 
 std::string KindCondition(TDocumentKindFilter kinds)
 {
-    if (kinds >= InvoiceKinds) {
-        return FieldById(kinds);
+    if (kinds.GroupField != 0) {
+        return FieldById(kinds.GroupField);
     }
-    return Column<TBasicDocumentData, "document_type">() + " = " + std::to_string(static_cast<std::uint32_t>(kinds));
+    return Column<TBasicDocumentData, "document_type">() + " = " + std::to_string(Protocol::Code(kinds.Kind));
 }
 
 std::string NumberedCondition(TDocumentKindFilter kinds)

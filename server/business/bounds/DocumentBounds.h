@@ -5,6 +5,7 @@
 // Threads: the request's; they only read.
 
 #include "shared/fieldnames/ComputedFieldNames.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 
@@ -12,19 +13,27 @@ namespace Gxserver {
 
 class TGxRequest;
 
-// A kind filter: a computed catalog field that names a group of kinds, or a single kind.
-enum TDocumentKindFilter : std::uint32_t {
-    InterestNoteKind = 16,
-    AccountingNoteKind = 17,
-    FiscalReceiptKind = 22,
-    OrderKind = 23,
-    SupplyKind = 24,
-    StocktakingKind = 25,
-    InvoiceKinds = Fieldnames::ComputedFieldId<"invoice_kinds">(),
-    PaymentDocumentKinds = Fieldnames::ComputedFieldId<"payment_document_kinds">(),
-    ReminderKinds = Fieldnames::ComputedFieldId<"reminder_kinds">(),
-    WarehouseDocumentKinds = Fieldnames::ComputedFieldId<"warehouse_document_kinds">(),
+// A kind filter: a single kind, or the computed catalog field that names a group of kinds.
+struct TDocumentKindFilter
+{
+    Protocol::TDocumentKind Kind{};
+    std::uint32_t GroupField = 0;
 };
+
+constexpr TDocumentKindFilter OfKind(Protocol::TDocumentKind kind)
+{
+    return {kind, 0};
+}
+
+constexpr TDocumentKindFilter OfGroup(std::uint32_t computedField)
+{
+    return {{}, computedField};
+}
+
+inline constexpr auto InvoiceKinds = OfGroup(Fieldnames::ComputedFieldId<"invoice_kinds">());
+inline constexpr auto PaymentDocumentKinds = OfGroup(Fieldnames::ComputedFieldId<"payment_document_kinds">());
+inline constexpr auto ReminderKinds = OfGroup(Fieldnames::ComputedFieldId<"reminder_kinds">());
+inline constexpr auto WarehouseDocumentKinds = OfGroup(Fieldnames::ComputedFieldId<"warehouse_document_kinds">());
 
 // Two dates, "1899-12-30" twice unless the lowest and highest issue date are both non-zero.
 void ReplyDocumentsDateRange(TGxRequest& request, TDocumentKindFilter kinds);
@@ -57,19 +66,23 @@ inline constexpr auto GetPaymentDocumentsDateRange = &DocumentsDateRange<Payment
 inline constexpr auto CountPaymentDocuments = &DocumentsCount<PaymentDocumentKinds>;
 inline constexpr auto GetRemindersDateRange = &DocumentsDateRange<ReminderKinds>;
 inline constexpr auto CountReminders = &DocumentsCount<ReminderKinds>;
-inline constexpr auto GetInterestNotesDateRange = &DocumentsDateRange<InterestNoteKind>;
-inline constexpr auto CountInterestNotes = &DocumentsCount<InterestNoteKind>;
-inline constexpr auto CountAccountingNotes = &DocumentsCount<AccountingNoteKind>;
-inline constexpr auto GetAccountingNotesDateRange = &DocumentsDateRange<AccountingNoteKind>;
+inline constexpr auto GetInterestNotesDateRange =
+    &DocumentsDateRange<OfKind(Protocol::TDocumentKind::InterestNote)>;
+inline constexpr auto CountInterestNotes = &DocumentsCount<OfKind(Protocol::TDocumentKind::InterestNote)>;
+inline constexpr auto CountAccountingNotes = &DocumentsCount<OfKind(Protocol::TDocumentKind::AccountingNote)>;
+inline constexpr auto GetAccountingNotesDateRange =
+    &DocumentsDateRange<OfKind(Protocol::TDocumentKind::AccountingNote)>;
 inline constexpr auto CountNumberedWarehouseDocuments = &NumberedDocumentsCount<WarehouseDocumentKinds>;
 inline constexpr auto GetWarehouseDocumentsDateRange = &DocumentsDateRange<WarehouseDocumentKinds>;
-inline constexpr auto CountFiscalReceipts = &DocumentsCount<FiscalReceiptKind>;
-inline constexpr auto GetFiscalReceiptsDateRange = &DocumentsDateRange<FiscalReceiptKind>;
-inline constexpr auto CountOrders = &DocumentsCount<OrderKind>;
-inline constexpr auto GetOrdersDateRange = &DocumentsDateRange<OrderKind>;
-inline constexpr auto GetSuppliesDateRange = &DocumentsDateRange<SupplyKind>;
-inline constexpr auto CountSupplies = &DocumentsCount<SupplyKind>;
-inline constexpr auto CountStocktakings = &DocumentsCount<StocktakingKind>;
-inline constexpr auto GetStocktakingsDateRange = &DocumentsDateRange<StocktakingKind>;
+inline constexpr auto CountFiscalReceipts = &DocumentsCount<OfKind(Protocol::TDocumentKind::FiscalReceipt)>;
+inline constexpr auto GetFiscalReceiptsDateRange =
+    &DocumentsDateRange<OfKind(Protocol::TDocumentKind::FiscalReceipt)>;
+inline constexpr auto CountOrders = &DocumentsCount<OfKind(Protocol::TDocumentKind::Order)>;
+inline constexpr auto GetOrdersDateRange = &DocumentsDateRange<OfKind(Protocol::TDocumentKind::Order)>;
+inline constexpr auto GetSuppliesDateRange = &DocumentsDateRange<OfKind(Protocol::TDocumentKind::Supply)>;
+inline constexpr auto CountSupplies = &DocumentsCount<OfKind(Protocol::TDocumentKind::Supply)>;
+inline constexpr auto CountStocktakings = &DocumentsCount<OfKind(Protocol::TDocumentKind::Stocktaking)>;
+inline constexpr auto GetStocktakingsDateRange =
+    &DocumentsDateRange<OfKind(Protocol::TDocumentKind::Stocktaking)>;
 
 } // namespace Gxserver

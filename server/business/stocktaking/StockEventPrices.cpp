@@ -20,6 +20,8 @@
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -36,7 +38,7 @@ using Velmocommons::Currency;
 
 namespace {
 
-constexpr std::uint32_t VatInvoiceKind = 1;
+constexpr std::uint32_t VatInvoiceKind = Protocol::Code(Protocol::TDocumentKind::Vat);
 constexpr std::uint32_t DispatchedNoteKind = Gxdataspace::TGoodsDispatchedNote::Kind;
 constexpr std::uint32_t DispatchedCorrectionKind = Gxdataspace::TGoodsDispatchedNote::CorrectionKind;
 constexpr std::uint32_t ReceivedNoteKind = Gxdataspace::TGoodsReceivedNote::Kind;
@@ -94,11 +96,12 @@ const TBasicDataObject* SourceRow(const Datacore::TBasicObjectList* rows, const 
     for (int i = 0; i < rows->GetItemCount(); ++i) {
         const TBasicDataObject& row = *rows->GetItem(i);
         const TProduct* product = row.IsDeleted() ? nullptr : RowProduct(row);
-        if (product == nullptr ||
-            Velmocommons::AnsiTrimText(Velmocommons::AnsiLowerText(product->Prop<"name">().GetValue())) != wanted) {
+        if (product == nullptr || Velmocommons::AnsiTrimText(Velmocommons::AnsiLowerText(
+                                      product->Prop<"name">().GetValue())) != wanted) {
             continue;
         }
-        return row.GetTypeId() == rowType && product->Prop<"net_price">().GetValue() > Currency{} ? &row : nullptr;
+        return row.GetTypeId() == rowType && product->Prop<"net_price">().GetValue() > Currency{} ? &row
+                                                                                                  : nullptr;
     }
     return nullptr;
 }
@@ -136,13 +139,15 @@ std::optional<TPrice> SupplyPrice(const TBasicDataObject&, const TBasicDataObjec
     if (item == nullptr) {
         return std::nullopt;
     }
-    return TPrice{item->Prop<"purchase_price">().GetValue(), item->Prop<"purchase_price_resolution">().GetValue()};
+    return TPrice{item->Prop<"purchase_price">().GetValue(),
+                  item->Prop<"purchase_price_resolution">().GetValue()};
 }
 
 std::optional<TPrice> ReceivedNotePrice(const TBasicDataObject& note, const TBasicDataObject* row)
 {
     const auto& received = static_cast<const Gxdataspace::TGoodsReceivedNote&>(note);
-    if (received.GetNoteData() == nullptr || !received.GetNoteData()->Prop<"include_purchase_prices">().GetValue()) {
+    if (received.GetNoteData() == nullptr ||
+        !received.GetNoteData()->Prop<"include_purchase_prices">().GetValue()) {
         return std::nullopt;
     }
     return NetPriceOf(row);
@@ -163,7 +168,8 @@ TRead SalePrice(TGxRequest& request, const TStockItemEvent& event, const std::st
         return DocumentPrice<Gxdataspace::TRegularInvoice>(request, document, name, 27, SalePriceRow, price);
     }
     if (fromDocument && (kind == DispatchedCorrectionKind || (outgoing && kind == DispatchedNoteKind))) {
-        return DocumentPrice<Gxdataspace::TGoodsDispatchedNote>(request, document, name, 79, SalePriceRow, price);
+        return DocumentPrice<Gxdataspace::TGoodsDispatchedNote>(request, document, name, 79, SalePriceRow,
+                                                                price);
     }
     return TRead::Found;
 }
@@ -180,7 +186,8 @@ TRead PurchasePrice(TGxRequest& request, const TStockItemEvent& event, const std
     }
     if ((kind == ReceivedNoteKind || kind == ReceivedCorrectionKind) && document != 0 &&
         event.Prop<"order_id">().GetValue() == 0) {
-        return DocumentPrice<Gxdataspace::TGoodsReceivedNote>(request, document, name, 82, ReceivedNotePrice, price);
+        return DocumentPrice<Gxdataspace::TGoodsReceivedNote>(request, document, name, 82, ReceivedNotePrice,
+                                                              price);
     }
     return TRead::Found;
 }
@@ -230,8 +237,9 @@ bool RepriceEvent(TGxRequest& request, std::uint32_t id, const std::string& name
     }
     Datacore::TSmartColsRange prices;
     for (const std::uint32_t column :
-         {TStockItemEvent::ColumnId<"purchase_price">(), TStockItemEvent::ColumnId<"purchase_price_resolution">(),
-          TStockItemEvent::ColumnId<"sale_price">(), TStockItemEvent::ColumnId<"sale_price_resolution">()}) {
+         {TStockItemEvent::ColumnId<"purchase_price">(),
+          TStockItemEvent::ColumnId<"purchase_price_resolution">(), TStockItemEvent::ColumnId<"sale_price">(),
+          TStockItemEvent::ColumnId<"sale_price_resolution">()}) {
         prices.Include(column);
     }
     event.SetSaveColumns(prices);
@@ -258,14 +266,15 @@ bool RepriceStockItem(TGxRequest& request, std::uint32_t productId, std::uint32_
         return read == TRead::Missing;
     }
     Velmoserver::TSQLiteSelectQuery events(&request.Database());
-    events.SetSql("SELECT " + Column<TStockItemEvent, "id">() + " FROM " + Table<TStockItemEvent>() + " WHERE " +
-                  Column<TStockItemEvent, "stock_item">() + " = ?1 AND " + Column<TStockItemEvent, "time">() +
-                  " < ?2 ORDER BY 1");
+    events.SetSql("SELECT " + Column<TStockItemEvent, "id">() + " FROM " + Table<TStockItemEvent>() +
+                  " WHERE " + Column<TStockItemEvent, "stock_item">() + " = ?1 AND " +
+                  Column<TStockItemEvent, "time">() + " < ?2 ORDER BY 1");
     events.SetParams({std::int64_t{stockItemId}, cutOff});
     if (!events.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return false;
     }
-    TPrice running{item.Prop<"purchase_price">().GetValue(), item.Prop<"purchase_price_resolution">().GetValue()};
+    TPrice running{item.Prop<"purchase_price">().GetValue(),
+                   item.Prop<"purchase_price_resolution">().GetValue()};
     const std::string name = product.Prop<"name">().GetValue();
     for (int i = 0; i < events.GetRowCount(); ++i) {
         if (!RepriceEvent(request, static_cast<std::uint32_t>(events.GetRow(i).GetInt64(0)), name, running)) {
@@ -285,18 +294,19 @@ void RecalculateStockEventPrices(TGxRequest& request, int)
     }
     const std::int64_t cutOff =
         Velmoserver::DateTimeToUnixSeconds(Velmocommons::SqlTextToDate(request.Fields().GetText("date")));
-    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction =
+        request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
     Velmoserver::TSQLiteSelectQuery stock(&request.Database());
     const std::string& productId = Column<TProduct, "id">();
     const std::string& dictionaryItem = Column<TProductsDirItem, "object">();
-    stock.SetSql("SELECT " + productId + ", " + Column<TStockItem, "id">() + " FROM " + Table<TProductsDirItem>() +
-                 " LEFT JOIN " + Table<TProduct>() + " ON " + dictionaryItem + " = " + productId + " LEFT JOIN " +
-                 Table<TStockItem>() + " ON " + Column<TStockItem, "product_id">() + " = " + productId +
-                 " WHERE EXISTS (SELECT * FROM " + Table<TProduct>() + " WHERE " + dictionaryItem + " = " +
-                 productId + ")");
+    stock.SetSql("SELECT " + productId + ", " + Column<TStockItem, "id">() + " FROM " +
+                 Table<TProductsDirItem>() + " LEFT JOIN " + Table<TProduct>() + " ON " + dictionaryItem +
+                 " = " + productId + " LEFT JOIN " + Table<TStockItem>() + " ON " +
+                 Column<TStockItem, "product_id">() + " = " + productId + " WHERE EXISTS (SELECT * FROM " +
+                 Table<TProduct>() + " WHERE " + dictionaryItem + " = " + productId + ")");
     if (!stock.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;
     }

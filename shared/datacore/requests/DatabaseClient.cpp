@@ -61,6 +61,58 @@ std::string TDatabaseClient::ExecuteText(const TRequest* request)
     return text;
 }
 
+void TDatabaseClient::SetBatchingAllowed(bool allowed)
+{
+    m_batchingAllowed = allowed;
+    if (!allowed) {
+        m_batchMode = false;
+        m_batchQueue.clear();
+    }
+}
+
+void TDatabaseClient::BeginBatch()
+{
+    if (!m_batchingAllowed)
+        return;
+    CancelBatch();
+    m_batchMode = true;
+}
+
+void TDatabaseClient::QueueRequest(const TRequest* request)
+{
+    if (m_batchMode)
+        m_batchQueue.push_back(request ? *request : m_request);
+}
+
+void TDatabaseClient::CancelBatch()
+{
+    if (!m_batchingAllowed)
+        return;
+    m_batchMode = false;
+    m_batchQueue.clear();
+}
+
+void TDatabaseClient::ExecuteBatch(std::vector<std::string>& lines, std::span<const TRequest> requests)
+{
+    if (requests.empty())
+        return;
+    if (!m_batchingAllowed) {
+        for (const TRequest& request : requests)
+            ExecuteLines(lines, &request);
+        return;
+    }
+    BeginBatch();
+    struct TOpenBatch
+    {
+        TDatabaseClient& client;
+        ~TOpenBatch() { client.CancelBatch(); }
+    } open{*this};
+    for (const TRequest& request : requests)
+        QueueRequest(&request);
+    // The last request stands for the post where a connection asks about it before sending.
+    ExecuteLines(lines, &requests.back());
+}
+
 void TDatabaseClient::ProcessMeta(std::string_view metaText)
 {
     const Velmocommons::XmlDocument document = [metaText] {

@@ -13,6 +13,8 @@
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtInvoiceData.h"
 #include "shared/datamodel/products/ExemptedRates.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ class TCrtInvoice : public TTableDataObject<CrtInvoiceColumns, TCrtDocument>
 {
 public:
     static constexpr std::uint16_t TypeId = 58;
-    static constexpr std::uint32_t Kind = 5;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
     // Bits of GetMissingDataFlags beside the blank number.
     static constexpr std::uint32_t MissingIssuerData = 2;
     static constexpr std::uint32_t MissingRecipientData = 4;

@@ -7,6 +7,8 @@
 
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtNoteData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -18,7 +20,7 @@ class TCrtNote : public TTableDataObject<CrtNoteColumns, TCrtDocument>
 {
 public:
     static constexpr std::uint16_t TypeId = 44;
-    static constexpr std::uint32_t Kind = 4;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::CorrectingNote);
     // Bits of GetMissingDataFlags beside the blank number.
     static constexpr std::uint32_t MissingCorrectedSeller = 2;
     static constexpr std::uint32_t MissingCorrectedPurchaser = 4;

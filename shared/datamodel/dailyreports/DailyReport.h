@@ -9,6 +9,8 @@
 
 #include "shared/datamodel/dailyreports/DailyReportData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 #include <string>
@@ -24,7 +26,7 @@ class TDailyReport : public TTableDataObject<DailyReportColumns, TBasicInvoice>
 {
 public:
     static constexpr std::uint16_t TypeId = 38;
-    static constexpr std::uint32_t Kind = 10;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::DailyReport);
     // Bits of GetMissingDataFlags beside the blank number.
     static constexpr std::uint32_t MissingSellerData = 2;
     static constexpr std::uint32_t MissingRowData = 0x80;

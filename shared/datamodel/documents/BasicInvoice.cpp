@@ -1,7 +1,6 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 
 #include "shared/datamodel/documents/DocumentHooks.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
 #include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/documents/StockRows.h"
@@ -13,6 +12,7 @@
 #include "shared/foundation/numbers/ExactDecimal.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
@@ -437,7 +437,7 @@ bool TBasicInvoice::IsCycleInvoice() const
 
 bool TBasicInvoice::SetSimplified()
 {
-    if (!DocumentTypeAllowsSimplified(Header<"document_type">().GetValue()))
+    if (!Protocol::Traits(Header<"document_type">().GetValue()).Simplified)
         return false;
     InvoiceData<"simplified">().SetValue(true);
     return true;
@@ -451,7 +451,7 @@ bool TBasicInvoice::ClearSimplified()
 
 bool TBasicInvoice::SetExempted()
 {
-    if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
+    if (!Protocol::Traits(Header<"document_type">().GetValue()).Exemption)
         return false;
     InvoiceData<"exempted">().SetValue(true);
     return true;
@@ -467,14 +467,14 @@ bool TBasicInvoice::UsesManualOrderSpecification() const
 {
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"order_specification_mode">().GetValue() == ListModeManual &&
-           DocumentTypeAllowsOrderSpecification(Header<"document_type">().GetValue());
+           Protocol::Traits(Header<"document_type">().GetValue()).OrderSpecification;
 }
 
 bool TBasicInvoice::UsesManualInvoiceChain() const
 {
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"invoice_chain_mode">().GetValue() == ListModeManual &&
-           DocumentTypeAllowsInvoiceChain(Header<"document_type">().GetValue());
+           Protocol::Traits(Header<"document_type">().GetValue()).InvoiceChain;
 }
 
 void TBasicInvoice::DropOrderSpecificationUnlessManual()
@@ -500,7 +500,7 @@ bool TBasicInvoice::HasOrderSpecification() const
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"order_specification_mode">().GetValue() != ListModeOff &&
            GetOrderSpecificationItems()->CountNotDeleted() > 0 &&
-           DocumentTypeAllowsOrderSpecification(Header<"document_type">().GetValue());
+           Protocol::Traits(Header<"document_type">().GetValue()).OrderSpecification;
 }
 
 bool TBasicInvoice::HasInvoiceChain() const
@@ -508,7 +508,7 @@ bool TBasicInvoice::HasInvoiceChain() const
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"invoice_chain_mode">().GetValue() != ListModeOff &&
            GetInvoiceChainItems()->CountNotDeleted() > 0 &&
-           DocumentTypeAllowsInvoiceChain(Header<"document_type">().GetValue());
+           Protocol::Traits(Header<"document_type">().GetValue()).InvoiceChain;
 }
 
 int TBasicInvoice::GetVatCalculationKind(int variant) const
@@ -592,10 +592,10 @@ bool TBasicInvoice::UsesVatRate(double rate) const
 void TBasicInvoice::UpdateProceduresFromRecords()
 {
     const std::uint32_t kind = Header<"document_type">().GetValue();
-    if (InvoiceData<"legacy_procedures">().GetValue() || !DocumentTypeHasProceduresAndProductGroups(kind))
+    if (InvoiceData<"legacy_procedures">().GetValue() || !Protocol::Traits(kind).ProceduresAndProductGroups)
         return;
     std::uint32_t procedures = 0;
-    if (DocumentTypeItemsHaveProductGroups(kind))
+    if (Protocol::Traits(kind).ItemProductGroups)
         ForEachActiveRow(m_records, [&](Datacore::TBasicDataObject& row) { procedures |= RowProcedure(row); });
     if (InvoiceData<"tp">().GetValue())
         procedures |= ProcedureTP;
@@ -605,7 +605,7 @@ void TBasicInvoice::UpdateProceduresFromRecords()
 void TBasicInvoice::UpdateProductGroupsFromRecords()
 {
     if (InvoiceData<"legacy_product_groups">().GetValue() ||
-        !DocumentTypeHasProceduresAndProductGroups(Header<"document_type">().GetValue()))
+        !Protocol::Traits(Header<"document_type">().GetValue()).ProceduresAndProductGroups)
         return;
     std::uint32_t groups = 0;
     ForEachActiveRow(m_records, [&](Datacore::TBasicDataObject& row) {

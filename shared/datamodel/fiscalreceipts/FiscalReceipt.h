@@ -12,6 +12,8 @@
 #include "shared/datamodel/fiscal/FiscalDeviceHandler.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +30,7 @@ class TFiscalReceipt : public TTableDataObject<FiscalReceiptColumns, TRegularInv
 {
 public:
     static constexpr std::uint16_t TypeId = 86;
-    static constexpr std::uint32_t Kind = 22;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::FiscalReceipt);
 
     // A new receipt is dated now, in the home currency, computed by gross (mode 2).
     explicit TFiscalReceipt(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,

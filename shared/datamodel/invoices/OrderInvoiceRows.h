@@ -7,12 +7,14 @@
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/invoices/VatRateSummary.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <vector>
 
 namespace Gxdataspace {
 
-inline constexpr TDocumentType MarginInvoiceKind = 9;
+inline constexpr TDocumentType MarginInvoiceKind = Protocol::Code(Protocol::TDocumentKind::Margin);
 
 // An invoice issued earlier against the same order.
 struct TIssuedInvoice

@@ -8,6 +8,8 @@
 
 #include "shared/datamodel/margin/MarginInvoiceData.h"
 #include "shared/datamodel/receipts/GrossAmountsSaleDocument.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 
@@ -21,7 +23,7 @@ class TMarginInvoice : public TTableDataObject<MarginInvoiceColumns, TGrossAmoun
 {
 public:
     static constexpr std::uint16_t TypeId = 35;
-    static constexpr std::uint32_t Kind = 9;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Margin);
 
     explicit TMarginInvoice(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                             bool light = false, bool referential = false);

@@ -3,6 +3,8 @@
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/invoices/InvoicedOrder.h"
 #include "shared/datamodel/orders/OrderData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -21,13 +23,13 @@ class TOrder : public TTableDataObject<OrderColumns, TStockManagingDocument>, pu
 {
 public:
     static constexpr std::uint16_t TypeId = 96;
-    static constexpr std::uint32_t Kind = 23;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Order);
     static constexpr std::uint32_t MissingIssuer = 0x2;
     static constexpr std::uint32_t MissingRecipient = 0x4;
     static constexpr std::uint32_t MissingItems = 0x80;
 
-    explicit TOrder(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0, bool light = false,
-                    bool referential = false);
+    explicit TOrder(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
+                    bool light = false, bool referential = false);
 
     std::uint32_t GetMissingDataFlags() const override;
     // The order data's columns; the defaults in a light order.

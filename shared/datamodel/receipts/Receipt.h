@@ -8,6 +8,8 @@
 
 #include "shared/datamodel/receipts/GrossAmountsSaleDocument.h"
 #include "shared/datamodel/receipts/ReceiptData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -19,7 +21,7 @@ class TReceipt : public TTableDataObject<ReceiptColumns, TGrossAmountsSaleDocume
 {
 public:
     static constexpr std::uint16_t TypeId = 32;
-    static constexpr std::uint32_t Kind = 7;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Receipt);
 
     explicit TReceipt(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                       bool light = false, bool referential = false);

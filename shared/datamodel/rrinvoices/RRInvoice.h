@@ -11,6 +11,8 @@
 #include "shared/datamodel/rrinvoices/FundContribution.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceData.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -24,7 +26,7 @@ class TRRInvoice : public TTableDataObject<RRInvoiceColumns, TRegularInvoiceBase
 {
 public:
     static constexpr std::uint16_t TypeId = 45;
-    static constexpr std::uint32_t Kind = 3;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::VatRr);
 
     explicit TRRInvoice(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                         bool light = false, bool referential = false);

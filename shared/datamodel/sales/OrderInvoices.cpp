@@ -1,7 +1,6 @@
 #include "shared/datamodel/sales/OrderInvoices.h"
 
 #include "shared/datamodel/documents/DocumentHooks.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockRows.h"
@@ -17,6 +16,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
+#include "shared/protocol/DocumentKindTable.h"
 
 #include <algorithm>
 #include <utility>
@@ -197,7 +197,7 @@ void CopyOrderHeader(TSaleDocument& document, const TOrder& order, const Grouped
     document.InvoiceData<"procedures">().SetValue(tax.procedures);
     document.InvoiceData<"render_procedures">().SetValue(tax.renderProcedures);
 
-    if (DocumentTypeUsesDocumentLanguages(params.kind))
+    if (Protocol::Traits(params.kind).DocumentLanguages)
         CopyHeader<"language", "language_2", "use_language_2">(document, source);
     CopyProperty(document.GetDiscountTypeProperty(), source.GetDiscountTypeProperty());
     CopyProperty(document.GetDiscountProperty(), source.GetDiscountProperty());

@@ -2,6 +2,8 @@
 
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/supplies/SupplyData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -19,13 +21,13 @@ class TSupply : public TTableDataObject<SupplyColumns, TStockManagingDocument>
 {
 public:
     static constexpr std::uint16_t TypeId = 99;
-    static constexpr std::uint32_t Kind = 24;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Supply);
     static constexpr std::uint32_t MissingIssuer = 0x8;
     static constexpr std::uint32_t MissingSupplier = 0x2000;
     static constexpr std::uint32_t MissingItems = 0x80;
 
-    explicit TSupply(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0, bool light = false,
-                     bool referential = false);
+    explicit TSupply(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
+                     bool light = false, bool referential = false);
 
     std::uint32_t GetMissingDataFlags() const override;
 

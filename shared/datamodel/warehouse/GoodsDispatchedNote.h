@@ -2,6 +2,8 @@
 
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteData.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -15,8 +17,9 @@ class TGoodsDispatchedNote : public TTableDataObject<GoodsDispatchedNoteColumns,
 {
 public:
     static constexpr std::uint16_t TypeId = 81;
-    static constexpr std::uint32_t Kind = 18;
-    static constexpr std::uint32_t CorrectionKind = 19;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote);
+    static constexpr std::uint32_t CorrectionKind =
+        Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection);
     // Missing-data bits of its own.
     static constexpr std::uint32_t MissingRecipient = 0x10;
     static constexpr std::uint32_t MissingRows = 0x80;

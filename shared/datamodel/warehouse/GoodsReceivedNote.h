@@ -2,6 +2,8 @@
 
 #include "shared/datamodel/warehouse/GoodsReceivedNoteData.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -16,8 +18,9 @@ class TGoodsReceivedNote : public TTableDataObject<GoodsReceivedNoteColumns, TIn
 {
 public:
     static constexpr std::uint16_t TypeId = 84;
-    static constexpr std::uint32_t Kind = 20;
-    static constexpr std::uint32_t CorrectionKind = 21;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote);
+    static constexpr std::uint32_t CorrectionKind =
+        Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection);
     static constexpr std::uint32_t MissingSupplier = 0x2000;
     static constexpr std::uint32_t MissingRows = 0x80;
 

@@ -2,6 +2,8 @@
 
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -16,7 +18,7 @@ class TStockTaking : public TTableDataObject<StockTakingColumns, TBasicDocument>
 {
 public:
     static constexpr std::uint16_t TypeId = 108;
-    static constexpr std::uint32_t Kind = 25;
+    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Stocktaking);
 
     explicit TStockTaking(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                           bool light = false, bool referential = false);

@@ -21,6 +21,10 @@ TEST(DocumentKindTableTest, EveryKindHasACompleteRowInOrder)
         EXPECT_NE(row->TypeId, 0u) << row->Name << ": its type id";
         EXPECT_TRUE(row->ExportQuery.Stated) << row->Name << ": its export query";
         EXPECT_TRUE(row->BackupFile.Stated) << row->Name << ": its backup file";
+        EXPECT_TRUE(row->ListQuery.Stated) << row->Name << ": its list query";
+        for (const TKindTraitCell& trait : KindTraitCells)
+            EXPECT_TRUE((row->Traits.*trait.Cell).Stated) << row->Name << ": its trait " << trait.Name;
+        EXPECT_EQ(&Traits(code), &row->Traits);
         EXPECT_TRUE(names.insert(row->Name).second) << row->Name << ": named twice";
     }
     EXPECT_EQ(std::size(DocumentKindRows), Code(LastDocumentKind)) << "a row of no kind";
@@ -53,7 +57,36 @@ TEST(DocumentKindTableTest, AnUnstatedQueryIsToldFromNone)
     EXPECT_FALSE(unstated.Stated);
     EXPECT_TRUE(NoExportQuery.Stated);
     EXPECT_FALSE(NoExportQuery.Query.has_value());
+    EXPECT_TRUE(NoListQuery.Stated);
     EXPECT_EQ(DocumentKindRowOf(Code(TDocumentKind::Stocktaking))->ExportQuery.Query, std::nullopt);
+    EXPECT_EQ(DocumentKindRowOf(Code(TDocumentKind::Demand))->ListQuery.Query, std::nullopt)
+        << "listed with the reminders";
+}
+
+// A trait a row leaves out stays unstated and answers false; a stated no is told from it.
+TEST(DocumentKindTableTest, AnUnstatedTraitIsToldFromNo)
+{
+    TKindTraits traits{};
+    traits.SplitPayment = true;
+    traits.Simplified = false;
+    EXPECT_TRUE(traits.SplitPayment.Stated);
+    EXPECT_TRUE(traits.SplitPayment);
+    EXPECT_TRUE(traits.Simplified.Stated);
+    EXPECT_FALSE(traits.Simplified);
+    EXPECT_FALSE(traits.Oss.Stated);
+    EXPECT_FALSE(traits.Oss);
+    EXPECT_FALSE(Traits(0).Invoice.Stated) << "0 is any kind";
+}
+
+// With as many cells as traits (checked where they are declared), each trait has its one cell.
+TEST(DocumentKindTableTest, EveryTraitHasOneCellOfItsOwn)
+{
+    for (const TKindTraitCell& trait : KindTraitCells)
+        for (const TKindTraitCell& other : KindTraitCells)
+            if (&other != &trait) {
+                EXPECT_NE(other.Name, trait.Name);
+                EXPECT_NE(other.Cell, trait.Cell) << trait.Name << ", " << other.Name;
+            }
 }
 
 } // namespace

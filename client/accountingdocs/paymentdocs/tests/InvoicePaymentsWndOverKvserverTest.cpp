@@ -2,8 +2,10 @@
 // real kvserver on 127.0.0.1: a payment typed for a saved invoice leaves it partly paid on the
 // server; a KP for an invoice never saved asks to save it first (No makes nothing) and is stored
 // attached to it; a KP of 100,00 and a KW of 30,00 make a payment of 70,00 dated the later day; a
-// deleted KP is gone from the server at once; unticking the keep-records box asks before the
-// payments go; the window drawn at 100 % and 200 %.
+// deleted KP is gone from the server at once; slips deleted together go in one batch post, and
+// when the server refuses one of them (another session edits it) the rows of those deleted before
+// it go while it and those after it stay; unticking the keep-records box asks before the payments
+// go; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
@@ -31,6 +33,7 @@
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/NetPricedProduct.h"
+#include "testsupport/client/OtherSession.h"
 #include "testsupport/client/PartyKeys.h"
 #include "testsupport/client/TestSeller.h"
 #include "testsupport/connection/SeedStore.h"
@@ -54,6 +57,8 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -362,6 +367,66 @@ TEST_F(InvoicePaymentsWndOverKvserver, AKpAndAKwMakeOnePaymentOfTheirBalanceAndA
     ASSERT_EQ(stored->GetPaymentReceipts()->GetItemCount(), 1);
     EXPECT_EQ(stored->GetPaymentReceipts()->GetItem(0)->Header<"serial_no">().GetValue(), "KW/1/2026");
     EXPECT_EQ(stored->GetPayments()->GetItemCount(), 0);
+}
+
+TEST_F(InvoicePaymentsWndOverKvserver, SlipsDeletedTogetherGoInOnePostAndARefusedOneStaysWithThoseAfterIt)
+{
+    TRegularInvoice invoice;
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue("FV/4/2026");
+    invoice.Header<"date_of_issue">().SetValue(Day + 5);
+    for (const auto& [slip, number] :
+         {std::pair{invoice.AddKp(), "KP/1/2026"}, std::pair{invoice.AddKp(), "KP/2/2026"},
+          std::pair{invoice.AddKw(), "KW/1/2026"}}) {
+        auto& receipt = dynamic_cast<TPaymentReceipt&>(*slip);
+        receipt.SetAmount(Currency::FromDouble(10));
+        receipt.Header<"date_of_issue">().SetValue(Day);
+        receipt.Header<"serial_no">().SetValue(number);
+    }
+    const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
+    ASSERT_GT(id, 0u);
+    std::vector<std::uint32_t> slips;
+    const std::unique_ptr<TRegularInvoice> saved = Stored(id);
+    for (int i = 0; i < saved->GetPaymentReceipts()->GetItemCount(); ++i)
+        slips.push_back(saved->GetPaymentReceipts()->GetItem(i)->GetId());
+    ASSERT_EQ(slips.size(), 3u);
+    ClientTest::TOtherSession other(server.FServer.Port());
+    ASSERT_TRUE(other.Ready());
+    other.Edit<TPaymentReceipt>(slips[1]);
+
+    // Each post: the number of requests it carried (1 alone).
+    std::vector<std::size_t> posts;
+    server.connection.Client().SetOnBeforeRequest(
+        [&](Network::TDatabaseClient& client, const Datacore::TRequest&, bool&) {
+            posts.push_back(client.BatchMode() ? client.BatchQueue().size() : 1);
+        });
+    OpenStored(id);
+    WithPayments([&] {
+        QTest::mouseClick(Pay<QTabWidget>("PageControl").tabBar(), Qt::LeftButton, {},
+                          Pay<QTabWidget>("PageControl").tabBar()->tabRect(1).center());
+        auto& receipts = Pay<QTreeWidget>("PaymentReceiptsList");
+        ASSERT_EQ(receipts.topLevelItemCount(), 3);
+        ASSERT_EQ(receipts.topLevelItem(1)->text(0), QStringLiteral("KP/2/2026"));
+        SelectRows(receipts, {0, 1, 2});
+        posts.clear();
+        QString refusal;
+        GuiTest::AnswerModals(
+            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(&Pay<QPushButton>("BDeletePaymentReceipt"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(refusal.contains(QStringLiteral("Obiekt jest już w użyciu."))) << refusal.toStdString();
+        ASSERT_FALSE(posts.empty());
+        EXPECT_EQ(posts.front(), 3u) << "the three deletes in one post";
+        ASSERT_EQ(receipts.topLevelItemCount(), 2);
+        EXPECT_EQ(receipts.topLevelItem(0)->text(0), QStringLiteral("KP/2/2026"));
+        EXPECT_EQ(receipts.topLevelItem(1)->text(0), QStringLiteral("KW/1/2026"));
+    });
+    server.connection.Client().SetOnBeforeRequest({});
+    window->reject();
+    Clientcommons::TObjectStore store(server.recorder);
+    EXPECT_FALSE(store.Exists(TPaymentReceipt::TypeId, slips[0]));
+    EXPECT_TRUE(store.Exists(TPaymentReceipt::TypeId, slips[1]));
+    EXPECT_TRUE(store.Exists(TPaymentReceipt::TypeId, slips[2]));
 }
 
 TEST_F(InvoicePaymentsWndOverKvserver, UntickingTheKeepRecordsBoxAsksBeforeThePaymentsGo)

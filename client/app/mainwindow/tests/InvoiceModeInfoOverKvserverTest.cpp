@@ -1,7 +1,8 @@
-// The calculation method's hint button over a real kvserver, in the advanced settings of each
-// document window whose method frame shows it (a VAT invoice, a VAT RR invoice, an order), the
-// window opened by the main window's command for a new document: the button opens the information
-// window on the three methods, and Esc closes it back to the advanced settings.
+// The calculation method's hint button over a real kvserver, in the advanced settings of every
+// document window with a method (a VAT invoice, a VAT RR invoice, an order, a goods dispatched
+// note), the window opened by the main window's command for a new document: Space on the button
+// opens the information window on the three methods, and Esc closes it back to the advanced
+// settings.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/sales/dialogs/InvoiceModeInfoWnd.h"
@@ -43,6 +44,7 @@ TEST_F(InvoiceModeInfo, TheHintButtonOfEveryAdvancedWindowOpensTheInformation)
         {"ANewVAT", [](QWidget& window) { GuiTest::Child<QAction>(window, "popSettings").trigger(); }},
         {"ANewVATRR", [](QWidget& window) { ClickButton(window, "BAdvanced"); }},
         {"ANewOrder", [](QWidget& window) { ClickButton(window, "BAdvanced"); }},
+        {"ANewGDN", [](QWidget& window) { ClickButton(window, "BAdvanced"); }},
     };
     for (const TAdvancedCase& c : cases) {
         SCOPED_TRACE(c.command);
@@ -60,7 +62,8 @@ TEST_F(InvoiceModeInfo, TheHintButtonOfEveryAdvancedWindowOpensTheInformation)
             }
             // Clicked once this answer has returned: the window it opens is the next answer's.
             QTimer::singleShot(0, &modal, [&modal, &hint] {
-                QTest::mouseClick(&hint, Qt::LeftButton);
+                hint.setFocus();
+                QTest::keyClick(&hint, Qt::Key_Space);
                 QTest::keyClick(&modal, Qt::Key_Escape);
             });
         };

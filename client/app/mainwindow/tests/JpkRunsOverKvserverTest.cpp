@@ -11,7 +11,8 @@
 // invoices with their sums, each in its own currency whichever scope takes it; a seller whose NIP is
 // not valid gets no JPK_V7 run, only the reason. A JPK_V7 run names the company's tax office: the
 // first, with none stored, is refused on Next until one is picked by keys, which the settings then
-// keep on the server.
+// keep on the server. The period is the tax period frame, which a quarterly scope turns to its
+// quarter and whose switches by keys move the scope.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
@@ -336,14 +337,14 @@ protected:
     static void TypeMonthOf2026(QWidget& modal, const char* month)
     {
         GuiTest::ActivateWindow(modal);
-        auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
+        auto& monthly = Child<QRadioButton>(modal, "RBMonth");
         monthly.setFocus();
         QTest::keyClick(&monthly, Qt::Key_Space);
         auto& months = Child<QComboBox>(modal, "CBMonth");
         months.setFocus();
         QTest::keyClick(&months, Qt::Key_Home);
         QTest::keyClicks(&months, month);
-        auto& year = Child<QSpinBox>(modal, "SEYear");
+        auto& year = Child<QSpinBox>(modal, "EYearM");
         year.setFocus();
         QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&year, "2026");
@@ -393,7 +394,7 @@ TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByR
                                // Next's refusal opens inside the key press: pressed once this answer is
                                // over, so that the next one takes the refusal.
                                QTimer::singleShot(0, &modal, [&modal] {
-                                   QTest::keyClick(&Child<QSpinBox>(modal, "SEYear"), Qt::Key_Return);
+                                   QTest::keyClick(&Child<QSpinBox>(modal, "EYearM"), Qt::Key_Return);
                                    GuiTest::ActivateWindow(modal);
                                    auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
                                    office.setFocus();
@@ -557,22 +558,22 @@ TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGi
     QString shown, notice, proposed;
     const QString path = SavePath("JPK_V7K_2026-05.xml");
     const auto keptQuarterScope = [](QWidget& modal) {
-        EXPECT_TRUE(Child<QRadioButton>(modal, "RBQuarterly").isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBQuarter").isChecked());
         EXPECT_EQ(Child<QComboBox>(modal, "CBQuarter").currentIndex(), 1);
-        EXPECT_EQ(Child<QSpinBox>(modal, "SEYear").value(), 2026);
+        EXPECT_EQ(Child<QSpinBox>(modal, "EYearQ").value(), 2026);
         EXPECT_EQ(Child<QComboBox>(modal, "JpkV7ScopeFrame").currentIndex(), 2);
         EXPECT_EQ(Child<QComboBox>(modal, "CBFormat").currentIndex(), 2);
     };
     GuiTest::AnswerModals({[&](QWidget& modal) {
                                GuiTest::ActivateWindow(modal);
-                               auto& quarterly = Child<QRadioButton>(modal, "RBQuarterly");
+                               auto& quarterly = Child<QRadioButton>(modal, "RBQuarter");
                                quarterly.setFocus();
                                QTest::keyClick(&quarterly, Qt::Key_Space);
                                auto& quarter = Child<QComboBox>(modal, "CBQuarter");
                                quarter.setFocus();
                                QTest::keyClick(&quarter, Qt::Key_Home);
                                QTest::keyClick(&quarter, Qt::Key_Down);
-                               auto& year = Child<QSpinBox>(modal, "SEYear");
+                               auto& year = Child<QSpinBox>(modal, "EYearQ");
                                year.setFocus();
                                QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
                                QTest::keyClicks(&year, "2026");
@@ -611,6 +612,63 @@ TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGi
     EXPECT_EQ(Elements(saved, "DowodSprzedazy"), std::vector<std::string>{"FV/1/05/2026"});
     EXPECT_EQ(Elements(saved, "K_19"), std::vector<std::string>{"300.00"});
     EXPECT_EQ(Elements(saved, "K_20"), std::vector<std::string>{"69.00"});
+}
+
+// The period is the tax period frame, monthly or quarterly only: a quarterly scope switches it to
+// its quarter controls, a switch of the frame by keys moves the scope, and the quarter and year
+// typed there give the file of that quarter's month.
+TEST_F(JpkRunsOverKvserver, TheScopeAndThePeriodFrameFollowEachOtherByKeys)
+{
+    settings.JpkFaTaxOffice = "1436";
+    int rows = 0;
+    QString shown, notice, proposed;
+    const QString path = SavePath("JPK_V7K_2026-03.xml");
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& monthly = Child<QRadioButton>(modal, "RBMonth");
+                               auto& quarterly = Child<QRadioButton>(modal, "RBQuarter");
+                               auto& scope = Child<QComboBox>(modal, "JpkV7ScopeFrame");
+                               EXPECT_TRUE(monthly.isChecked());
+                               EXPECT_FALSE(Child<QRadioButton>(modal, "RBArbitrary").isVisible())
+                                   << "no range of dates is offered";
+                               EXPECT_FALSE(Child<QComboBox>(modal, "CBQuarter").isEnabled());
+                               // The quarter's third month: the frame turns to its quarter.
+                               scope.setFocus();
+                               QTest::keyClick(&scope, Qt::Key_Home);
+                               QTest::keyClick(&scope, Qt::Key_End);
+                               EXPECT_TRUE(quarterly.isChecked());
+                               EXPECT_TRUE(Child<QComboBox>(modal, "CBQuarter").isEnabled());
+                               EXPECT_FALSE(Child<QComboBox>(modal, "CBMonth").isEnabled());
+                               EXPECT_EQ(scope.currentIndex(), 3);
+                               // Back to a month and to the quarter again: the scope follows each switch.
+                               monthly.setFocus();
+                               QTest::keyClick(&monthly, Qt::Key_Space);
+                               EXPECT_EQ(scope.currentIndex(), 0);
+                               quarterly.setFocus();
+                               QTest::keyClick(&quarterly, Qt::Key_Space);
+                               EXPECT_EQ(scope.currentIndex(), 1);
+                               auto& quarter = Child<QComboBox>(modal, "CBQuarter");
+                               quarter.setFocus();
+                               QTest::keyClick(&quarter, Qt::Key_Home);
+                               auto& year = Child<QSpinBox>(modal, "EYearQ");
+                               year.setFocus();
+                               QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+                               QTest::keyClicks(&year, "2026");
+                               scope.setFocus();
+                               QTest::keyClick(&scope, Qt::Key_End);
+                               EXPECT_TRUE(quarterly.isChecked());
+                               QTest::keyClick(&scope, Qt::Key_Return);
+                           },
+                           SelectAll(rows), Confirm(shown), SaveAs(path, proposed),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkV7")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 2) << "March's invoices only";
+    EXPECT_EQ(proposed, QStringLiteral("JPK_V7_2026-01-01_2026-03-31.xml"));
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_NE(saved.find("JPK_V7K"), std::string::npos);
+    EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"3"});
+    EXPECT_EQ(Elements(saved, "DowodSprzedazy"), (std::vector<std::string>{"FV/1/03/2026", "FV/2/03/2026"}));
 }
 
 TEST_F(JpkRunsOverKvserver, AnFaRunWithoutDocumentsShowsTheRefusalAndSavesNothing)

@@ -696,7 +696,7 @@ protected:
     // This month, and the company's tax office (none stored yet) picked by its code's digits.
     static void TypeJpkV7Parameters(QWidget& modal)
     {
-        ASSERT_NO_FATAL_FAILURE(ChooseThisMonth(modal, "RBMonthly", "SEYear", [&modal] {
+        ASSERT_NO_FATAL_FAILURE(ChooseThisMonth(modal, "RBMonth", "EYearM", [&modal] {
             TAB_TO(GuiTest::Child<QComboBox>(modal, "JpkTaxOfficeFrame"));
             QTest::keyClicks(QApplication::focusWidget(), "1471");
         }));

@@ -1,12 +1,15 @@
 // The main window's command table and its rules, without Qt widgets: rights by user, Ctrl+F by
-// the default invoice kind, and the table's own consistency (names, parents, accelerators).
+// the default invoice kind, and the table's own consistency (names, parents, texts, accelerators).
 #include "client/app/mainwindow/MainCommands.h"
 #include "client/app/mainwindow/MainWindowRules.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/client/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -242,18 +245,67 @@ TEST(MainCommandTable, DeclaresEveryNameOnceAndEachParentAndTargetBeforeItsUse)
             continue;
         }
         EXPECT_TRUE(declared.insert(command.Name).second) << "declared twice";
-        if (command.Kind == TCommandKind::Action || command.Kind == TCommandKind::Menu) {
-            EXPECT_FALSE(command.Polish.empty());
-            EXPECT_FALSE(command.English.empty());
-        }
         EXPECT_EQ(FindMainCommand(command.Name), &command);
     }
     EXPECT_EQ(FindMainCommand("ANoSuchAction"), nullptr);
 }
 
-TEST(MainCommandTable, GivesTheMenuBarOneAltAcceleratorPerMenuInEachLanguage)
+// The text of a command in the active language's shell; none for a row without one of its own.
+std::optional<std::string> TextOf(const TCommand& command)
+{
+    return GTL_FindText(MainWindowSection, command.Name);
+}
+
+class MainCommandTexts : public testing::Test
+{
+protected:
+    void TearDown() override { GuiTest::UseClientLanguages(0); }
+};
+
+// Every menu and action has its text in both shells, and every drop-down without an action its
+// hint; the code holds none.
+TEST_F(MainCommandTexts, EveryCommandHasItsTextInBothShells)
 {
     for (const int language : {0, 1}) {
+        GuiTest::UseClientLanguages(language);
+        int texts = 0;
+        for (const TCommand& command : MainCommands()) {
+            SCOPED_TRACE(std::string(command.Name) + " in language " + std::to_string(language));
+            switch (command.Kind) {
+            case TCommandKind::Menu:
+            case TCommandKind::Action: {
+                const std::optional<std::string> text = TextOf(command);
+                ASSERT_TRUE(text.has_value());
+                EXPECT_FALSE(text->empty());
+                EXPECT_FALSE(text->starts_with('@'));
+                ++texts;
+                break;
+            }
+            case TCommandKind::ToolButton:
+                if (command.Target.empty()) {
+                    const std::optional<std::string> hint = TextOf(command);
+                    ASSERT_TRUE(hint.has_value());
+                    EXPECT_TRUE(hint->size() > 1 && hint->starts_with('@')) << *hint;
+                    ++texts;
+                } else {
+                    EXPECT_FALSE(TextOf(command).has_value()) << "its action gives its text";
+                }
+                break;
+            case TCommandKind::Popup:
+            case TCommandKind::ToolBar:
+            case TCommandKind::Place:
+            case TCommandKind::Separator:
+                break;
+            }
+        }
+        EXPECT_EQ(texts, 114);
+    }
+}
+
+TEST_F(MainCommandTexts, GiveTheMenuBarOneAltAcceleratorPerMenuInEachLanguage)
+{
+    for (const int language : {0, 1}) {
+        GuiTest::UseClientLanguages(language);
         std::set<char> letters;
         int menus = 0;
         for (const TCommand& command : MainCommands()) {
@@ -261,7 +313,7 @@ TEST(MainCommandTable, GivesTheMenuBarOneAltAcceleratorPerMenuInEachLanguage)
                 continue;
             }
             ++menus;
-            const std::string_view caption = TMainWindowRules::Caption(command, language);
+            const std::string caption = TextOf(command).value_or("");
             const std::size_t amp = caption.find('&');
             ASSERT_NE(amp, std::string_view::npos) << caption;
             EXPECT_EQ(caption.find('&', amp + 1), std::string_view::npos) << caption;

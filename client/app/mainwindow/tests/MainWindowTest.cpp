@@ -7,6 +7,7 @@
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "client/numbering/NumberingHints.h"
 #include "client/framework/windows/HTMLTipWnd.h"
 #include "client/framework/windows/ListWindow.h"
@@ -118,6 +119,12 @@ protected:
     std::deque<TListWindow*> windowVariables;
 };
 
+// A command's text in the active language's shell.
+QString ShellText(const TCommand& command)
+{
+    return QString::fromStdString(GTL_LngStr(MainWindowSection, command.Name));
+}
+
 TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPicture)
 {
     LogIn(1);
@@ -129,13 +136,12 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
             QAction* action = window.Action(command.Name);
             ASSERT_NE(action, nullptr);
             // A menu's entries get letters of their own.
-            EXPECT_EQ(GuiTest::WithoutMnemonic(action->text()),
-                      GuiTest::WithoutMnemonic(QString::fromUtf8(command.Polish.data(), command.Polish.size())));
+            EXPECT_EQ(GuiTest::WithoutMnemonic(action->text()), GuiTest::WithoutMnemonic(ShellText(command)));
             EXPECT_EQ(action->icon().isNull(), command.Picture.empty());
         } else if (command.Kind == TCommandKind::Menu) {
             ASSERT_NE(window.Menu(command.Name), nullptr);
             EXPECT_EQ(GuiTest::WithoutMnemonic(window.Menu(command.Name)->title()),
-                      GuiTest::WithoutMnemonic(QString::fromUtf8(command.Polish.data(), command.Polish.size())));
+                      GuiTest::WithoutMnemonic(ShellText(command)));
         } else if (command.Kind == TCommandKind::ToolButton) {
             ASSERT_NE(window.ToolButton(command.Name), nullptr);
             EXPECT_FALSE(window.ToolButton(command.Name)->icon().isNull());
@@ -152,6 +158,9 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
     EXPECT_EQ(window.ToolButton("TBSettings")->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(window.ToolButton("TBCalcs2")->menu(), window.Menu("popCalcs"));
     EXPECT_EQ(window.ToolButton("TBSettings")->toolTip(), QStringLiteral("Ustawienia"));
+    EXPECT_EQ(window.ToolButton("TBCalcs2")->toolTip(), QStringLiteral("Kalkulatory"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(window.Action("ANewAccountingNote")->text()),
+              QString::fromUtf8("Nowa nota księgowa..."));
 }
 
 TEST_F(MainWindowFixture, EveryCommandThatNamesAWindowIsWiredAndEnabledForTheAdministrator)

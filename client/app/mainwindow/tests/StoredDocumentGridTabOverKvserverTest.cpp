@@ -4,6 +4,7 @@
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"

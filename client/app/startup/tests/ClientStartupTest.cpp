@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -185,18 +186,34 @@ void CollectMenuTexts(const QMenu& menu, const QString& path, std::vector<std::p
     }
 }
 
-// A Polish text: one with a Polish letter, or the Polish caption of a main window command that has
-// an English caption of its own.
-bool IsPolish(const QString& text)
+// The main window's texts of the Polish shell that the active shell words otherwise, without their
+// letters, read into a shell of their own.
+std::vector<QString> PolishMainTexts()
+{
+    const TShellIndex active = GTL_GetActiveShell();
+    const TShellIndex polish = GTL_CreateNewShell();
+    EXPECT_TRUE(GTL_ActivateShell(polish));
+    EXPECT_TRUE(GTL_LoadShellRes(10002)) << GTL_LastLoadError();
+    EXPECT_TRUE(GTL_ActivateShell(active));
+    std::vector<QString> texts;
+    for (const Clientcommons::TCommand& command : MainCommands()) {
+        const std::string text = GTL_LngStr_2(polish, MainWindowSection, command.Name);
+        if (!text.empty() && text != GTL_LngStr(MainWindowSection, command.Name)) {
+            texts.push_back(GuiTest::WithoutMnemonic(QString::fromStdString(text)));
+        }
+    }
+    return texts;
+}
+
+// A Polish text: one with a Polish letter, or the Polish text of a main window command that has an
+// English text of its own.
+bool IsPolish(const QString& text, const std::vector<QString>& polishMainTexts)
 {
     static const QString letters = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
     if (std::any_of(text.begin(), text.end(), [](QChar letter) { return letters.contains(letter); })) {
         return true;
     }
-    return std::any_of(MainCommands().begin(), MainCommands().end(), [&text](const Clientcommons::TCommand& command) {
-        return !command.Polish.empty() && command.Polish != command.English &&
-               text == QString::fromUtf8(command.Polish.data(), static_cast<qsizetype>(command.Polish.size()));
-    });
+    return std::ranges::find(polishMainTexts, GuiTest::WithoutMnemonic(text)) != polishMainTexts.end();
 }
 
 TEST_F(ClientStartupTest, AfterEnglishAtTheFirstRunEveryMenuTheMainWindowOpensByKeysIsEnglish)
@@ -231,8 +248,10 @@ TEST_F(ClientStartupTest, AfterEnglishAtTheFirstRunEveryMenuTheMainWindowOpensBy
         QTest::keyClick(&main, Qt::Key_Escape);
     }
     EXPECT_GT(opened, 5);
+    const std::vector<QString> polishMainTexts = PolishMainTexts();
+    EXPECT_GT(polishMainTexts.size(), 90u);
     for (const auto& [path, text] : texts) {
-        EXPECT_FALSE(IsPolish(text)) << path.toStdString();
+        EXPECT_FALSE(IsPolish(text, polishMainTexts)) << path.toStdString();
     }
     THowToStartWnd howToStart;
     howToStart.show();

@@ -13,6 +13,7 @@ namespace {
 
 using namespace Clientcommons;
 using TRows = std::vector<std::string>;
+using enum TGridChange;
 
 // The layout most cases start from: the table in row 3.
 const TRows Base{"HD", "IL", "R.", "TT", "sS"};
@@ -33,7 +34,7 @@ struct TDropCase
     TRows Before;
     char Dragged;
     int X, Y;
-    bool Changed;
+    TGridChange Outcome;
     TRows After;
 };
 
@@ -45,29 +46,29 @@ TEST_P(DesignerDrops, MoveTheBlock)
 {
     const TDropCase& c = GetParam();
     TGridTemplate layout(c.Before);
-    EXPECT_EQ(DropDocItem(layout, Letters().at(c.Dragged), c.X, c.Y, 75), c.Changed);
+    EXPECT_EQ(DropDocItem(layout, Letters().at(c.Dragged), c.X, c.Y, 75), c.Outcome);
     EXPECT_EQ(layout.Rows(), c.After);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignerDrops,
     testing::Values(
-        TDropCase{"LogoOntoTheIssuerSwaps", Base, 'L', 50, OnRow(1), true, {"HD", "LI", "R.", "TT", "sS"}},
-        TDropCase{"OntoItsOwnCellChangesNothing", Base, 'L', 325, OnRow(1) + 10, false, Base},
-        TDropCase{"OntoAnEmptyCell", Base, 'H', 325, OnRow(2), true, {".D", "IL", "RH", "TT", "sS"}},
-        TDropCase{"AnEmptiedRowDisappears", {"HD", "I.", "R.", "TT"}, 'I', 325, OnRow(2), true, {"HD", "RI", "TT"}},
-        TDropCase{"InsertionOpensARow", Base, 'L', 50, BeforeRow(2), true, {"HD", "I.", "L.", "R.", "TT", "sS"}},
-        TDropCase{"InsertionIntoAnEmptyCellOpensNone", Base, 'L', 325, BeforeRow(2), true, {"HD", "I.", "RL", "TT", "sS"}},
-        TDropCase{"InsertionAtTheTopIsRow0", Base, 'L', 50, -5, true, {"L.", "HD", "I.", "R.", "TT", "sS"}},
-        TDropCase{"OneColumnBlockOntoAWideOneTakesItsRow", {"HD", "IL", "RR", "TT"}, 'L', 50, OnRow(2), true,
+        TDropCase{"LogoOntoTheIssuerSwaps", Base, 'L', 50, OnRow(1), Changed, {"HD", "LI", "R.", "TT", "sS"}},
+        TDropCase{"OntoItsOwnCellChangesNothing", Base, 'L', 325, OnRow(1) + 10, Unchanged, Base},
+        TDropCase{"OntoAnEmptyCell", Base, 'H', 325, OnRow(2), Changed, {".D", "IL", "RH", "TT", "sS"}},
+        TDropCase{"AnEmptiedRowDisappears", {"HD", "I.", "R.", "TT"}, 'I', 325, OnRow(2), Changed, {"HD", "RI", "TT"}},
+        TDropCase{"InsertionOpensARow", Base, 'L', 50, BeforeRow(2), Changed, {"HD", "I.", "L.", "R.", "TT", "sS"}},
+        TDropCase{"InsertionIntoAnEmptyCellOpensNone", Base, 'L', 325, BeforeRow(2), Changed, {"HD", "I.", "RL", "TT", "sS"}},
+        TDropCase{"InsertionAtTheTopIsRow0", Base, 'L', 50, -5, Changed, {"L.", "HD", "I.", "R.", "TT", "sS"}},
+        TDropCase{"OneColumnBlockOntoAWideOneTakesItsRow", {"HD", "IL", "RR", "TT"}, 'L', 50, OnRow(2), Changed,
                   {"HD", "IR", "LL", "TT"}},
-        TDropCase{"WideBlockInsertedKeepsBothCells", {"HD", "II", "R.", "TT"}, 'I', 50, BeforeRow(0) - 30, true,
+        TDropCase{"WideBlockInsertedKeepsBothCells", {"HD", "II", "R.", "TT"}, 'I', 50, BeforeRow(0) - 30, Changed,
                   {"II", "HD", "R.", "TT"}},
         TDropCase{"NineRowsRefuseABlockSharingItsRow",
-                  {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}, 'L', 50, BeforeRow(3), false,
+                  {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}, 'L', 50, BeforeRow(3), NoFreeRow,
                   {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}},
         TDropCase{"NineRowsTakeABlockAloneInItsRow",
-                  {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}, 'R', 50, BeforeRow(1), true,
+                  {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}, 'R', 50, BeforeRow(1), Changed,
                   {"HD", "R.", "IL", "P.", "f.", "TT", "a.", "sS"}}),
     [](const testing::TestParamInfo<TDropCase>& testInfo) { return std::string(testInfo.param.Name); });
 
@@ -77,7 +78,7 @@ struct TSizeCase
     TRows Before;
     char Block;
     TDocItemSizeChange Change;
-    bool Changed;
+    TGridChange Outcome;
     TRows After;
 };
 
@@ -89,7 +90,7 @@ TEST_P(DesignerSizeChanges, WidenOrNarrowTheBlock)
 {
     const TSizeCase& c = GetParam();
     TGridTemplate layout(c.Before);
-    EXPECT_EQ(ChangeDocItemSize(layout, Letters().at(c.Block), c.Change), c.Changed);
+    EXPECT_EQ(ChangeDocItemSize(layout, Letters().at(c.Block), c.Change), c.Outcome);
     EXPECT_EQ(layout.Rows(), c.After);
 }
 
@@ -98,17 +99,17 @@ using enum TDocItemSizeChange;
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignerSizeChanges,
     testing::Values(
-        TSizeCase{"IntoAnEmptyCell", Base, 'R', disExpandRight, true, {"HD", "IL", "RR", "TT", "sS"}},
-        TSizeCase{"LeftIntoAnEmptyCell", {"HD", ".L", "TT"}, 'L', disExpandLeft, true, {"HD", "LL", "TT"}},
-        TSizeCase{"IntoAnOccupiedCellTheNeighbourMovesDown", Base, 'I', disExpandRight, true,
+        TSizeCase{"IntoAnEmptyCell", Base, 'R', disExpandRight, Changed, {"HD", "IL", "RR", "TT", "sS"}},
+        TSizeCase{"LeftIntoAnEmptyCell", {"HD", ".L", "TT"}, 'L', disExpandLeft, Changed, {"HD", "LL", "TT"}},
+        TSizeCase{"IntoAnOccupiedCellTheNeighbourMovesDown", Base, 'I', disExpandRight, Changed,
                   {"HD", "II", ".L", "R.", "TT", "sS"}},
-        TSizeCase{"ShrinkRightKeepsTheRightColumn", {"HD", "RR", "TT"}, 'R', disShrinkRight, true, {"HD", ".R", "TT"}},
-        TSizeCase{"ShrinkLeftKeepsTheLeftColumn", {"HD", "RR", "TT"}, 'R', disShrinkLeft, true, {"HD", "R.", "TT"}},
-        TSizeCase{"ShrinkingAOneCellBlockLeavesItsNeighbour", Base, 'L', disShrinkRight, false, Base},
+        TSizeCase{"ShrinkRightKeepsTheRightColumn", {"HD", "RR", "TT"}, 'R', disShrinkRight, Changed, {"HD", ".R", "TT"}},
+        TSizeCase{"ShrinkLeftKeepsTheLeftColumn", {"HD", "RR", "TT"}, 'R', disShrinkLeft, Changed, {"HD", "R.", "TT"}},
+        TSizeCase{"ShrinkingAOneCellBlockLeavesItsNeighbour", Base, 'L', disShrinkRight, Unchanged, Base},
         TSizeCase{"NineRowsRefuseAnOccupiedCell", {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}, 'I',
-                  disExpandRight, false, {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}},
+                  disExpandRight, NoFreeRow, {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}},
         TSizeCase{"NineRowsStillTakeAnEmptyCell", {"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS"}, 'R',
-                  disExpandRight, true, {"HD", "IL", "RR", "P.", "f.", "TT", "a.", "sS"}}),
+                  disExpandRight, Changed, {"HD", "IL", "RR", "P.", "f.", "TT", "a.", "sS"}}),
     [](const testing::TestParamInfo<TSizeCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 // A stored layout may hold blocks in the row above the footer's: widening there has no row for the
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesignerSizeChange, IsRefusedWhereNoRowCanTakeTheNeighbour)
 {
     TGridTemplate layout({"HD", "TT", "..", "..", "..", "..", "..", "..", "sS"});
-    EXPECT_FALSE(ChangeDocItemSize(layout, diRecipientSignature, disExpandRight));
+    EXPECT_EQ(ChangeDocItemSize(layout, diRecipientSignature, disExpandRight), NoFreeRow);
     EXPECT_GE(layout.FindItemMatrixY(diIssuerSignature), 0);
     EXPECT_EQ(layout.FindItemMatrixWidth(diRecipientSignature), 1);
     EXPECT_EQ(layout.FindItemMatrixY(diPageFooter), 9);
@@ -127,7 +128,7 @@ TEST(DesignerDrop, InsertionIsRefusedWhereNoRowCanBeOpened)
     TGridTemplate layout({"HD", "IL", "R.", "P.", "f.", "TT", "a.", "sS", "G."});
     const TRows before = layout.Rows();
     // Before row 7, below the table: no empty row under it to push the rows into.
-    EXPECT_FALSE(DropDocItem(layout, diRecipient, 50, 579, 75));
+    EXPECT_EQ(DropDocItem(layout, diRecipient, 50, 579, 75), NoFreeRow);
     EXPECT_EQ(layout.Rows(), before);
 }
 

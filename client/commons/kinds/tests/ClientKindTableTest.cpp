@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,12 @@ TEST(ClientKindTableTest, EveryKindHasACompleteRow)
             << kind.Name << ": a stated layout has its template, None has none";
         EXPECT_NE(row->Paper.Cell, TKindCell::Missing) << kind.Name << ": paper family missing";
         EXPECT_NE(row->PrintRange.Cell, TKindCell::Missing) << kind.Name << ": print-range window missing";
+        ExpectStated(row->CorrectionCaption.Cell, row->CorrectionCaption.Text, kind.Name, "correction caption");
+        ExpectStated(row->DuplicateAction.Cell, row->DuplicateAction.Text, kind.Name, "duplicate command");
+        EXPECT_NE(row->Factory.Cell, TKindCell::Missing) << kind.Name << ": factory missing";
+        EXPECT_NE(row->Department.Cell, TKindCell::Missing) << kind.Name << ": department missing";
+        EXPECT_NE(row->FromCustomer, TKindFlag::Missing) << kind.Name << ": started from a customer missing";
+        EXPECT_NE(row->FromProducts, TKindFlag::Missing) << kind.Name << ": started from products missing";
     }
 }
 
@@ -65,17 +72,20 @@ TEST(ClientKindTableTest, PaperAndPrintRangeAreTheKindsCells)
     EXPECT_THROW(KindPrintRange(K::Vat), std::logic_error);
 }
 
-// Both languages hold the name of every kind that states one.
+// Both languages hold the name of every kind that states one, and its correction's caption.
 TEST(ClientKindTableTest, EveryStatedNameHasItsTextInBothShells)
 {
     StorageTest::LoadServerShells();
     for (const int shell : {1, 0}) {
         ASSERT_TRUE(Velmocommons::GTL_ActivateShell(shell));
         for (const Protocol::TDocumentKindRow& kind : Protocol::DocumentKindRows) {
-            const TKindName& name = ClientKindRow(kind.Kind).NameKey;
-            if (name.Cell == TKindCell::Stated) {
-                EXPECT_TRUE(Velmocommons::GTL_FindText("DBALIASES", name.Text).has_value())
-                    << kind.Name << " in shell " << shell << ": " << name.Text;
+            const TClientKindRow& row = ClientKindRow(kind.Kind);
+            for (const auto& [section, name] : {std::pair{"DBALIASES", row.NameKey},
+                                                std::pair{"INVOICEBASEWND", row.CorrectionCaption}}) {
+                if (name.Cell == TKindCell::Stated) {
+                    EXPECT_TRUE(Velmocommons::GTL_FindText(section, name.Text).has_value())
+                        << kind.Name << " in shell " << shell << ": " << section << "." << name.Text;
+                }
             }
         }
     }
@@ -112,13 +122,19 @@ TEST(ClientKindTableTest, NoKindHasNoRow)
 // The cells' helpers as a row states them: an unstated cell stays Missing for the test above.
 TEST(ClientKindTableTest, AnUnstatedCellStaysMissing)
 {
-    constexpr TClientKindRow row{
-        Protocol::TDocumentKind::Vat, Named("DOCUMENT_VAT"), Issuer("VATIssuer"), {}, {}, {}, {}, {}, {}};
+    TClientKindRow row{};
+    row.Kind = Protocol::TDocumentKind::Vat;
+    row.NameKey = Named("DOCUMENT_VAT");
     EXPECT_EQ(row.NewAction.Cell, TKindCell::Missing);
     EXPECT_EQ(row.DrawsDispatchedNote, TKindFlag::Missing);
     EXPECT_EQ(row.PrintLayout.Cell, TKindCell::Missing);
     EXPECT_EQ(row.Paper.Cell, TKindCell::Missing);
     EXPECT_EQ(row.PrintRange.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.CorrectionCaption.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.Factory.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.Department.Cell, TKindCell::Missing);
+    EXPECT_EQ(row.FromProducts, TKindFlag::Missing);
+    EXPECT_EQ(NoFactory.Cell, TKindCell::None);
     EXPECT_EQ(AnyPaper.Cell, TKindCell::None);
     EXPECT_EQ(NoPrintRange.Cell, TKindCell::None);
     EXPECT_EQ(NoLayout.Cell, TKindCell::None);

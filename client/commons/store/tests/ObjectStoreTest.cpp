@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -220,6 +223,68 @@ TEST_F(ObjectStoreTest, AReferentialObjectIsNeitherUpdatedNorDeletedNorLockTeste
     EXPECT_THROW(store.Load(list, TLoadMode::Read), Velmocommons::Exception);
     EXPECT_THROW(store.Insert(list), Velmocommons::Exception);
     EXPECT_TRUE(connection.requests.empty());
+}
+
+// Records each batch the store hands over whole.
+class TBatchRecordingConnection : public ClientTest::TRecordingServerConnection
+{
+public:
+    std::vector<std::string> ExecuteBatch(std::span<const Datacore::TRequest> batch) override
+    {
+        batches.emplace_back(batch.begin(), batch.end());
+        return {"batch reply"};
+    }
+
+    std::vector<std::vector<Datacore::TRequest>> batches;
+};
+
+TEST(ObjectStoreBatches, AUserActionsDeletesGoAsOneBatchAndReferentialObjectsStayOut)
+{
+    DatacoreTest::UseTestFactory();
+    TBatchRecordingConnection connection;
+    TObjectStore store(connection);
+    TParentObject parent;
+    TChildObject& reference = parent.Reference();
+    reference.SetId(5);
+    TChildObject first;
+    first.SetId(41);
+    TChildObject second;
+    second.SetId(43);
+    const Datacore::TBasicDataObject* objects[] = {&first, &reference, &second};
+    store.Delete(objects);
+    ASSERT_EQ(connection.batches.size(), 1U);
+    EXPECT_EQ(
+        connection.batches.front(),
+        (std::vector<Datacore::TRequest>{Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, first),
+                                         Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, second)}));
+    EXPECT_TRUE(connection.requests.empty()) << "nothing sent alone";
+
+    // A list among them is refused before anything is sent; nothing to send sends nothing.
+    Datacore::TBasicObjectList list(TChildObject::TypeId);
+    const Datacore::TBasicDataObject* withList[] = {&first, &list};
+    EXPECT_THROW(store.Delete(withList), Velmocommons::Exception);
+    const Datacore::TBasicDataObject* onlyReference[] = {&reference};
+    store.Delete(onlyReference);
+    EXPECT_TRUE(store.SendBatch({}).empty());
+    EXPECT_EQ(connection.batches.size(), 1U);
+
+    const Datacore::TRequest requests[] = {Datacore::ObjectIdRequest(Protocol::ActionUnlockObjects, first)};
+    EXPECT_EQ(store.SendBatch(requests), std::vector<std::string>{"batch reply"});
+    EXPECT_EQ(connection.batches.size(), 2U);
+}
+
+// A connection that cannot batch sends the requests one after another and answers the last reply.
+TEST_F(ObjectStoreTest, AConnectionWithoutBatchesSendsTheRequestsInTurn)
+{
+    TChildObject first;
+    first.SetId(41);
+    TChildObject second;
+    second.SetId(43);
+    connection.replies = {{"first"}, {"second"}};
+    const Datacore::TRequest requests[] = {Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, first),
+                                           Datacore::ObjectIdRequest(Protocol::ActionUnlockObjects, second)};
+    EXPECT_EQ(store.SendBatch(requests), std::vector<std::string>{"second"});
+    EXPECT_EQ(connection.requests, (std::vector<Datacore::TRequest>{requests[0], requests[1]}));
 }
 
 TEST_F(ObjectStoreTest, AWholeListGoesInOneRequestForEachVerb)

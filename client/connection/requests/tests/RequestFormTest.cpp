@@ -18,10 +18,10 @@ TRequest MakeRequest(std::initializer_list<std::pair<const char*, std::string>> 
     return request;
 }
 
-std::string Body(const TRequest& request)
+std::string Body(const TRequest& request, int index = -1)
 {
     std::vector<std::string> pairs;
-    WriteFields(request, pairs);
+    WriteFields(request, pairs, index);
     return JoinFormPairs(pairs);
 }
 
@@ -31,6 +31,19 @@ TEST(RequestForm, FieldsKeepTheirOrderAndEmptyValuesTheirName)
 {
     const TRequest request = MakeRequest({{"action", "6"}, {"note", ""}, {"action", "7"}});
     EXPECT_EQ(Body(request), "action=6&note=&action=7");
+}
+
+TEST(RequestForm, OnlyTheSecondAndLaterRequestsOfABatchArePrefixed)
+{
+    const TRequest request = MakeRequest({{"action", "8"}, {"id", "3"}});
+    struct TCase
+    {
+        int index;
+        const char* body;
+    };
+    for (const TCase& c : {TCase{-1, "action=8&id=3"}, TCase{0, "action=8&id=3"},
+                           TCase{1, "1_action=8&1_id=3"}, TCase{12, "12_action=8&12_id=3"}})
+        EXPECT_EQ(Body(request, c.index), c.body) << c.index;
 }
 
 TEST(RequestForm, ValuesAreEncodedOnceAsUtf8Bytes)

@@ -121,7 +121,7 @@ TEST_F(RepliesFromAFakeServer, TheLoginReplyFillsTheUserAndHandsOnFurtherKeys)
                                                          "clientver=" + Velmocommons::MyApp().VersionSign()}));
 }
 
-TEST_F(RepliesFromAFakeServer, TheSessionIdFollowsEveryRequest)
+TEST_F(RepliesFromAFakeServer, TheSessionIdFollowsEveryRequestAndABatchCarriesItsRequestsPrefixed)
 {
     LogIn({"sessionid=s1"});
     client.Request().Clear();
@@ -136,10 +136,59 @@ TEST_F(RepliesFromAFakeServer, TheSessionIdFollowsEveryRequest)
     }();
     client.ExecuteText(&given);
 
+    // While a batch is open a post carries its queue, not the request it is given.
+    client.BeginBatch();
+    client.ExecuteText(&given);
+    for (const char* id : {"3", "4", "5"}) {
+        client.Request().Clear();
+        client.Request().AddValue("action", "8");
+        client.Request().AddValue("id", id);
+        client.QueueRequest();
+    }
+    client.ExecuteText(&given);
+    client.CancelBatch();
+
     const auto posts = server.Posts();
-    ASSERT_EQ(posts.size(), 3u);
+    ASSERT_EQ(posts.size(), 5u);
     EXPECT_EQ(Names(posts[1]), (std::vector<std::string>{"action=6", "id=1 & 2", "sessionid=s1"}));
     EXPECT_EQ(Names(posts[2]), (std::vector<std::string>{"action=8", "id=3", "sessionid=s1"}));
+    EXPECT_EQ(Names(posts[3]), std::vector<std::string>{"sessionid=s1"});
+    EXPECT_EQ(Names(posts[4]), (std::vector<std::string>{"action=8", "id=3", "1_action=8", "1_id=4",
+                                                         "2_action=8", "2_id=5", "sessionid=s1"}));
+}
+
+// The login that a lost session asks for (the user's status, then the login itself) goes alone,
+// not as the batch; the batch follows it again with the new session.
+TEST_F(RepliesFromAFakeServer, ALostSessionInABatchLogsInAloneAndSendsTheBatchAgain)
+{
+    LogIn({"sessionid=s1"});
+    server.replies["1"].push_back({"sessionid=s2"});
+    prompt.logins.push_back({"zofia", "zofiaPass1"});
+    server.replies["8"].push_back({"FAIL", "2", "Sesja wygasła."});
+    server.replies["8"].push_back({"done"});
+    std::vector<Datacore::TRequest> requests(2);
+    requests[0].AddValue("action", "8");
+    requests[0].AddValue("id", "3");
+    requests[1].AddValue("action", "7");
+    requests[1].AddValue("id", "4");
+    std::vector<std::string> lines;
+    client.ExecuteBatch(lines, requests);
+    EXPECT_EQ(lines, std::vector<std::string>{"done"});
+    EXPECT_FALSE(client.BatchMode());
+
+    const std::vector<std::string> batch{"action=8", "id=3", "1_action=7", "1_id=4"};
+    const auto posts = server.Posts();
+    ASSERT_EQ(posts.size(), 5u);
+    std::vector<std::string> first = batch;
+    first.push_back("sessionid=s1");
+    EXPECT_EQ(Names(posts[1]), first);
+    EXPECT_EQ(Names(posts[2]), (std::vector<std::string>{"action=12", "login=zofia", "sessionid=s1"}));
+    EXPECT_EQ(Names(posts[3]),
+              (std::vector<std::string>{"action=1", "login=zofia", "password=zofiaPass1",
+                                        "clientver=" + Velmocommons::MyApp().VersionSign(), "sessionid=s1"}));
+    std::vector<std::string> again = batch;
+    again.push_back("sessionid=s2");
+    EXPECT_EQ(Names(posts[4]), again);
 }
 
 TEST_F(RepliesFromAFakeServer, AVetoedRequestSendsNothing)

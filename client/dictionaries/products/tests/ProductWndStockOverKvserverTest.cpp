@@ -2,12 +2,14 @@
 // on (a new product is saved first) and off at once; Save stores the purchase price and minimum
 // stocks with the product, refuses negative minimums and, keeping the input, a duplicate name; a
 // stock item that cannot be opened for editing gives a clear error with nothing written and the
-// window kept open.
+// window kept open. The save's follow-ups (the stock item's update and the product's release) go in
+// one batch post.
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
@@ -18,6 +20,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,8 +99,25 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
     Retype(&GuiTest::Child<QLineEdit>(editor, "EMinTotal"), QStringLiteral("2,5"));
     Retype(&GuiTest::Child<QLineEdit>(editor, "EMinAvailable"), QStringLiteral("1"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStock")));
+    // The requests of each batch post, as action:type.
+    std::vector<std::vector<std::string>> batches;
+    server.connection.Client().SetOnBeforeRequest(
+        [&](Network::TDatabaseClient& client, const Datacore::TRequest&, bool&) {
+            if (!client.BatchMode())
+                return;
+            batches.emplace_back();
+            for (const Datacore::TRequest& request : client.BatchQueue())
+                batches.back().push_back(ClientTest::TLoggedInKvServer::Field(request, "action") + ":" +
+                                         ClientTest::TLoggedInKvServer::Field(request, "objecttype"));
+        });
     editor.BSave->click();
+    server.connection.Client().SetOnBeforeRequest({});
     EXPECT_FALSE(editor.isVisible());
+    // The save's follow-ups, the stock item stored and freed and the product freed, in one post.
+    EXPECT_EQ(batches,
+              (std::vector<std::vector<std::string>>{
+                  {std::to_string(Protocol::ActionUpdateObject) + ":" + std::to_string(TStockItem::TypeId),
+                   std::to_string(Protocol::ActionUnlockObjects) + ":" + std::to_string(TProduct::TypeId)}}));
     EXPECT_EQ(editor.result(), QDialog::Accepted);
 
     TStockItem stored;

@@ -114,7 +114,7 @@ TEST_F(ListDocumentFactories, EveryCustomerCommandMakesADocumentOfItsTypeAndKind
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(made->Header<"document_type">().GetValue(), document.kind);
             // A payment document names its party in its own lines.
-            if (document.factory != TListDocumentFactory::PaymentDocument) {
+            if (document.factory != Clientcommons::TDocumentFactory::PaymentDocument) {
                 ASSERT_NE(made->GetRecipient(), nullptr);
                 EXPECT_EQ(made->GetRecipient()->Prop<"name">().GetValue(), "Hurtownia Żuraw");
             }

@@ -320,6 +320,23 @@ TEST_F(CsvWndOverKvserver, AFileThatCannotBeReadIsNamedAndNothingIsSent)
     EXPECT_EQ(server.recorder.requests.size(), sent + 1) << "no import request";
 }
 
+TEST_F(CsvWndOverKvserver, TheEnglishInterfaceNamesTheFormatsAndCharsetsInEnglish)
+{
+    GuiTest::UseClientLanguages(1);
+    struct TPolishAgain
+    {
+        ~TPolishAgain() { GuiTest::UseClientLanguages(0); }
+    } polishAgain;
+    TCsvWnd english{server.recorder, exchange, windows};
+    auto& formats = GuiTest::Child<QComboBox>(english, "CBDateFormat");
+    auto& charsets = GuiTest::Child<QComboBox>(english, "CBCharset");
+    EXPECT_EQ(formats.itemText(0), QStringLiteral("DD-MM-YYYY"));
+    EXPECT_EQ(formats.itemText(23), QStringLiteral("YYMMDD"));
+    EXPECT_EQ(charsets.itemText(1), QStringLiteral("ISO-8859-2 (Central European)"));
+    EXPECT_EQ(charsets.itemText(16), QStringLiteral("ISO-8859-16 (Romanian)"));
+    EXPECT_EQ(charsets.itemText(17), QStringLiteral("Windows1250 (Central European)"));
+}
+
 TEST_F(CsvWndOverKvserver, TabGoesRoundAndEscCloses)
 {
     const GuiTest::TTabRound round = GuiTest::PressTabRound(Part<QComboBox>("CBOperationType"));

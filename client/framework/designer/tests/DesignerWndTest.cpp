@@ -139,6 +139,33 @@ TEST_F(DesignerWnd, DraggedBlocksTradePlacesOrOpenARow)
     EXPECT_EQ(table.pos(), before);
 }
 
+// A stored layout with the signatures in the row above the footer's: widening one has no row to
+// push the other into, so neither widens and the designer says why.
+TEST_F(DesignerWnd, ABlockWithNoFreeRowIsNotWidenedAndTheUserIsToldWhy)
+{
+    for (int column = 0; column < 2; ++column) {
+        Layout.SetMatrix(column, 4, diNone);
+        Layout.SetMatrix(column, 8, column == 0 ? diRecipientSignature : diIssuerSignature);
+    }
+    Designer.LoadData();
+    ASSERT_EQ(Rows(Layout), WithFooter({"HD", "IL", "R.", "TT", "..", "..", "..", "..", "sS"}));
+    QString said;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+    BlockButton(diRecipientSignature, "BExpandRight").click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(said, QStringLiteral("W układzie nie ma wolnego wiersza, więc bloku nie można tu wstawić ani poszerzyć. "
+                                   "Upuść go na inny blok, aby zamienić je miejscami, albo najpierw zwolnij wiersz, "
+                                   "przenosząc lub zwężając inny blok."));
+    // Both signatures keep one cell each; the empty rows above them close as after every change.
+    EXPECT_EQ(Rows(Layout), WithFooter({"HD", "IL", "R.", "TT", "sS"}));
+    EXPECT_EQ(Frame(diIssuerSignature).pos().y(), Frame(diRecipientSignature).pos().y());
+
+    // A change that goes through says nothing.
+    BlockButton(diRecipient, "BExpandRight").click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Rows(Layout), WithFooter({"HD", "IL", "RR", "TT", "sS"}));
+}
+
 TEST_F(DesignerWnd, CornerButtonsWidenAndNarrowAndAlignmentButtonsAlign)
 {
     BlockButton(diRecipient, "BExpandRight").click();

@@ -3,12 +3,14 @@
 // columns are offered and built again when others are, a long column list that scrolls, and Esc.
 #include "client/framework/reports/ExportReportWnd.h"
 #include "client/commons/reports/ReportFormats.h"
+#include "client/framework/frames/choices/DateFormatFrame.h"
 #include "client/framework/reports/ReportWindows.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/ShownMnemonics.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,3 +195,33 @@ TEST(ExportReportWnd, TwentyOneColumnsScrollAndSaveEndsWithOK)
 }
 
 } // namespace
+
+// The date format and character set rows come from the interface shell, the patterns stay.
+TEST(ExportReportWnd, TheCsvChoicesSpeakTheInterfaceLanguage)
+{
+    struct TLanguageCase
+    {
+        int Language;
+        const char* FirstFormat;
+        const char* IsoFormat;
+        const char* CentralEuropean;
+        const char* Utf8;
+    };
+    for (const TLanguageCase& c :
+         {TLanguageCase{1, "DD-MM-YYYY", "YYYY-MM-DD", "ISO-8859-2 (Central European)", "UTF-8 (multilingual)"},
+          TLanguageCase{0, "DD-MM-RRRR", "RRRR-MM-DD", "ISO-8859-2 (Europa Śr.)", "UTF-8 (wielojęzykowe)"}}) {
+        SCOPED_TRACE(c.Language);
+        GuiTest::UseClientLanguages(c.Language);
+        for (const TReportWindowSet set : {TReportWindowSet::Lists, TReportWindowSet::Documents}) {
+            TExportReportWnd window(TExportKind::Csv, set);
+            auto& formats = GuiTest::Child<QComboBox>(window, "CBDateFormat");
+            auto& charsets = GuiTest::Child<QComboBox>(window, "CBCharset");
+            EXPECT_EQ(formats.itemText(0), QString::fromUtf8(c.FirstFormat));
+            EXPECT_EQ(formats.itemText(4), QString::fromUtf8(c.IsoFormat));
+            EXPECT_EQ(charsets.itemText(1), QString::fromUtf8(c.CentralEuropean));
+            EXPECT_EQ(charsets.currentText(), QString::fromUtf8(c.Utf8));
+            formats.setCurrentIndex(4);
+            EXPECT_EQ(window.findChild<TDateFormatFrame*>()->GetDateFormat(), "YYYY-MM-DD");
+        }
+    }
+}

@@ -1,16 +1,24 @@
 // The document commands of the invoices list over a real kvserver on 127.0.0.1: deleting with and
-// without the payment documents, clones and duplicates through the list, the clone with payment
-// documents refused without automatic numbering, and the typed filters.
+// without the payment documents, several invoices deleted in one batch post (watched on the wire
+// through a relay) and an invoice another session edits ending the batch there, clones and
+// duplicates through the list, the clone with payment documents refused without automatic
+// numbering, and the typed filters.
 #include "client/commons/clones/InvoiceClones.h"
+#include "client/commons/store/ObjectStore.h"
+#include "client/connection/session/DatabaseClient.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/invoicelists/list/DocumentDeleteRequests.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/listcontrols/filters/windows/ListFilterWnd.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "testsupport/client/OtherSession.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/network/LocalHttpServer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +64,53 @@ public:
 
     std::vector<Clientcommons::TEditMode> modes;
     std::string number;
+};
+
+// The fields of a form body as they went over the wire (names and values left encoded).
+std::vector<std::pair<std::string, std::string>> FormFields(const std::string& body)
+{
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t start = 0;
+    while (start <= body.size()) {
+        const std::size_t end = std::min(body.find('&', start), body.size());
+        const std::string pair = body.substr(start, end - start);
+        const std::size_t equals = pair.find('=');
+        fields.emplace_back(pair.substr(0, equals),
+                            equals == std::string::npos ? "" : pair.substr(equals + 1));
+        start = end + 1;
+    }
+    return fields;
+}
+
+// The reply lines of a framed body before its meta block and its digest line.
+std::vector<std::string> ReplyLines(const std::string& body)
+{
+    std::vector<std::string> lines = Datacore::SplitReplyLines(body);
+    if (!lines.empty())
+        lines.pop_back();
+    lines.erase(std::find(lines.begin(), lines.end(), "<meta>"), lines.end());
+    return lines;
+}
+
+// The window's connection goes through a relay to the same kvserver while the object lives.
+class TRelayedConnection
+{
+public:
+    explicit TRelayedConnection(Network::TDatabaseClient& client)
+        : FClient(client), FPort(client.Settings().Port), FRelay(FPort)
+    {
+        FClient.Settings().Port = FRelay.Port();
+    }
+    ~TRelayedConnection() { FClient.Settings().Port = FPort; }
+    TRelayedConnection(const TRelayedConnection&) = delete;
+    TRelayedConnection& operator=(const TRelayedConnection&) = delete;
+
+    const TestSupport::TRecordingRelay& Relay() const { return FRelay; }
+
+private:
+    Network::TDatabaseClient& FClient;
+    const int FPort;
+    TestSupport::TRecordingRelay FRelay;
 };
 
 class InvoiceOperationsOverKvserver : public InvoicesListWndOverKvserver
@@ -145,6 +205,93 @@ TEST_F(InvoiceOperationsOverKvserver, DeleteKeepsThePaymentDocumentsOrTakesThemA
     EXPECT_EQ(SentDeletes(), std::vector<std::string>{"8"});
     EXPECT_EQ(ReceiptInvoice(takenReceipt), std::nullopt);
     EXPECT_EQ(list->Frame().GetRecordCount(), 0);
+}
+
+TEST_F(InvoiceOperationsOverKvserver, SeveralInvoicesGoInOneBatchPostWithOneSessionAndOneReply)
+{
+    std::vector<std::uint32_t> saved;
+    for (const char* number : {"FV/5/2026", "FV/6/2026", "FV/7/2026"})
+        saved.push_back(SaveInvoice(number, false));
+    TInvoicesListWnd* list = OpenVatList();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    list->Frame().SelectAll();
+    server.recorder.batches.clear();
+    std::vector<TestSupport::TLocalHttpServer::TPost> posts;
+    std::vector<std::string> replies;
+    {
+        TRelayedConnection relayed(server.connection.Client());
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        list->Frame().List().setFocus();
+        QTest::keyClick(&list->Frame().List(), Qt::Key_Delete);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        posts = relayed.Relay().Posts();
+        replies = relayed.Relay().Replies();
+    }
+    EXPECT_EQ(server.recorder.batches, std::vector<std::size_t>{3});
+    EXPECT_EQ(list->Frame().GetRecordCount(), 0);
+    for (const std::uint32_t id : saved)
+        EXPECT_FALSE(Clientcommons::TObjectStore(server.recorder).Exists(TRegularInvoice::TypeId, id)) << id;
+
+    // One post carries the deletes (the list's query follows it): each of the three detaches and
+    // deletes, the second and third named "1_" and "2_", and one session id closes the post.
+    ASSERT_EQ(replies.size(), posts.size());
+    const auto batch = [](const TestSupport::TLocalHttpServer::TPost& post) {
+        return post.Body.find("1_action=") != std::string::npos;
+    };
+    ASSERT_EQ(std::ranges::count_if(posts, batch), 1);
+    const std::size_t at = static_cast<std::size_t>(std::ranges::find_if(posts, batch) - posts.begin());
+    std::vector<std::pair<std::string, std::string>> fields = FormFields(posts[at].Body);
+    std::erase_if(fields, [](const auto& field) { return field.first == "clientlang"; });
+    std::vector<std::string> names;
+    std::vector<std::string> ids;
+    for (const auto& [name, value] : fields) {
+        names.push_back(name);
+        if (name.ends_with("id") && name != "sessionid")
+            ids.push_back(value);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"action", "exaction", "objecttype", "id", "1_action",
+                                               "1_exaction", "1_objecttype", "1_id", "2_action", "2_exaction",
+                                               "2_objecttype", "2_id", "sessionid"}));
+    ASSERT_FALSE(fields.empty());
+    EXPECT_EQ(fields.back().second, server.connection.Client().SessionId());
+    std::vector<std::string> savedIds;
+    for (const std::uint32_t id : saved)
+        savedIds.push_back(std::to_string(id));
+    std::ranges::sort(ids);
+    std::ranges::sort(savedIds);
+    EXPECT_EQ(ids, savedIds);
+    EXPECT_EQ(ReplyLines(replies[at]), std::vector<std::string>{"OK"}) << "one reply for the batch";
+}
+
+TEST_F(InvoiceOperationsOverKvserver, AnInvoiceAnotherSessionEditsEndsTheBatchThere)
+{
+    for (const char* number : {"FV/5/2026", "FV/6/2026", "FV/7/2026"})
+        SaveInvoice(number, false);
+    TInvoicesListWnd* list = OpenVatList();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    list->Frame().SelectAll();
+    // In the order the batch sends them.
+    const std::vector<TListedDocument> documents =
+        ListedDocuments(list->Frame().SelectedRecords(), list->ObjectTypeId);
+    ASSERT_EQ(documents.size(), 3u);
+    ClientTest::TOtherSession other(server.FServer.Port());
+    ASSERT_TRUE(other.Ready());
+    other.Edit<TRegularInvoice>(documents[1].id);
+
+    server.recorder.batches.clear();
+    QString refusal;
+    GuiTest::AnswerModals(
+        {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    list->ADeleteWithSlips->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(server.recorder.batches, std::vector<std::size_t>{3});
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Obiekt jest już w użyciu."))) << refusal.toStdString();
+    // The one before is deleted; the refused one and the one after it stay, and the list says so.
+    Clientcommons::TObjectStore store(server.recorder);
+    EXPECT_FALSE(store.Exists(TRegularInvoice::TypeId, documents[0].id));
+    EXPECT_TRUE(store.Exists(TRegularInvoice::TypeId, documents[1].id));
+    EXPECT_TRUE(store.Exists(TRegularInvoice::TypeId, documents[2].id));
+    EXPECT_EQ(list->Frame().GetRecordCount(), 2);
 }
 
 TEST_F(InvoiceOperationsOverKvserver, DeclinedDeleteSendsNothing)

@@ -7,7 +7,6 @@
 // lists both invoices under the order's number, its "create new invoice" leads to the dialog, whose
 // Cancel makes nothing and lets go of the group's edit locks, so that another user's session can lock
 // both invoices; "Open parent order" opens the order by its id.
-#include "client/commons/connection/ClientConnection.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
@@ -23,8 +22,8 @@
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/OrderInvoices.h"
-#include "shared/datamodel/system/SystemUser.h"
 #include "testsupport/client/OrderOfTwoRates.h"
+#include "testsupport/client/OtherSession.h"
 #include "testsupport/connection/SeedStore.h"
 
 #include <QAction>
@@ -162,46 +161,6 @@ protected:
     int chained = 0;
 };
 
-// Another user's session, which tries the edit locks.
-class TOtherSession
-{
-public:
-    explicit TOtherSession(int port)
-    {
-        Gxdataspace::TSystemUser clerk;
-        clerk.login.SetValue("fakturzystka");
-        clerk.name.SetValue("Ewa Fakturzystka");
-        clerk.signature.SetValue("EF");
-        clerk.password.SetValue("Faktury123");
-        clerk.Prop<"departments">().SetValue(2);
-        ConnectionTest::Seed().Save(clerk);
-        FConnection.Client().Settings().Host = "127.0.0.1";
-        FConnection.Client().Settings().Port = port;
-        Network::TConnectParams params;
-        params.Login = "fakturzystka";
-        params.Password = "Faktury123";
-        FConnection.Client().Connect(params);
-    }
-    bool Ready() const { return FConnection.User().has_value(); }
-    // Whether this session could lock the invoice for editing; the lock is let go again.
-    bool Locks(std::uint32_t id)
-    {
-        TRegularInvoice invoice;
-        invoice.SetId(id);
-        Clientcommons::TObjectStore store(FConnection);
-        try {
-            store.Load(invoice, Clientcommons::TLoadMode::Edit);
-        } catch (const Datacore::EDatabaseError&) {
-            return false;
-        }
-        store.Unlock(invoice);
-        return true;
-    }
-
-private:
-    Clientcommons::TClientConnection FConnection;
-};
-
 TEST_F(InvoiceOrderGroupOverKvserver, TheCommandsWorkOnTheGroupOfTheSelectedInvoicesOrder)
 {
     Select(unrelated);
@@ -269,14 +228,14 @@ TEST_F(InvoiceOrderGroupOverKvserver, TheCommandsWorkOnTheGroupOfTheSelectedInvo
     EXPECT_EQ(made, 0u);
 
     // The group's invoices are free for another session; one this session holds is not.
-    TOtherSession other(server.FServer.Port());
+    ClientTest::TOtherSession other(server.FServer.Port());
     ASSERT_TRUE(other.Ready());
-    EXPECT_TRUE(other.Locks(downPayment));
-    EXPECT_TRUE(other.Locks(finalInvoice));
+    EXPECT_TRUE(other.Locks<TRegularInvoice>(downPayment));
+    EXPECT_TRUE(other.Locks<TRegularInvoice>(finalInvoice));
     TRegularInvoice held;
     held.SetId(downPayment);
     Clientcommons::TObjectStore(server.recorder).Load(held, Clientcommons::TLoadMode::Edit);
-    EXPECT_FALSE(other.Locks(downPayment));
+    EXPECT_FALSE(other.Locks<TRegularInvoice>(downPayment));
     Clientcommons::TObjectStore(server.recorder).Unlock(held);
 
     // Open parent order: the order by its id.

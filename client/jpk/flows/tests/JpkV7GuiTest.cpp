@@ -118,7 +118,7 @@ TEST_F(JpkV7GuiTest, ASecondPassRunsTheSelectionAgainAndSaves)
 TEST_F(JpkV7GuiTest, AQuartersSecondMonthGivesAValidQuarterlyFile)
 {
     run.V7.Period.Quarterly = true;
-    run.V7.Period.Quarter = 2;
+    run.V7.Period.Number = 2;
     run.V7.Scope = JpkV7ScopeQuarter2ndMonth;
     run.Choose({1, 2});
     run.Chosen.Rows[1].FiscalReceipt = true;

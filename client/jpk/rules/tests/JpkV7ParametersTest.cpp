@@ -18,8 +18,7 @@ TEST(JpkV7Parameters, FirstShowingDefaults)
 {
     const TJpkV7Parameters parameters = InitialJpkV7Parameters(Day(2026, 5, 20));
     EXPECT_FALSE(parameters.Period.Quarterly);
-    EXPECT_EQ(parameters.Period.Month, 5);
-    EXPECT_EQ(parameters.Period.Quarter, 2);
+    EXPECT_EQ(parameters.Period.Number, 5);
     EXPECT_EQ(parameters.Period.Year, 2026);
     EXPECT_EQ(parameters.Scope, JpkV7ScopeMonthly);
     EXPECT_EQ(JpkV7Format(parameters), 2);
@@ -62,9 +61,9 @@ TEST(JpkV7Parameters, ScopeAndPeriodStayInStep)
             ChooseJpkV7Quarterly(parameters, c.Chosen != 0);
         EXPECT_EQ(parameters.Period.Quarterly, c.QuarterlyAfter) << c.What;
         EXPECT_EQ(parameters.Scope, c.ScopeAfter) << c.What;
-        // The month and the quarter shown are kept apart.
-        EXPECT_EQ(parameters.Period.Month, 5) << c.What;
-        EXPECT_EQ(parameters.Period.Quarter, 2) << c.What;
+        // The month or quarter and the year are the period frame's own: a switch leaves them.
+        EXPECT_EQ(parameters.Period.Number, 5) << c.What;
+        EXPECT_EQ(parameters.Period.Year, 2026) << c.What;
     }
 }
 
@@ -91,13 +90,13 @@ TEST(JpkV7Parameters, EachScopeSelectsItsRange)
     for (const TCase& c : cases) {
         TJpkV7Period period;
         period.Quarterly = c.Quarterly;
-        period.Month = period.Quarter = c.Number;
+        period.Number = c.Number;
         period.Year = 2024;
         const auto [from, to] = JpkV7SelectionRange(c.Scope, period);
         EXPECT_EQ(JpkDayText(from), c.From) << c.Scope << " " << c.Number;
         EXPECT_EQ(JpkDayText(to), c.To) << c.Scope << " " << c.Number;
     }
-    TJpkV7Period quarter{true, 1, 2, 2024};
+    TJpkV7Period quarter{true, 2, 2024};
     EXPECT_EQ(JpkFileName("JPK_V7", JpkV7BeginDate(quarter), JpkV7EndDate(quarter)),
               "JPK_V7_2024-04-01_2024-06-30.xml");
 }

@@ -8,6 +8,8 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -107,6 +109,17 @@ protected:
     std::filesystem::path FFolder;
     std::optional<std::string> FOldTmpDir;
 };
+
+// The header's picture is a picture or a text the window's font can draw, never a missing glyph.
+TEST_F(JpkXmlConfirmWnd, TheHeaderShowsAPictureTheDesktopCanDraw)
+{
+    TJpkXmlConfirmWnd window;
+    const QLabel& header = Child<QLabel>(window, "HeaderImage");
+    const QFontMetrics metrics(header.font());
+    for (const char32_t glyph : header.text().toUcs4())
+        EXPECT_TRUE(metrics.inFontUcs4(glyph)) << "U+" << std::hex << static_cast<unsigned>(glyph);
+    EXPECT_TRUE(!header.text().isEmpty() || !header.pixmap().isNull());
+}
 
 TEST_F(JpkXmlConfirmWnd, EveryWayOutLeavesNoCopyOfTheDocument)
 {

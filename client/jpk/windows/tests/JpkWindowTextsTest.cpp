@@ -100,7 +100,8 @@ const std::vector<TWindowCase>& WindowCases()
          {{nullptr, -1, "Jednolity Plik Kontrolny (JPK-V7M/K)", "Standard Audit File for Tax (JPK-V7M/K)"},
           {"TSConversion", -1, "Konwersja", "Conversion"},
           {"CBMonth", 2, "marzec", "March"},
-          {"CBQuarter", 1, "II kwartał", "2nd quarter"},
+          {"RBQuarter", -1, "Kwartalny", "Quarterly"},
+          {"LQuarter", -1, "Kwartał:", "Quarter:"},
           {"JpkV7ScopeFrame", 1, "ewidencja kwartalna za 1 m-c", "quarterly register 1st month"},
           {"DomesticVatQualificationFrame", 0, "sprzedaż krajowa", "domestic sales"},
           {"RRVatQualificationFrame", 10, "nabycie pozostałe", "other acquisitions"},
@@ -187,6 +188,28 @@ TEST_P(JpkWindowTexts, TheSaveDialogFiltersAndTheRefusalsComeFromTheShell)
                   : std::vector<std::string>{"Należy wybrać urząd skarbowy, do którego adresowany jest plik.",
                                              "Należy wybrać co najmniej jeden rodzaj dokumentu do eksportu."};
     EXPECT_EQ(errors, expected);
+}
+
+// A language loaded while the window lives re-texts the period frame, which reads a section of its
+// own, and keeps the period and scope chosen.
+TEST(JpkWindowTextsLater, ALanguageLoadedLaterRetextsThePeriodFrameAndKeepsTheChoice)
+{
+    struct TPolishAgain
+    {
+        ~TPolishAgain() { GuiTest::UseClientLanguages(0); }
+    } polishAgain;
+    GuiTest::UseClientLanguages(0);
+    TNewJpkV7Wnd window;
+    auto& quarterly = Child<QAbstractButton>(window, "RBQuarter");
+    quarterly.click();
+    ASSERT_EQ(window.Parameters().Scope, JpkV7ScopeQuarter1stMonth);
+    GuiTest::UseClientLanguages(1);
+    EXPECT_EQ(GuiTest::WithoutMnemonic(quarterly.text()), QStringLiteral("Quarterly"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Child<QLabel>(window, "LQuarter").text()), QStringLiteral("Quarter:"));
+    EXPECT_EQ(Child<QComboBox>(window, "CBMonth").itemText(2), QStringLiteral("March"));
+    EXPECT_TRUE(quarterly.isChecked());
+    EXPECT_TRUE(window.Parameters().Period.Quarterly);
+    EXPECT_EQ(window.Parameters().Scope, JpkV7ScopeQuarter1stMonth);
 }
 
 INSTANTIATE_TEST_SUITE_P(PolishAndEnglish, JpkWindowTexts, testing::Values(0, 1),

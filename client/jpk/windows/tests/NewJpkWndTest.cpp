@@ -247,6 +247,32 @@ TEST(NewJpkV7Wnd, StartsFromTheCompanysTaxOfficeAndRefusesNextWithoutOne)
     EXPECT_EQ(window.Parameters().TaxOfficeCode, "0202");
 }
 
+// Tab from the period frame's monthly choice goes through the frame's month and year, then on to
+// the date type and round every field of the source page back to it.
+TEST(NewJpkV7Wnd, TabGoesThroughThePeriodFrameAndRoundTheSourcePage)
+{
+    TNewJpkV7Wnd window;
+    Companysettings::TMySettings settings;
+    window.LoadFromSettings(settings);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& monthly = Child<QRadioButton>(modal, "RBMonth");
+        const GuiTest::TTabRound round = GuiTest::PressTabRound(monthly);
+        EXPECT_EQ(round.ReturnedTo, &monthly) << GuiTest::WidgetPaths(round.Visited).toStdString();
+        EXPECT_EQ(GuiTest::UnreachedStops(modal, round), std::vector<QWidget*>())
+            << GuiTest::WidgetPaths(GuiTest::UnreachedStops(modal, round)).toStdString();
+        const auto at = [&round](QWidget& widget) {
+            return std::find(round.Visited.begin(), round.Visited.end(), &widget) - round.Visited.begin();
+        };
+        EXPECT_LT(at(Child<QComboBox>(modal, "CBMonth")), at(Child<QWidget>(modal, "EYearM")));
+        EXPECT_LT(at(Child<QWidget>(modal, "EYearM")), at(Child<QComboBox>(modal, "CBDateType")));
+        EXPECT_LT(at(Child<QComboBox>(modal, "CBDateType")), at(Child<QComboBox>(modal, "JpkV7ScopeFrame")));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window.ShowModal());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
 TEST(NewJpkV7Wnd, KeepsScopeAndPeriodInStepAndKeepsValuesAfterCancel)
 {
     TNewJpkV7Wnd window;
@@ -262,10 +288,10 @@ TEST(NewJpkV7Wnd, KeepsScopeAndPeriodInStepAndKeepsValuesAfterCancel)
         QTest::keyClick(&scope, Qt::Key_Down);
         QTest::keyClick(&scope, Qt::Key_Down);
         EXPECT_EQ(scope.currentIndex(), 2);
-        EXPECT_TRUE(Child<QRadioButton>(modal, "RBQuarterly").isChecked());
-        Click(modal, "RBMonthly");
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBQuarter").isChecked());
+        Click(modal, "RBMonth");
         EXPECT_EQ(scope.currentIndex(), 0);
-        Click(modal, "RBQuarterly");
+        Click(modal, "RBQuarter");
         EXPECT_EQ(scope.currentIndex(), 1);
         auto& format = Child<QComboBox>(modal, "CBFormat");
         format.setFocus();

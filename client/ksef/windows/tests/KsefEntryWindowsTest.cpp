@@ -276,6 +276,9 @@ TEST_F(KsefEntryWindows, TheConnectionPromptPreselectsANewAuthorisation)
         GuiTest::AnswerModals({[&](QWidget& modal) {
             EXPECT_TRUE(GuiTest::ActivateWindow(modal));
             EXPECT_EQ(prompt.RBRestoreAuth->isEnabled(), c.canRestore);
+            EXPECT_EQ(prompt.Message(), QStringLiteral("Aby kontynuować operacje online związane z KSeF, konieczne "
+                                                       "jest aktywne uwierzytelnienie. Wybierz jedną z poniższych "
+                                                       "opcji, aby kontynuować."));
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RequireKsef2ConnectionWnd")));
             QTest::keyClick(&modal, Qt::Key_Return);
         }});

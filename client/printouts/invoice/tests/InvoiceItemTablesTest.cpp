@@ -211,3 +211,48 @@ TEST_F(InvoiceItemTables, AFarmersInvoiceCaptionsTheRefundNotVat)
         EXPECT_EQ(HeaderCaptions(MakeFor(invoice)), wanted);
     }
 }
+
+TEST_F(InvoiceItemTables, AFarmersInvoiceSummarisesTheRefundByRateAndAVatInvoiceTheVat)
+{
+    ASSERT_TRUE(Velmocommons::LoadEmbeddedDocLang(2, 20113));
+    ASSERT_TRUE(Velmocommons::LoadEmbeddedDocLang(3, 20114));
+    Gxdataspace::TRRInvoice farmers;
+    farmers.Header<"document_type">().SetValue(3u);
+    farmers.Header<"serial_no">().SetValue("RR 4/03/2026");
+    GxdataspaceTest::TRowSpec row{80000, 7, 2};
+    row.name = "Żyto konsumpcyjne";
+    row.unit = "t";
+    GxdataspaceTest::AddRow(*farmers.GetRecords(), row);
+    const char* vatTitle[] = {"Zestawienie wg stawek", "Total by VAT rates"};
+    const char* vatRate[] = {"Stawka||VAT", "VAT||rate"};
+    const char* vatAmount[] = {"Kwota||VAT", "VAT||amount"};
+    for (const unsigned mode : {1u, 2u, 3u}) {
+        farmers.InvoiceData<"calculation_mode">().SetValue(mode);
+        document.invoice.InvoiceData<"calculation_mode">().SetValue(mode);
+        for (int language = 0; language < 2; ++language) {
+            SCOPED_TRACE(testing::Message() << "VAT, mode " << mode << ", language " << language);
+            document.invoice.Header<"language">().SetValue(static_cast<std::uint32_t>(language));
+            const std::string text = Joined(MakeFor(document.invoice));
+            EXPECT_NE(text.find(std::string(">") + vatTitle[language] + "</tcell>"), std::string::npos);
+            EXPECT_EQ(text.find("zwrotu"), std::string::npos);
+            if (mode != 3) {
+                EXPECT_NE(text.find(std::string(">") + vatRate[language] + "</tcell><tcell textalign=\"center\">" +
+                                    vatAmount[language] + "</tcell>"),
+                          std::string::npos);
+            }
+        }
+        // The refund's texts are Polish in every shell, as the refund's item captions are.
+        for (int language = 0; language < 4; ++language) {
+            SCOPED_TRACE(testing::Message() << "farmer's, mode " << mode << ", language " << language);
+            farmers.Header<"language">().SetValue(static_cast<std::uint32_t>(language));
+            const std::string text = Joined(MakeFor(farmers));
+            EXPECT_NE(text.find(">Zestawienie wg stawek</tcell>"), std::string::npos);
+            EXPECT_EQ(text.find("Stawka||VAT"), std::string::npos);
+            EXPECT_EQ(text.find("Kwota||VAT"), std::string::npos);
+            if (mode != 3) {
+                EXPECT_NE(text.find(">Stawka||zwrotu</tcell><tcell textalign=\"center\">Zwrot||VAT</tcell>"),
+                          std::string::npos);
+            }
+        }
+    }
+}

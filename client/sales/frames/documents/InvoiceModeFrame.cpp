@@ -27,11 +27,6 @@ TInvoiceModeFrame::TInvoiceModeFrame(QWidget* parent)
 
 TInvoiceModeFrame::~TInvoiceModeFrame() = default;
 
-void TInvoiceModeFrame::SetHintShown(bool shown)
-{
-    FUi->SBHint->setVisible(shown);
-}
-
 std::uint32_t TInvoiceModeFrame::GetInvoiceMode() const
 {
     return InvoiceModeOfEntry(FUi->CBInvoiceMode->currentIndex());

@@ -31,10 +31,8 @@ public:
     std::uint32_t GetInvoiceMode() const;
     void SetInvoiceMode(std::uint32_t mode);
     void ApplyTexts();
-    // Not owned; null: the hint button does nothing.
+    // Not owned; every owner gives one, so that the hint button explains the methods.
     void SetInfoWindow(QDialog* window) { FInfoWindow = window; }
-    // Owners without an information window hide the hint button.
-    void SetHintShown(bool shown);
 
     std::function<void(TInvoiceModeFrame& sender)> OnChange;
 

@@ -1,8 +1,8 @@
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
 
 #include "client/commons/kinds/ClientKindTable.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 namespace Clientsales {
@@ -86,7 +86,7 @@ TGridCommandStates CommandStatesOf(const TGridCommandInput& in)
     out.inventoryEnabled = in.enabled && !in.facts.stocksUpdated;
     if (in.facts.hasDocument)
         RowCommands(in, out);
-    const bool warehouseKind = Gxdataspace::IsInventoryDocumentType(in.facts.kind);
+    const bool warehouseKind = Protocol::Traits(in.facts.kind).InventoryNote;
     out.newRowByKeyboard = !in.facts.stocksUpdated && in.mode != M::FiscalReceipt && !warehouseKind;
     DocumentOptionCommands(in, out);
     return out;

@@ -1,7 +1,7 @@
 #include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
 
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 namespace Clientsales {
@@ -57,21 +57,21 @@ bool ModeTakesDocumentTaxRate(TProductsGridMode mode)
 
 bool NameOpensItemOptions(TProductsGridMode mode, std::uint32_t kind)
 {
-    return mode == TProductsGridMode::Correction || Gxdataspace::DocumentTypeItemsHaveProductGroups(kind);
+    return mode == TProductsGridMode::Correction || Protocol::Traits(kind).ItemProductGroups;
 }
 
 TItemTranslations ItemOptionsTranslations(TProductsGridMode mode, std::uint32_t kind)
 {
     if (mode == TProductsGridMode::Correction)
         return TItemTranslations::CorrectionRow;
-    return NameOpensItemOptions(mode, kind) && Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind)
+    return NameOpensItemOptions(mode, kind) && Protocol::Traits(kind).SaleInternalOrDispatch
                ? TItemTranslations::ItemTexts
                : TItemTranslations::None;
 }
 
 TItemTranslations NameCellTranslations(TProductsGridMode mode, std::uint32_t kind)
 {
-    if (NameOpensItemOptions(mode, kind) || !Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind))
+    if (NameOpensItemOptions(mode, kind) || !Protocol::Traits(kind).SaleInternalOrDispatch)
         return TItemTranslations::None;
     return mode == TProductsGridMode::Receipt ? TItemTranslations::ReceiptTexts : TItemTranslations::ItemTexts;
 }

@@ -511,6 +511,31 @@ TEST_F(SettingsDialogOverKvserver, TheKsefFooterIsStoredTrimmed)
     EXPECT_EQ(StoredTemplate()->KsefFooter, "Dziękujemy za zakupy — Łódź");
 }
 
+// Space on the calculation method's hint button opens the information window on the methods.
+TEST_F(SettingsDialogOverKvserver, TheCalculationMethodsHintOpensTheInformation)
+{
+    QString caption;
+    const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Clientsettings::TSettingsPageInvoices>();
+        ASSERT_NE(page, nullptr);
+        shown.SelectPage(page);
+        ASSERT_TRUE(GuiTest::ActivateWindow(shown));
+        // The method frame holds the page's only hint button.
+        auto* hint = Child<QToolButton>(*page, "SBHint");
+        ASSERT_NE(hint, nullptr);
+        GuiTest::AnswerModals({[&](QWidget& info) {
+            caption = info.windowTitle();
+            QTest::keyClick(&info, Qt::Key_Escape);
+        }});
+        hint->setFocus();
+        QTest::keyClick(hint, Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "no window opened";
+        QTest::mouseClick(shown.BCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(caption, QStringLiteral("Metoda obliczeń na fakturach - informacja"));
+}
+
 TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAndSavesHisOwn)
 {
     TUserClient user;

@@ -368,10 +368,12 @@ TEST_F(InventoryDocumentsListWndOverKvserver, AllDeletesEachNoteByARequestOfItsO
 {
     list->Frame().SelectAll();
     const std::size_t first = server.recorder.requests.size();
+    server.recorder.batches.clear();
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
     list->Frame().List().setFocus();
     QTest::keyClick(&list->Frame().List(), Qt::Key_Delete);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(server.recorder.batches, std::vector<std::size_t>{2}) << "both requests in one batch post";
     std::vector<std::pair<std::string, std::string>> requests = DeleteRequestsSince(first);
     std::sort(requests.begin(), requests.end());
     EXPECT_EQ(requests, (std::vector<std::pair<std::string, std::string>>{

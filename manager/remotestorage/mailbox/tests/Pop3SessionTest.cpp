@@ -1,8 +1,9 @@
 // The POP3 session against a fake server whose UIDL listing or TOP reply never ends: each is
 // refused at its cap with the cap's text, the bytes the process holds bounded, and the mailbox
-// client reads on past a message whose headers never end.
-#include "manager/remotestorage/mailbox/EmailStorageClient.h"
+// client reads on past a message whose headers never end. A reply that drips without end is ended
+// by the command's time limit, which the low-speed rule never reaches.
 #include "manager/remotestorage/mailbox/Pop3Session.h"
+#include "manager/remotestorage/mailbox/EmailStorageClient.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/mail/FakeMailbox.h"
@@ -12,8 +13,10 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <sstream>
 
 namespace Pop3SessionTest {
 namespace {
@@ -52,10 +55,12 @@ TEST(Pop3Session, AnEndlessListingOrHeaderBlockIsRefusedAtItsCap)
         TPop3Endless Reply;
         const char* Text;
     } cases[] = {
-        {TPop3Endless::Uidl, "Serwer POP3 przesłał listę wiadomości dłuższą niż dopuszczalne 16 MiB lub 100000 "
-                             "pozycji; lista nie została wczytana."},
-        {TPop3Endless::Top, "Serwer POP3 przesłał nagłówki wiadomości dłuższe niż dopuszczalne 1 MiB lub 10000 "
-                            "wierszy; nagłówki nie zostały wczytane."},
+        {TPop3Endless::Uidl,
+         "Serwer POP3 przesłał listę wiadomości dłuższą niż dopuszczalne 16 MiB lub 100000 "
+         "pozycji; lista nie została wczytana."},
+        {TPop3Endless::Top,
+         "Serwer POP3 przesłał nagłówki wiadomości dłuższe niż dopuszczalne 1 MiB lub 10000 "
+         "wierszy; nagłówki nie zostały wczytane."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -117,6 +122,133 @@ TEST(Pop3Session, TheMailboxClientTakesAMessageWithEndlessHeadersForNoArchive)
     EXPECT_EQ(file->Kind, akUnrecognised);
     ASSERT_TRUE(client.Refresh());
     EXPECT_EQ(server.TopCount(), 1) << "its headers are not read again";
+}
+
+TPop3Endpoint EndpointOf(const TFakePop3Server& server)
+{
+    TPop3Endpoint endpoint;
+    endpoint.Host = "127.0.0.1";
+    endpoint.Port = server.Port();
+    endpoint.UserName = Address;
+    endpoint.Password = Password;
+    return endpoint;
+}
+
+std::string TimedOutText(const std::string& command)
+{
+    return "Serwer POP3 nie dokończył odpowiedzi na polecenie " + command +
+           " w dopuszczalnym czasie; połączenie zostało przerwane.";
+}
+
+TEST(Pop3Session, AReplyThatDripsWithoutEndEndsAtTheCommandsTimeLimit)
+{
+    LoadPolishTexts();
+    const struct
+    {
+        TPop3Endless Reply;
+        const char* Command;
+    } cases[] = {
+        {TPop3Endless::Uidl, "UIDL"},
+        {TPop3Endless::Top, "TOP 1 0"},
+        {TPop3Endless::Retr, "RETR 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Command);
+        auto mailbox = std::make_shared<TFakeMailbox>();
+        mailbox->Add("Subject: x\r\n\r\nx\r\n");
+        TFakePop3Server server(TSmtpSecurity::Plain, Address, Password, mailbox);
+        server.MakeEndless(c.Reply);
+        server.MakeDripping(std::chrono::milliseconds(20));
+        TPop3Endpoint endpoint = EndpointOf(server);
+        // The drip's few bytes a second earn a retrieval next to no time.
+        endpoint.TimeLimits = {300, 1024 * 1024};
+        TPop3Session session(endpoint);
+        try {
+            if (c.Reply == TPop3Endless::Uidl) {
+                session.Uidl();
+            } else if (c.Reply == TPop3Endless::Top) {
+                session.Top(1);
+            } else {
+                std::ostringstream message;
+                session.Retrieve(1, std::size_t(1) << 20, {}, message);
+            }
+            ADD_FAILURE() << "a dripping reply was taken";
+        } catch (const EPop3TimedOut& error) {
+            EXPECT_EQ(std::string(error.what()), TimedOutText(c.Command));
+        }
+        EXPECT_GT(server.EndlessBytes(), 0u) << "the reply was dripping, not silent";
+    }
+}
+
+// A large archive over a slow line takes longer than any one command: its retrieval earns time
+// with every byte, and a message that keeps arriving above that rate arrives whole.
+TEST(Pop3Session, AMessageFasterThanTheRetrievalRateArrivesPastTheCommandLimit)
+{
+    LoadPolishTexts();
+    std::string data = "Subject: x\r\n\r\n";
+    for (int line = 0; line < 20; ++line) {
+        data += std::string(2000, 'a' + line) + "\r\n";
+    }
+    auto mailbox = std::make_shared<TFakeMailbox>();
+    mailbox->Add(data);
+    TFakePop3Server server(TSmtpSecurity::Plain, Address, Password, mailbox);
+    // Its 23 lines take at least 920 ms, far more than the command's limit.
+    server.MakeDripping(std::chrono::milliseconds(40));
+    TPop3Endpoint endpoint = EndpointOf(server);
+    endpoint.TimeLimits = {500, 1024};
+    TPop3Session session(endpoint);
+    std::ostringstream message;
+    session.Retrieve(1, std::size_t(1) << 20, {}, message);
+    EXPECT_EQ(message.str(), data);
+    session.Quit();
+}
+
+// The mailbox step ends with the time limit's text, and a scan whose headers drip reads no more.
+TEST(Pop3Session, TheMailboxClientEndsItsStepWhenTheServerDrips)
+{
+    LoadPolishTexts();
+    const struct
+    {
+        TPop3Endless Reply;
+        const char* Command;
+        int Tops;
+    } cases[] = {
+        {TPop3Endless::Uidl, "UIDL", 0},
+        {TPop3Endless::Top, "TOP 1 0", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Command);
+        auto mailbox = std::make_shared<TFakeMailbox>();
+        mailbox->Add("From: " + std::string(Address) + "\r\nSubject: a\r\n\r\nx\r\n");
+        mailbox->Add("From: " + std::string(Address) + "\r\nSubject: b\r\n\r\nx\r\n");
+        TFakePop3Server server(TSmtpSecurity::Plain, Address, Password, mailbox);
+        server.MakeEndless(c.Reply);
+        server.MakeDripping(std::chrono::milliseconds(20));
+        TEmailStorageClient client;
+        client.MailboxFolder = (TestSupport::FreshTestFolder("pop3-dripping") / "Mailbox").string();
+        // Room enough for the login and the dripping listing of two messages before the headers.
+        client.Pop3TimeLimits.CommandMs = 1000;
+        auto* account = static_cast<TEmailAccount*>(client.GetAccounts()->AddNewAccount());
+        client.GetAccounts()->SetActive(account);
+        account->SenderAddress = Address;
+        account->SmtpUsername = Address;
+        account->Pop3Host = "127.0.0.1";
+        account->Pop3Port = server.Port();
+        account->CommonUser = true;
+        client.OnGetUserName = [](TEmailStorageClient&, std::string&) { return false; };
+        client.OnGetPassword = [](TEmailStorageClient&, std::string& value) {
+            value = Password;
+            return true;
+        };
+        try {
+            client.Connect();
+            ADD_FAILURE() << "the step ended without the time limit";
+        } catch (const EPop3TimedOut& error) {
+            EXPECT_EQ(std::string(error.what()), TimedOutText(c.Command));
+        }
+        EXPECT_FALSE(client.IsConnected());
+        EXPECT_EQ(server.TopCount(), c.Tops);
+    }
 }
 
 } // namespace

@@ -14,12 +14,12 @@
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/TranslatedValue.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/foundation/numbers/NumUtils.h"
+#include "shared/protocol/DocumentKindTable.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <algorithm>
@@ -263,7 +263,7 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
     // each of its rows as it stood before the correction and again, the same, after it.
     const bool confirmed = Correction != nullptr;
     const bool kindHasOrder =
-        confirmed ? CorrectionChangesBaseOrTax() : Gxdataspace::DocumentTypeAllowsOrderSpecification(DocumentType());
+        confirmed ? CorrectionChangesBaseOrTax() : bool(Protocol::Traits(DocumentType()).OrderSpecification);
     if (!kindHasOrder || items == nullptr || items->CountNotDeleted() == 0 ||
         Invoice->InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems ||
         Invoice->InvoiceData<"scope">().GetValue() != Gxdataspace::TBasicInvoice::ScopeAdvance)
