@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/Named.h"
 #include "client/framework/frames/KsefFilePathFrame.h"
 #include "client/framework/windows/AboutWnd.h"
@@ -138,6 +139,8 @@ TManagerMainWindow::TManagerMainWindow(TManagerSettings settings, TServiceContro
     ServiceTimer->setInterval(500);
     connect(ServiceTimer, &QTimer::timeout, this, &TManagerMainWindow::UpdateServiceStatus);
     ServiceTimer->start();
+    // Every tab and button is reached by a letter of its own, as in the client's windows.
+    Velmocommons::GiveMnemonics(*this);
 }
 
 QWidget* TManagerMainWindow::MakeServiceTab()

@@ -11,10 +11,13 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 // Named apart: the test sources of a folder may be compiled as one unit.
 namespace DocumentMnemonics {
@@ -118,6 +121,63 @@ INSTANTIATE_TEST_SUITE_P(Families, DocumentLettersOverKvserver,
                                          "ANewInterestNote", "ANewAccountingNote", "ANewGDN", "ANewGDNCrt",
                                          "ANewGRN", "ANewGRNCrt", "ANewFiscalReceipt", "ANewDraft",
                                          "ANewEstimate", "ANewOffer", "ANewOrder", "ANewNote"));
+
+// The KSeF button's menu opened from the keyboard (Alt with the button's letter) in each invoice
+// window: it opens on no item, so that the same Down presses reach the same entry in every window,
+// and each entry has a letter of its own.
+struct TOpenKsefMenu
+{
+    QStringList& entries;
+
+    void operator()(QWidget& modal) const
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto* ksef = modal.findChild<QPushButton*>(QStringLiteral("BKsef"));
+        ASSERT_NE(ksef, nullptr);
+        ASSERT_TRUE(ksef->isVisible());
+        const QChar letter = GuiTest::MnemonicOf(ksef->text());
+        ASSERT_FALSE(letter.isNull()) << ksef->text().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')),
+                        Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "Alt+" << letter.toLatin1() << " opens the menu";
+        EXPECT_EQ(menu->activeAction(), nullptr) << "opens on no item";
+        QString letters;
+        for (const QAction* entry : menu->actions()) {
+            if (entry->isSeparator() || !entry->isVisible()) {
+                continue;
+            }
+            const QChar own = GuiTest::MnemonicOf(entry->text());
+            EXPECT_FALSE(own.isNull()) << entry->text().toStdString();
+            EXPECT_FALSE(letters.contains(own)) << entry->text().toStdString();
+            letters += own;
+            entries << entry->text();
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        entries << QStringLiteral("Down: ") + menu->activeAction()->text();
+        menu->close();
+        if (auto* dialog = qobject_cast<QDialog*>(&modal))
+            dialog->reject();
+    }
+};
+
+class KsefMenuOverKvserver : public TWindowsOverKvserver
+{
+};
+
+TEST_F(KsefMenuOverKvserver, OpensOnNoItemWithALetterOnEachEntryInBothInvoiceWindows)
+{
+    std::map<std::string, QStringList> seen;
+    for (const char* command : {"ANewVAT", "ANewVATRR"}) {
+        SCOPED_TRACE(command);
+        GuiTest::AnswerModals({TOpenKsefMenu{seen[command]}});
+        mainWindow->Action(command)->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(seen[command].isEmpty());
+    }
+    EXPECT_EQ(seen["ANewVAT"].last(), seen["ANewVATRR"].last()) << "the first Down reaches the same entry";
+}
 
 } // namespace
 } // namespace DocumentMnemonics
