@@ -380,9 +380,6 @@ QWidget* TDeclaredListWindow::BuildPanel(const TCommand& panelRow)
                 button = ActionButton(ActionNamed(item.Target), panel, std::string(item.Name).c_str());
             }
             button->setDefault(item.Default);
-            // Enter in a filter or a combo runs the window's default command (a pick's Wybierz),
-            // never the button the focus passed last.
-            button->setAutoDefault(item.Default);
             FParts.emplace(std::string(item.Name), button);
             row->addWidget(button);
             break;

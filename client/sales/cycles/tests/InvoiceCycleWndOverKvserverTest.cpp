@@ -45,7 +45,6 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LetterWalk.h"
-#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/client/RefusingDatesConnection.h"
@@ -694,33 +693,4 @@ TEST_F(InvoiceCycleWndOverKvserver, TheLettersAreOneOfAKindAndStayOnBothPages)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTyped());
     GuiTest::ExpectLettersHold(*window, QStringLiteral("InvoiceCycleWnd"));
-}
-
-// Enter on the pick's kind combo (or its name filter), after the focus passed Odśwież, picks the
-// selected row: Wybierz is the pick's default and has a letter.
-TEST_F(InvoiceCycleWndOverKvserver, EnterInThePicksFilterOrKindComboPicksTheSelectedRow)
-{
-    ASSERT_NO_FATAL_FAILURE(Open());
-    Part<QTabWidget>("PGC").setCurrentWidget(&Part<QWidget>("TSCustomers"));
-    for (const char* field : {"CustomerRelationsRangeFrame", "NameFilter"}) {
-        SCOPED_TRACE(field);
-        const int before = Purchasers().GetItemCount();
-        GuiTest::AnswerModals({[&](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto& pick = GuiTest::Child<QPushButton>(customersPick, "BPick");
-            EXPECT_FALSE(GuiTest::MnemonicOf(pick.text()).isNull()) << pick.text().toStdString();
-            ASSERT_GT(customersPick.Frame().GetRecordCount(), 0);
-            customersPick.Frame().SelectIndexOnly(0);
-            GuiTest::Child<QPushButton>(customersPick, "Button1").setFocus();
-            auto& part = GuiTest::Child<QWidget>(customersPick, field);
-            QWidget* stop = part.focusPolicy() != Qt::NoFocus ? &part : part.findChild<QComboBox*>();
-            ASSERT_NE(stop, nullptr);
-            stop->setFocus();
-            QTest::keyClick(stop, Qt::Key_Return);
-        }});
-        QTest::mouseClick(Purchasers().SBPick, Qt::LeftButton);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_FALSE(customersPick.isVisible());
-        EXPECT_EQ(Purchasers().GetItemCount(), before + 1) << "the selected row picked";
-    }
 }
