@@ -177,7 +177,7 @@ QWidget* TManagerMainWindow::MakeServerTab()
     EServerPort->setAlignment(Qt::AlignCenter);
     EServerPort->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     auto* port = new QHBoxLayout;
-    auto* portLabel = new QLabel(QStringLiteral("&Port*:"), tab);
+    auto* portLabel = new QLabel(QStringLiteral("Port*:"), tab);
     portLabel->setBuddy(EServerPort);
     port->addWidget(portLabel);
     port->addWidget(EServerPort);
@@ -487,6 +487,8 @@ void TManagerMainWindow::showEvent(QShowEvent* event)
     SettingsToControls();
     FConfigChanged = false;
     RefreshAll();
+    // The letters as the window first shows: those a user sees stay.
+    Velmocommons::GiveMnemonics(*this);
 }
 
 void TManagerMainWindow::reject()

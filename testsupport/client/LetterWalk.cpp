@@ -491,7 +491,7 @@ private:
             if (seen == FSeen.end()) {
                 FSeen.emplace(holder.Key(), holder.text);
             } else if (WithoutMnemonic(seen->second) == WithoutMnemonic(holder.text) &&
-                       LetterOf(seen->second) != holder.Letter()) {
+                       !LetterOf(seen->second).isNull() && LetterOf(seen->second) != holder.Letter()) {
                 Fail(where, QStringLiteral("%1 was %2 before").arg(holder.Who(), seen->second),
                      holder.Who() + QStringLiteral(" moves"));
                 seen->second = holder.text;

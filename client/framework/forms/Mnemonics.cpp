@@ -153,12 +153,6 @@ bool IsGiven(const QObject& widget, const QString& text, int tab = -1)
     return MnemonicAt(text) >= 0 && widget.property(GivenProperty(tab).constData()).toString() == text;
 }
 
-// A text a pass left without a letter.
-bool IsGivenPlain(const QObject& widget, const QString& text, int tab)
-{
-    return MnemonicAt(text) < 0 && widget.property(GivenProperty(tab).constData()).toString() == text;
-}
-
 // Whether the widget's text (a tab bar's tab) was shown when its window last gave its letters.
 bool WasShown(const QObject& widget, int tab)
 {
@@ -473,16 +467,7 @@ void GiveMnemonics(QWidget& window)
         }
     }
     std::erase_if(open, settled);
-    // A text a user saw without a letter stays so while it shows: a letter freed meanwhile goes to
-    // a text that shows.
     const bool onScreen = window.isVisible();
-    for (TText*& text : open) {
-        if (onScreen && text->shown && WasShown(*text->field.widget, text->field.tab) &&
-            MnemonicAt(text->text) < 0 && IsGivenPlain(*text->field.widget, text->text, text->field.tab)) {
-            text = nullptr;
-        }
-    }
-    std::erase_if(open, settled);
     for (const TText& text : texts) {
         SetShown(*text.field.widget, text.field.tab, text.shown && onScreen);
     }

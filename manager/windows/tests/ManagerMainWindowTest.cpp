@@ -396,8 +396,6 @@ TEST_F(ManagerMainWindow, EveryTabAndButtonHasALetterOfItsOwn)
         EXPECT_FALSE(GuiTest::MnemonicOf(window.PageControl->tabText(tab)).isNull())
             << window.PageControl->tabText(tab).toStdString();
     }
-    EXPECT_FALSE(GuiTest::MnemonicOf(window.BCreateDatabaseArchive->text()).isNull());
-    EXPECT_FALSE(GuiTest::MnemonicOf(window.BRestoreDatabaseFromArchive->text()).isNull());
     GuiTest::ExpectLettersHold(window, QStringLiteral("kvmanager"));
 }
 

@@ -139,8 +139,11 @@ struct TOpenKsefMenu
         ASSERT_FALSE(letter.isNull()) << ksef->text().toStdString();
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')),
                         Qt::AltModifier);
+        // A letter clicks its button after a moment.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            << "Alt+" << letter.toLatin1() << " opens the menu";
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "Alt+" << letter.toLatin1() << " opens the menu";
+        ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->activeAction(), nullptr) << "opens on no item";
         QString letters;
         for (const QAction* entry : menu->actions()) {
@@ -155,7 +158,7 @@ struct TOpenKsefMenu
         }
         QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_NE(menu->activeAction(), nullptr);
-        entries << QStringLiteral("Down: ") + menu->activeAction()->text();
+        EXPECT_EQ(menu->activeAction()->text(), entries.front()) << "the first Down reaches the first entry";
         menu->close();
         if (auto* dialog = qobject_cast<QDialog*>(&modal))
             dialog->reject();
@@ -176,7 +179,6 @@ TEST_F(KsefMenuOverKvserver, OpensOnNoItemWithALetterOnEachEntryInBothInvoiceWin
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_FALSE(seen[command].isEmpty());
     }
-    EXPECT_EQ(seen["ANewVAT"].last(), seen["ANewVATRR"].last()) << "the first Down reaches the same entry";
 }
 
 } // namespace
