@@ -4,9 +4,12 @@
 // users' line when its slots are taken), the others names no user has (checked against the stand-in
 // hash). range(0) = 0 is the same request on an idle server; range(2) = 1 starts the timed requests
 // only once the address's failures have reached its cap, so that every guess is refused unchecked:
-// the floor of the others, what the refusals alone cost the normal request. Everyone is 127.0.0.1: the throttle keys
-// on address and login, so each guessed login is throttled apart as a guessing address would be,
-// while the address's own caps hold for all of them. The guessers are driven by a few threads
+// the floor of the others, what the refusals alone cost the normal request; the others start once
+// the guessers have had four answers each, past their free failures. range(3) = 1 puts everyone on
+// 127.0.0.1: the throttle keys on address and login, so each guessed login is throttled apart as a
+// guessing address would be, while the address's own caps hold for all of them; range(3) = 200 gives
+// each guesser an address of its own (127.0.0.2 on), whose caps hold for it alone, the office's
+// normal request and login staying on 127.0.0.1. The guessers are driven by a few threads
 // (TLoopbackGuessers), as guessers elsewhere on the network take none of the server's cores.
 // Counters: p50_ms, p99_ms and slowest_ms of the normal request, guesses_per_s answered to the
 // guessers meanwhile (checked or refused unchecked), checks_per_s the answers whose password was
@@ -49,7 +52,7 @@ std::string GuessedLogin(int guesser, int existing)
 std::string GuessForm(const std::string& login, const std::string& password)
 {
     return FormPost(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login +
-                    "&clientver=KV220ORV26&password=" + password);
+                    "&clientver=KV221ORV26&password=" + password);
 }
 
 const std::string OfficeLogin = "office";
@@ -106,6 +109,7 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     const auto logins = static_cast<int>(state.range(0));
     const auto existing = static_cast<int>(state.range(1));
     const bool refusedOnly = state.range(2) != 0;
+    const auto addresses = static_cast<int>(state.range(3));
     // Each guesser's connection, the one it closed just before and the kept one.
     TKvServerRunner server(GuessingServerProgram(), "bench-guessing", RoomForConnections(2 * logins + 1));
     if (server.Port() == 0) {
@@ -138,7 +142,8 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
                 if (body == checkedAnswer) {
                     ++checks;
                 }
-            });
+            },
+            4, addresses);
     }
     // The fresh server's first wrong password counts towards the cap too.
     const long capped = Velmoserver::TLoginThrottle::TPolicy{}.MaxFailuresPerAddress - 1;
@@ -149,6 +154,12 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     if (refusedOnly && checks < capped) {
         state.SkipWithError("the address's failures did not reach their cap within 60 s");
         return;
+    }
+    // The others are timed once every guesser is past its free failures, as guessing goes on.
+    const auto guessingDue = std::chrono::steady_clock::now() + 60s;
+    while (!refusedOnly && guessers && guessers->Answers() < 4L * logins &&
+           std::chrono::steady_clock::now() < guessingDue) {
+        std::this_thread::sleep_for(10ms);
     }
     auto client = std::make_unique<TRawConnection>(server.Port());
     std::vector<double> times;
@@ -198,14 +209,19 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     state.counters["user_login_ms"] = userLogin;
     state.counters["guess_failures"] = static_cast<double>(failed);
 }
-// The idle server first, then 200 guessed logins (8 in the smoke run): none of them, then 20 (2) of
-// users that exist; last the floor, 200 guesses refused unchecked.
+// The idle server first, then 200 guessed logins (8 in the smoke run) from 127.0.0.1: none of them,
+// then 20 (2) of users that exist; then the floor, 200 guesses refused unchecked; last the same
+// guesses as the first two, each guesser at an address of its own.
 BENCHMARK(BM_RequestWhileLoginsAreGuessed)
-    ->Args({0, 0, 0})
-    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 0})
-    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2), 0})
-    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 1})
-    ->Iterations(BenchSize::Pick<std::int64_t>(2000, 20))
+    ->ArgNames({"guessers", "existing", "refused_only", "addresses"})
+    ->Args({0, 0, 0, 1})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 0, 1})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2), 0, 1})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 1, 1})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), 0, 0, BenchSize::Pick<std::int64_t>(200, 8)})
+    ->Args({BenchSize::Pick<std::int64_t>(200, 8), BenchSize::Pick<std::int64_t>(20, 2), 0,
+            BenchSize::Pick<std::int64_t>(200, 8)})
+    ->Iterations(BenchSize::Pick<std::int64_t>(20000, 20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

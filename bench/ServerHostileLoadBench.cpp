@@ -27,7 +27,7 @@ namespace {
 
 using namespace KvServerTest;
 
-const std::string Version = "&clientver=KV220ORV26&clientlang=en";
+const std::string Version = "&clientver=KV221ORV26&clientlang=en";
 
 using BenchHttp::FormPost;
 

@@ -1,13 +1,16 @@
 #include "manager/ConfigurationValues.h"
 
+#include "shared/protocol/KsefStatus.h"
+
 namespace Kvmanager {
 
 using Velmoserver::TGxServerSettings;
 
 namespace {
 
-constexpr std::int32_t KsefModeDemo = 2;
-constexpr std::int32_t KsefModeProduction = 3;
+// The server's default KSeF environment, as its settings keep it.
+constexpr auto KsefModeDemo = static_cast<std::int32_t>(Protocol::TKsefMode::Demo);
+constexpr auto KsefModeProduction = static_cast<std::int32_t>(Protocol::TKsefMode::Production);
 
 // The settings' path fields in TKsefPath order.
 constexpr std::array<std::string TGxServerSettings::*, KsefPathCount> KsefPathFields = {

@@ -9,6 +9,10 @@ the shared code sends through the sender or loader its caller hands in. The obje
 store is the only sender of data objects: they build their requests and take the replies, and the
 names of the sending methods they once had (`SaveToServer`, `LoadFromServer`, ...) are refused in
 every source of the client, the manager, the shared code, the benchmarks and the test support.
+An object's own save range is the data core's and the server's: no source of the client but its
+Qt-free commons (where the store lives), tests included, and none of the manager but its database
+storage sets it (`SetSaveColumns`, `SetSkipSaveColumns`); a partial store passes its columns with
+the call (`TObjectStore::UpdateColumns`).
 Exit code 0 when nothing is listed, 1 with one line per use otherwise.
 """
 
@@ -20,7 +24,8 @@ from dataclasses import dataclass
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inc")
 LINE_COMMENT = re.compile(r"//.*$")
-ADVICE = "send through the window's connection (Clientcommons::TObjectStore) instead"
+SEND_ADVICE = "send through the window's connection (Clientcommons::TObjectStore) instead"
+COLUMNS_ADVICE = "pass the columns with the call (Clientcommons::TObjectStore::UpdateColumns) instead"
 
 
 @dataclass(frozen=True)
@@ -28,6 +33,7 @@ class Rule:
     folders: tuple
     allowed: tuple
     use: re.Pattern
+    advice: str = SEND_ADVICE
 
 
 DB_CLIENT = re.compile(r"\b(?:Get|Set)?DbClient\b")
@@ -39,6 +45,8 @@ RULES = (
     Rule(("client", "manager", "shared", "bench", "testsupport"), (),
          re.compile(r"\b(?:SaveToServer|UpdateOnServer|LoadFromServer|UnlockOnServer|DeleteOnServer"
                     r"|QueryObjectStatus|SendObjectIdsRequest)\b")),
+    Rule(("client", "manager"), ("client/commons/", "manager/dbstorage/"),
+         re.compile(r"\bSet(?:Skip)?SaveColumns\b"), COLUMNS_ADVICE),
 )
 
 
@@ -60,7 +68,7 @@ def uses(root):
                     for number, line in enumerate(source, 1):
                         found = rule.use.search(LINE_COMMENT.sub("", line))
                         if found:
-                            yield f"{path}:{number}: names {found.group(0)}; {ADVICE}"
+                            yield f"{path}:{number}: names {found.group(0)}; {rule.advice}"
 
 
 def main(argv=None):

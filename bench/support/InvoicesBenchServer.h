@@ -56,6 +56,24 @@ public:
         return std::move(response.Content);
     }
 
+    // The bench user's session.
+    const std::string& Session() const { return FSession; }
+
+    // Runs SQL on the server's database beside the server; std::runtime_error when it fails.
+    void Execute(const std::string& sql) const
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open((FFolder / "kv.dat").c_str(), &connection);
+        sqlite3_busy_timeout(connection, 10000);
+        try {
+            ExecuteSql(connection, sql);
+        } catch (...) {
+            sqlite3_close(connection);
+            throw;
+        }
+        sqlite3_close(connection);
+    }
+
     // The lines of the query's reply; parameters as the form writes them ("&0=...&1=..."). A failure
     // reply raises.
     std::vector<std::string> SelectLines(int query, const std::string& parameters)

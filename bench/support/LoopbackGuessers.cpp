@@ -43,6 +43,21 @@ std::optional<std::size_t> WholeGuessReply(std::string_view received)
 
 } // namespace
 
+bool TLoopbackGuessers::BindOwnAddress(int fd, int guesser) const
+{
+    if (FAddresses == 1) {
+        return true;
+    }
+    // The port is chosen at connect, per server address, so that closed connections waiting out
+    // TIME_WAIT do not use up an address's ports.
+    const int late = 1;
+    ::setsockopt(fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
+    sockaddr_in own{};
+    own.sin_family = AF_INET;
+    own.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(guesser % FAddresses));
+    return ::bind(fd, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0;
+}
+
 struct TLoopbackGuessers::TGuesser
 {
     int Index = 0;
@@ -53,8 +68,10 @@ struct TLoopbackGuessers::TGuesser
     std::string In;
 };
 
-TLoopbackGuessers::TLoopbackGuessers(int port, int count, TRequest request, TAnswered answered, int threads)
-    : FPort(port), FRequest(std::move(request)), FOnAnswer(std::move(answered))
+TLoopbackGuessers::TLoopbackGuessers(int port, int count, TRequest request, TAnswered answered, int threads,
+                                     int addresses)
+    : FPort(port), FAddresses(std::clamp(addresses, 1, 254)), FRequest(std::move(request)),
+      FOnAnswer(std::move(answered))
 {
     for (int index = 0; index < count; ++index) {
         FGuessers.push_back(std::make_unique<TGuesser>());
@@ -136,7 +153,7 @@ bool TLoopbackGuessers::Start(int epoll, TGuesser& guesser)
     epoll_event event{};
     event.events = EPOLLOUT | EPOLLIN;
     event.data.ptr = &guesser;
-    if (guesser.Fd < 0 ||
+    if (guesser.Fd < 0 || !BindOwnAddress(guesser.Fd, guesser.Index) ||
         (::connect(guesser.Fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
          errno != EINPROGRESS) ||
         ::epoll_ctl(epoll, EPOLL_CTL_ADD, guesser.Fd, &event) != 0) {

@@ -22,7 +22,7 @@ OUTPUT = os.path.join(ROOT, 'resources/sql')
 VERSIONS = ['KV100ORV14', 'KV110ORV16', 'KV120ORV16', 'KV130ORV17', 'KV140ORV17', 'KV141ORV19',
             'KV142ORV19', 'KV150ORV20', 'KV151ORV20', 'KV152ORV20', 'KV160ORV21', 'KV161ORV21',
             'KV162ORV22', 'KV163ORV22', 'KV164ORV22', 'KV170ORV23', 'KV171ORV25', 'KV200ORV25',
-            'KV210ORV26', 'KV220ORV26']
+            'KV210ORV26', 'KV220ORV26', 'KV221ORV26']
 NO_DATE = '-2209161600'
 # Column names that SQL reserves, written quoted.
 RESERVED = {'default'}
@@ -71,6 +71,33 @@ def sql(text):
 
 def same(value, *names):
     return [(name, value) for name in names]
+
+
+def number_key_indices():
+    """The indices of the document numbers' keys: the numbering's counter as the first or the last run
+    of digits, and the first, second and last runs for the duplicate check, whatever the letter case. The expressions are
+    those of server/business/numbering/StoredNumberKeys.cpp, which the statements must spell alike."""
+    digits = "'0123456789'"
+    trimmed = "trim(ifnull(serial_no, ''), char(%s))" % ','.join(str(code) for code in range(1, 33))
+
+    def non_digits(text):
+        for digit in '0123456789':
+            text = "replace(%s, '%s', '')" % (text, digit)
+        return text
+
+    from_first = 'ltrim(%s, %s)' % (trimmed, non_digits(trimmed))
+    up_to_last = 'rtrim(%s, %s)' % (trimmed, non_digits(trimmed))
+    first_counter = 'CAST(%s AS INTEGER)' % from_first
+    after_first = 'ltrim(%s, %s)' % (from_first, digits)
+    second_counter = 'CAST(ltrim(%s, %s) AS INTEGER)' % (after_first, non_digits(after_first))
+    without_first = 'substr(%s, 1, length(%s) - length(%s)) || ltrim(%s, %s)' % (
+        trimmed, trimmed, from_first, from_first, digits)
+    last_counter = 'CAST(substr(%s, length(rtrim(%s, %s)) + 1) AS INTEGER)' % (up_to_last, up_to_last, digits)
+    without_last = 'rtrim(%s, %s) || substr(%s, length(%s) + 1)' % (up_to_last, digits, trimmed, up_to_last)
+    index = 'create index tb_basicdocumentdata_serial_no_%s_index on tb_basicdocumentdata (%s);'
+    return '\r\n'.join([index % ('first_run', ', '.join([without_first, first_counter])),
+                          index % ('last_run', ', '.join([without_last, last_counter])),
+                          index % ('runs', ', '.join([first_counter, second_counter, last_counter]))])
 
 
 STEPS = {
@@ -181,6 +208,7 @@ STEPS = {
     220: [add('tb_customers', *same(EMPTY, 'gln', 'correspondence_gln')),
           add('tb_crtdocumentdata', ('ci_margin_procedure', '0')),
           add('tb_crtinvoicedata', ('crt_margin_procedure', '0'), ('crt_values_mode', '1'))],
+    221: [sql(number_key_indices())],
 }
 
 

@@ -1,8 +1,8 @@
 """Tests of check_connection_use.py: the real sources are clean; planted uses of the process-wide
 connection outside the connection layer and the start-up (in the client) or outside the connection's
 own files (in the shared code) fail, and so do the sending methods' names
-anywhere in the checked folders; the same words in a comment, or the connection in its own folders,
-pass."""
+anywhere in the checked folders, and a narrowed save range in the client's windows and tests or the
+manager's; the same words in a comment, or the connection in its own folders, pass."""
 
 import contextlib
 import io
@@ -46,6 +46,14 @@ PLANTED = [
     ("shared/datacore/requests/SelectQuery.h", "// Sent by the store, never through DbClient().", False),
     ("server/business/Objects.cpp", "    object.SaveToServer();", False),
     ("client/sales/editor/InvoiceWnd.h", "// Loads through the store, not LoadFromServer.", False),
+    ("client/sales/fiscalreceipt/FiscalReceiptWnd.cpp", "    FDocument->SetSaveColumns(link);", True),
+    ("client/objectwindows/editwindows/ObjectBaseWndEx.cpp", "    FObject->SetSkipSaveColumns(range);", True),
+    ("client/settings/dialog/tests/DialogTest.cpp", "    user.SetSaveColumns(scope);", True),
+    ("manager/windows/ManagerMainWindow.cpp", "    settings.SetSaveColumns(all);", True),
+    ("client/commons/store/ObjectStore.cpp", "    object.SetSaveColumns(range);", False),
+    ("manager/dbstorage/tests/TreesTest.cpp", "    note.SetSaveColumns(all);", False),
+    ("server/business/checks/Stock.cpp", "    stock.SetSaveColumns(columns);", False),
+    ("client/ksef/operations/Store.cpp", "// Never SetSaveColumns: the store takes the columns.", False),
 ]
 
 

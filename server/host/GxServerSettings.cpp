@@ -1,6 +1,7 @@
 #include "server/host/GxServerSettings.h"
 
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <array>
 #include <string_view>
@@ -85,9 +86,11 @@ std::string RegistryName(const TAddressKey& entry)
     return std::string(entry.Section) + std::string(entry.Key);
 }
 
+// The default KSeF environment is demo or production; any other value becomes demo.
 std::int32_t CheckedKsefMode(std::int32_t mode)
 {
-    return mode == 2 || mode == 3 ? mode : 2;
+    const auto demo = static_cast<std::int32_t>(Protocol::TKsefMode::Demo);
+    return mode == demo || mode == static_cast<std::int32_t>(Protocol::TKsefMode::Production) ? mode : demo;
 }
 
 } // namespace

@@ -13,8 +13,9 @@ namespace ServerTest {
 inline std::string InsertRows(const std::string& table, const std::string& columns, const std::string& values,
                               int count)
 {
-    return "WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < " + std::to_string(count) +
-           ") INSERT INTO " + table + " (" + columns + ") SELECT " + values + " FROM seq";
+    return "WITH RECURSIVE seq(n) AS (SELECT 1 WHERE " + std::to_string(count) +
+           " > 0 UNION ALL SELECT n + 1 FROM seq WHERE n < " + std::to_string(count) + ") INSERT INTO " + table +
+           " (" + columns + ") SELECT " + values + " FROM seq";
 }
 
 // First id of a document kind's rows.

@@ -60,9 +60,9 @@ inline void FillTypicalVatInvoice(TTestVatDocument& document)
     buyer.Prop<"name">().SetValue("ĄĘŁŚŻ Hurtownia Świętokrzyska S.A.");
     buyer.Prop<"address">().SetValue("ul. Żeromskiego 12\r\n25-001 Kielce");
     buyer.Prop<"nip">().SetValue("6570011469");
-    invoice.InvoiceData<"ksef_status">().SetValue(4u);
+    invoice.SetKsefStatus(Protocol::TKsefStatus::Accepted);
     invoice.InvoiceData<"ksef_render_qrs">().SetValue(true);
-    invoice.InvoiceData<"ksef_mode">().SetValue(3u);
+    invoice.SetKsefMode(Protocol::TKsefMode::Production);
     invoice.InvoiceData<"ksef_no">().SetValue("5261040828-20260314-0100A0B1C2D3-4E");
     invoice.InvoiceData<"ksef_seller_nip">().SetValue("5261040828");
     invoice.InvoiceData<"ksef_date_of_issue">().SetValue(Date(2026, 3, 14));

@@ -132,7 +132,7 @@ protected:
 class LoginServerFixture : public ServerFixture
 {
 protected:
-    static constexpr const char* ClientVersion = "KV220ORV26";
+    static constexpr const char* ClientVersion = "KV221ORV26";
 
     void SetUp() override
     {

@@ -124,6 +124,20 @@ void TObjectStore::Update(Datacore::TBasicDataObject& object, const TSaveOptions
         object, Send(Datacore::ObjectUpdateRequest(object, options.dismiss, options.duplication)));
 }
 
+void TObjectStore::UpdateColumns(Datacore::TBasicDataObject& object, std::span<const std::uint32_t> columns,
+                                 const TSaveOptions& options)
+{
+    if (columns.empty()) {
+        throw Velmocommons::Exception("An update of the object of type " +
+                                      std::to_string(object.GetTypeId()) + " names no column to store.");
+    }
+    if (Single(object).IsReferential()) {
+        return;
+    }
+    Datacore::TakeUpdateReply(object, Send(Datacore::ObjectColumnsUpdateRequest(
+                                          object, columns, options.dismiss, options.duplication)));
+}
+
 void TObjectStore::Delete(const Datacore::TBasicDataObject& object)
 {
     const Datacore::TBasicDataObject* const objects[] = {&object};

@@ -77,6 +77,11 @@ public:
     void UnlockList(const Datacore::TBasicObjectList& list);
     // Stores the object's saved columns; a referential object is never updated.
     void Update(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
+    // Stores only these columns of the object's tree, its own save range aside, so that a partial
+    // store leaves nothing behind for the object's next save; a referential object is never
+    // updated. Velmocommons::Exception for no column at all (the server would store every one).
+    void UpdateColumns(Datacore::TBasicDataObject& object, std::span<const std::uint32_t> columns,
+                       const TSaveOptions& options = {});
     // A referential object is never deleted.
     void Delete(const Datacore::TBasicDataObject& object);
     // The objects of one user action, deleted in their order in one batch post; the referential

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <iterator>
 #include <optional>
 
 namespace Clientdictionaries {
@@ -184,13 +185,9 @@ bool TCurrencyWnd::ApplyControls(bool validate)
     return true;
 }
 
-void TCurrencyWnd::BeforeUpdateObject()
+std::vector<std::uint32_t> TCurrencyWnd::UpdatedColumns() const
 {
-    Datacore::TSmartColsRange columns;
-    for (const unsigned column : SavedColumns) {
-        columns.Include(column);
-    }
-    FObject->SetSaveColumns(columns);
+    return {std::begin(SavedColumns), std::end(SavedColumns)};
 }
 
 void TCurrencyWnd::showEvent(QShowEvent* event)

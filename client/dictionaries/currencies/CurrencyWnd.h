@@ -35,7 +35,7 @@ public:
     bool ApplyControls(bool validate) override;
 
 protected:
-    void BeforeUpdateObject() override;
+    std::vector<std::uint32_t> UpdatedColumns() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -107,7 +107,6 @@ bool TPriceListWnd::SaveObject(bool closing)
             FObjectId = Store().Insert(*FObject, {.duplication = FDuplication});
             break;
         case Velmocommons::TSaveRequest::Update:
-            FObject->SetSaveColumns(FObject->GetSaveColumns());
             Store().Update(*FObject, {.duplication = FDuplication, .dismiss = true});
             break;
         }

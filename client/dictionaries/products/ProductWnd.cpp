@@ -432,7 +432,6 @@ bool TProductWnd::SaveObject(bool closing)
 
 bool TProductWnd::UpdateWithStockItem()
 {
-    FObject->SetSaveColumns(FObject->GetSaveColumns());
     if (FStockItemId == 0) {
         Store().Update(*FObject, {.duplication = FDuplication, .dismiss = true});
         return true;
@@ -463,7 +462,6 @@ bool TProductWnd::UpdateWithStockItem()
     for (std::size_t i = 0; i < minimums.size(); ++i) {
         minimums[i]->SetFromText(Velmocommons::ToStdString(edits[i]->text()), true);
     }
-    item.SetSaveColumns(item.GetSaveColumns());
     // The save's follow-ups in one post: the stock item stored and freed, then the product freed.
     // The item's reply is not needed: the window loads the item afresh to show it.
     const Datacore::TRequest followUps[] = {

@@ -202,13 +202,9 @@ bool TUserWnd::ApplyControls(bool validate)
     return true;
 }
 
-void TUserWnd::BeforeUpdateObject()
+std::vector<std::uint32_t> TUserWnd::UpdatedColumns() const
 {
-    Datacore::TSmartColsRange columns;
-    for (const unsigned column : UpdateColumns(FPasswordSent)) {
-        columns.Include(column);
-    }
-    FObject->SetSaveColumns(columns);
+    return UpdateColumns(FPasswordSent);
 }
 
 void TUserWnd::showEvent(QShowEvent* event)

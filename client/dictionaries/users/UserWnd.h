@@ -47,7 +47,7 @@ public:
     void OnShellLoaded() override;
 
 protected:
-    void BeforeUpdateObject() override;
+    std::vector<std::uint32_t> UpdatedColumns() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -392,7 +392,6 @@ bool TDocumentEditorBase::SaveObject(bool closing)
         return false;
     if (!SavedWithOwner()) {
         if (FObject->GetId() != 0) {
-            FObject->SetSaveColumns(FObject->GetSaveColumns());
             // Only the save that closes the window lets the edit lock go, unless the kind keeps it.
             Store().Update(*FObject, {.dismiss = closing && FClosingSaveUnlocks});
         } else {

@@ -4,15 +4,14 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/objectwindows/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/display/RowFields.h"
 #include "client/invoicelists/list/FiscalReceiptListRules.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 #include "client/invoicelists/windows/CheckCellPainter.h"
+#include "client/objectwindows/lists/ListCommands.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -41,9 +40,10 @@ using Velmocommons::TListFilterKind;
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "ordinal_number">();
 constexpr std::uint32_t PrintedColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "printed">();
-constexpr std::uint32_t InvoiceIdColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_id">();
-constexpr std::uint32_t InvoiceTypeColumn =
-    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_object_type">();
+// The receipt's link to the invoice drawn from it, stored alone.
+constexpr std::uint32_t InvoiceLinkColumns[] = {
+    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_id">(),
+    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_object_type">()};
 constexpr std::uint32_t InvoiceColumn = Fieldnames::ComputedFieldId<"fiscalreceipt_invoice">();
 constexpr std::uint32_t DateTimeColumn = Fieldnames::ComputedFieldId<"fiscalreceipt_datetime">();
 constexpr const char* Section = "FISCALRECEIPTSLISTWND";
@@ -268,13 +268,10 @@ void TFiscalReceiptsListWnd::DrawInvoice(std::uint32_t kind)
     if (InvoiceDrawn)
         InvoiceDrawn(kind, invoice.GetId());
     receipt.GetFiscalReceiptData()->Prop<"invoice_id">().SetValue(invoice.GetId());
-    receipt.GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
-    Datacore::TSmartColsRange link;
-    link.Include(InvoiceIdColumn);
-    link.Include(InvoiceTypeColumn);
-    receipt.SetSaveColumns(link);
+    receipt.GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(
+        Gxdataspace::TRegularInvoice::TypeId);
     try {
-        store.Update(receipt, {.dismiss = true});
+        store.UpdateColumns(receipt, InvoiceLinkColumns, {.dismiss = true});
     } catch (const std::exception& error) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStrW(Section, "ErrorInvoiceLinkNotSaved",
                                                          invoice.Header<"serial_no">().GetValue()) +

@@ -50,7 +50,7 @@ TStatusOutcome RecordStatus(TKsefOperationContext& context, Gxdataspace::TBasicI
         }
         break;
     case TStatusOutcome::Accepted:
-        invoice.InvoiceData<"ksef_status">().SetValue(KsefStatusAccepted);
+        invoice.SetKsefStatus(Protocol::TKsefStatus::Accepted);
         invoice.InvoiceData<"ksef_status_update_time">().SetValue(now);
         invoice.InvoiceData<"ksef_no">().SetValue(status.KsefNumber);
         invoice.InvoiceData<"ksef_invoicing_date">().SetValue(status.InvoicingDate);
@@ -59,7 +59,7 @@ TStatusOutcome RecordStatus(TKsefOperationContext& context, Gxdataspace::TBasicI
         invoice.InvoiceData<"ksef_status_update_time">().SetValue(now);
         break;
     case TStatusOutcome::Rejected:
-        invoice.InvoiceData<"ksef_status">().SetValue(KsefStatusRejected);
+        invoice.SetKsefStatus(Protocol::TKsefStatus::Rejected);
         invoice.InvoiceData<"ksef_status_update_time">().SetValue(now);
         break;
     }

@@ -29,7 +29,7 @@ void ClearStoredAuth(Companysettings::TMySettings& settings)
     settings.KsefStoredRefreshToken.clear();
     settings.KsefStoredAccessTokenValidity = 0;
     settings.KsefStoredRefreshTokenValidity = 0;
-    settings.KsefStoredMode = StoredDemo;
+    settings.KsefStoredMode = SettingsCode(Protocol::TKsefMode::Demo);
     settings.KsefStoredContextType = 1;
     settings.KsefStoredContextId.clear();
 }
@@ -82,7 +82,8 @@ bool HasCompleteStoredKsef2Auth(const TKsefOperationContext& context)
     const Companysettings::TMySettings& settings = context.Settings;
     return !TrimmedControls(settings.KsefStoredAccessToken).empty() &&
            !TrimmedControls(settings.KsefStoredRefreshToken).empty() &&
-           (settings.KsefStoredMode == StoredDemo || settings.KsefStoredMode == StoredProduction) &&
+           (KsefModeOf(settings.KsefStoredMode) == Protocol::TKsefMode::Demo ||
+            KsefModeOf(settings.KsefStoredMode) == Protocol::TKsefMode::Production) &&
            !TrimmedControls(settings.KsefStoredContextId).empty() && settings.KsefStoredContextType >= 1 &&
            settings.KsefStoredContextType <= 3;
 }
@@ -117,8 +118,9 @@ bool CreateNewKsef2Auth(TKsefOperationContext& context)
     context.ServerConfig.Load(config);
 
     TKsefNewAuthChoice choice;
-    choice.Mode = config.mode == ServerProduction ? static_cast<int>(TKsef2Mode::Production)
-                                                  : static_cast<int>(TKsef2Mode::Demo);
+    choice.Mode = KsefModeOf(config.mode) == Protocol::TKsefMode::Production
+                      ? static_cast<int>(TKsef2Mode::Production)
+                      : static_cast<int>(TKsef2Mode::Demo);
     choice.ContextIdentifier = context.Settings.GetKsefDefaultContextId();
     if (!context.Prompts.ChooseNewAuth(choice)) {
         return false;
@@ -204,8 +206,9 @@ bool RestoreKsef2Auth(TKsefOperationContext& context)
     params.RefreshToken = TrimmedControls(settings.KsefStoredRefreshToken);
     params.AccessTokenValidUntil = settings.KsefStoredAccessTokenValidity;
     params.RefreshTokenValidUntil = settings.KsefStoredRefreshTokenValidity;
-    params.Mode = settings.KsefStoredMode == StoredProduction ? static_cast<int>(TKsef2Mode::Production)
-                                                              : static_cast<int>(TKsef2Mode::Demo);
+    params.Mode = KsefModeOf(settings.KsefStoredMode) == Protocol::TKsefMode::Production
+                      ? static_cast<int>(TKsef2Mode::Production)
+                      : static_cast<int>(TKsef2Mode::Demo);
     params.ContextType = settings.KsefStoredContextType - 1;
     params.ContextIdentifier = settings.KsefStoredContextId;
     ResetClient(context).RestoreAuth(params);

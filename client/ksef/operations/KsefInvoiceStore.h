@@ -23,8 +23,8 @@ public:
     virtual void Update(Gxdataspace::TBasicInvoice& invoice, const std::vector<std::uint32_t>& columns) = 0;
 };
 
-// The column-restricted update of the object through the connection; the object's own update column
-// sets are put back afterwards, whether the server stored the columns or not.
+// The column-restricted update of the object through the connection (TObjectStore::UpdateColumns):
+// the invoice's own save range is never narrowed, so the window's next save stores it whole.
 class TServerInvoiceStore : public TKsefInvoiceStore
 {
 public:

@@ -14,15 +14,15 @@ TKsefXmlToSave::TKsefXmlToSave() = default;
 TKsefXmlToSave::~TKsefXmlToSave() = default;
 TKsefXmlToSave::TKsefXmlToSave(TKsefXmlToSave&&) noexcept = default;
 
-bool IsKsefSealed(const Gxdataspace::TBasicInvoice& invoice)
+bool KeepsKsefDocument(const Gxdataspace::TBasicInvoice& invoice)
 {
-    return invoice.InvoiceData<"ksef_mode">().GetValue() != 0;
+    return invoice.KsefMode() != Protocol::TKsefMode::None;
 }
 
 TKsefXmlToSave KsefXmlToSave(TKsefDocumentSource& documents, const Gxdataspace::TBasicInvoice& invoice)
 {
     TKsefXmlToSave save;
-    if (!IsKsefSealed(invoice)) {
+    if (!KeepsKsefDocument(invoice)) {
         TKsefGeneratedInvoice generated = documents.Generate(invoice);
         save.Document = std::move(generated.Document);
         save.Messages = std::move(generated.Messages);

@@ -20,9 +20,11 @@ namespace Ksef2operations {
 
 class TKsefDocumentSource;
 
-// After its first KSeF operation (sent or made offline) a view made from the current data may
-// differ from the document KSeF keeps; the windows warn then.
-bool IsKsefSealed(const Gxdataspace::TBasicInvoice& invoice);
+// Whether the invoice has been through a KSeF operation (sent or made offline: it has a KSeF
+// environment) and so keeps the document of its first one: a view made from the current data may
+// differ from what KSeF or the buyer holds, and the windows warn then. Unlike the seal of its
+// status, a rejected invoice still keeps its document.
+bool KeepsKsefDocument(const Gxdataspace::TBasicInvoice& invoice);
 
 struct TKsefXmlToSave
 {

@@ -3,8 +3,8 @@
 #include "client/ksef/api/Ksef2Identifiers.h"
 #include "client/ksef/operations/KsefInvoiceColumns.h"
 #include "client/ksef/operations/KsefInvoiceStore.h"
-#include "client/ksef/operations/KsefStates.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <memory>
 
@@ -44,7 +44,7 @@ bool SaveKsefNumber(TKsefInvoiceStore& store, Gxdataspace::TBasicInvoice& invoic
 
 bool ResetKsefOffline(TKsefInvoiceStore& store, Gxdataspace::TBasicInvoice& invoice)
 {
-    if (invoice.InvoiceData<"ksef_status">().GetValue() != KsefStatusOffline) {
+    if (invoice.KsefStatus() != Protocol::TKsefStatus::Offline) {
         return false;
     }
     StoreOrRestore(store, invoice, OfflineResetColumns(), [&] { invoice.ResetKsefState(); });

@@ -22,6 +22,7 @@ namespace Ksef2operations {
 
 using Ksef2client::ECryptoStepFailed;
 using Ksef2client::Ksef2Text;
+using Ksef2client::TKsef2Mode;
 using Ksef2client::TrimmedControls;
 
 namespace {
@@ -109,13 +110,15 @@ bool MakeKsef2OfflineInvoice(TKsefOperationContext& context, Gxdataspace::TBasic
     TServerSideKsefConfig config;
     context.ServerConfig.Load(config);
     TKsefOfflineChoice choice;
-    choice.Mode = config.mode == ServerProduction ? ClientProduction : ClientDemo;
+    choice.Mode = KsefModeOf(config.mode) == Protocol::TKsefMode::Production
+                      ? static_cast<int>(TKsef2Mode::Production)
+                      : static_cast<int>(TKsef2Mode::Demo);
     choice.ContextIdentifier = AsciiLettersAndDigits(context.Settings.GetKsefDefaultContextId());
     if (!context.Prompts.ChooseOffline(choice)) {
         return false;
     }
     choice.ContextIdentifier = TrimmedControls(choice.ContextIdentifier);
-    const bool production = choice.Mode == ClientProduction;
+    const bool production = choice.Mode == static_cast<int>(TKsef2Mode::Production);
     const std::string certificate = TrimmedControls(production ? config.offlinecert : config.demoofflinecert);
     std::string key = TrimmedControls(production ? config.offlinekey : config.demoofflinekey);
     if (certificate.empty() || key.empty()) {
@@ -131,8 +134,8 @@ bool MakeKsef2OfflineInvoice(TKsefOperationContext& context, Gxdataspace::TBasic
         return false;
     }
     const Velmocommons::TDateTime now = context.Client->Timing.NowUtc();
-    invoice.InvoiceData<"ksef_mode">().SetValue(static_cast<std::uint32_t>(production ? 3 : 2));
-    invoice.InvoiceData<"ksef_status">().SetValue(KsefStatusOffline);
+    invoice.SetKsefMode(production ? Protocol::TKsefMode::Production : Protocol::TKsefMode::Demo);
+    invoice.SetKsefStatus(Protocol::TKsefStatus::Offline);
     invoice.InvoiceData<"ksef_status_creation_time">().SetValue(now);
     invoice.InvoiceData<"ksef_status_update_time">().SetValue(now);
     invoice.InvoiceData<"ksef_offline">().SetValue(true);

@@ -28,7 +28,7 @@ namespace {
 // The exact bytes to send: those kept at the offline operation, or a document generated now.
 std::optional<std::string> InvoiceXmlToSend(TKsefOperationContext& context, const Gxdataspace::TBasicInvoice& invoice)
 {
-    if (invoice.InvoiceData<"ksef_status">().GetValue() == KsefStatusOffline) {
+    if (invoice.KsefStatus() == Protocol::TKsefStatus::Offline) {
         return Velmocommons::StrConv_Base64Decode(invoice.InvoiceData<"ksef_offline_content">().GetValue());
     }
     return GeneratedXmlLetThrough(context, invoice, true);
@@ -54,11 +54,11 @@ void RecordSent(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invo
     invoice.InvoiceData<"ksef_session_ref_no">().SetValue(sessionReference);
     invoice.InvoiceData<"ksef_ref_no">().SetValue(sent.ReferenceNumber);
     invoice.InvoiceData<"ksef_invoice_hash">().SetValue(sent.InvoiceHash);
-    invoice.InvoiceData<"ksef_status">().SetValue(KsefStatusSentOnline);
+    invoice.SetKsefStatus(Protocol::TKsefStatus::SentOnline);
     invoice.InvoiceData<"ksef_status_creation_time">().SetValue(now);
     invoice.InvoiceData<"ksef_status_update_time">().SetValue(now);
-    invoice.InvoiceData<"ksef_mode">().SetValue(
-        static_cast<std::uint32_t>(client.Mode == static_cast<int>(TKsef2Mode::Demo) ? 2 : 3));
+    invoice.SetKsefMode(client.Mode == static_cast<int>(TKsef2Mode::Demo) ? Protocol::TKsefMode::Demo
+                                                                          : Protocol::TKsefMode::Production);
     invoice.InvoiceData<"ksef_context_id">().SetValue(client.ContextIdentifier);
     invoice.InvoiceData<"ksef_context_type">().SetValue(static_cast<std::uint32_t>(client.ContextType + 1));
     if (Ksef2client::TrimmedControls(invoice.InvoiceData<"ksef_offline_content">().GetValue()).empty()) {
@@ -102,7 +102,7 @@ bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicI
         Ksef2client::TInteractiveSessionInvoicesParams send;
         send.Invoice = *xml;
         send.OfflineMode = invoice.InvoiceData<"ksef_offline">().GetValue() ||
-                           invoice.InvoiceData<"ksef_status">().GetValue() == KsefStatusOffline;
+                           invoice.KsefStatus() == Protocol::TKsefStatus::Offline;
         const std::string originalHash =
             Ksef2client::TrimmedControls(invoice.InvoiceData<"ksef_offline_original_hash">().GetValue());
         if (send.OfflineMode && technicalCorrection && !originalHash.empty()) {

@@ -6,8 +6,6 @@ namespace Ksefrules {
 
 namespace {
 
-constexpr std::uint32_t StatusNone = 0;
-constexpr std::uint32_t StatusOffline = 2;
 constexpr std::string_view ErrorOnDuplicate = "ErrorOperationOnDuplicate";
 constexpr std::string_view ErrorInReadOnly = "ErrorOperationInReadOnly";
 
@@ -16,8 +14,10 @@ constexpr std::string_view ErrorInReadOnly = "ErrorOperationInReadOnly";
 TKsefStatusControls KsefStatusControls(const TKsefStatusFacts& facts)
 {
     TKsefStatusControls controls;
-    controls.updateOnline = facts.ksefStatus != StatusNone && facts.ksefStatus != StatusOffline;
-    controls.resetOffline = facts.ksefStatus == StatusOffline;
+    using enum Protocol::TKsefStatus;
+    // KSeF has a word on it: sent, accepted or rejected.
+    controls.updateOnline = facts.ksefStatus != None && facts.ksefStatus != Offline;
+    controls.resetOffline = facts.ksefStatus == Offline;
     controls.numberReadOnly = !facts.editingNumber;
     controls.editVisible = !facts.editingNumber;
     controls.saveVisible = facts.editingNumber;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/protocol/KsefStatus.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -10,8 +12,7 @@ namespace Ksefrules {
 
 struct TKsefStatusFacts
 {
-    // ksef_status: 0 none, 1 sent online, 2 offline, 3 offline sent, 4 accepted, 5 rejected.
-    std::uint32_t ksefStatus = 0;
+    Protocol::TKsefStatus ksefStatus = Protocol::TKsefStatus::None;
     bool readOnly = false;
     bool duplicate = false;
     // The KSeF number is being edited locally.

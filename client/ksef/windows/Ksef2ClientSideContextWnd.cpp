@@ -4,6 +4,8 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/KsefFilePathFrame.h"
+#include "client/ksef/api/Ksef2Client.h"
+#include "client/ksef/operations/KsefStates.h"
 #include "client/ksef/rules/KsefEntryRules.h"
 #include "client/ksef/windows/KsefMessageWnd.h"
 #include "shared/companysettings/MySettings.h"
@@ -97,7 +99,9 @@ std::string TKsef2ClientSideContextWnd::GetKeyFilePath() const
 
 void TKsef2ClientSideContextWnd::InitializeFromSettings()
 {
-    SetMode(FSettings.KsefMode == 3 ? 2 : 1);
+    SetMode(Ksef2operations::KsefModeOf(FSettings.KsefMode) == Protocol::TKsefMode::Production
+                ? static_cast<int>(Ksef2client::TKsef2Mode::Production)
+                : static_cast<int>(Ksef2client::TKsef2Mode::Demo));
     InitializeContext(FSettings.GetKsefDefaultContextId());
     LoadCertificatePaths();
     if (!FOffline) {
@@ -108,7 +112,7 @@ void TKsef2ClientSideContextWnd::InitializeFromSettings()
 void TKsef2ClientSideContextWnd::LoadCertificatePaths()
 {
     const Companysettings::TMySettings& s = FSettings;
-    const bool demo = GetMode() == 1;
+    const bool demo = GetMode() == static_cast<int>(Ksef2client::TKsef2Mode::Demo);
     const std::string& cer = FOffline ? (demo ? s.KsefDemoOfflineCerFilePath : s.KsefOfflineCerFilePath)
                                       : (demo ? s.KsefDemoAccessCerFilePath : s.KsefAccessCerFilePath);
     const std::string& key = FOffline ? (demo ? s.KsefDemoOfflineKeyFilePath : s.KsefOfflineKeyFilePath)
@@ -151,7 +155,9 @@ bool TKsef2ClientSideContextWnd::ConfirmEnvironment()
             }
             break;
         case ConfirmEnvironment:
-            return (GetMode() == 1 ? FDemoConfirm : FProductionConfirm)->Ask(this) == Velmocommons::IDYES;
+            return (GetMode() == static_cast<int>(Ksef2client::TKsef2Mode::Demo) ? FDemoConfirm
+                                                                                 : FProductionConfirm)
+                       ->Ask(this) == Velmocommons::IDYES;
         }
     }
     return false;

@@ -3,6 +3,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/ksef/api/Ksef2Client.h"
 #include "client/ksef/rules/KsefEntryRules.h"
 #include "client/ksef/windows/KsefMessageWnd.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -12,6 +13,7 @@ namespace Ksefwindows {
 
 namespace {
 
+using Ksef2client::TKsef2Mode;
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
@@ -50,14 +52,17 @@ TKsef2ContextWnd::~TKsef2ContextWnd() = default;
 
 int TKsef2ContextWnd::GetMode() const
 {
-    return FUi->RBDemo->isChecked() ? 1 : FUi->RBDeployed->isChecked() ? 2 : 0;
+    const TKsef2Mode mode = FUi->RBDemo->isChecked()       ? TKsef2Mode::Demo
+                            : FUi->RBDeployed->isChecked() ? TKsef2Mode::Production
+                                                           : TKsef2Mode::Test;
+    return static_cast<int>(mode);
 }
 
 void TKsef2ContextWnd::SetMode(int mode)
 {
-    if (mode == 1) {
+    if (mode == static_cast<int>(TKsef2Mode::Demo)) {
         FUi->RBDemo->setChecked(true);
-    } else if (mode == 2) {
+    } else if (mode == static_cast<int>(TKsef2Mode::Production)) {
         FUi->RBDeployed->setChecked(true);
     }
 }

@@ -168,10 +168,11 @@ void TKsefWindowPrompts::ShowInvoicesMetadata()
 TKsefExpiryAnswer TKsefWindowPrompts::WarnExpired(int storedMode, Velmocommons::TDateTime validity)
 {
     return OnGuiThread([&] {
-        std::unique_ptr<TKsef2MessageWnd>& window = storedMode == StoredProduction ? FProductionExpired : FDemoExpired;
-        const int answer = Kept(window, storedMode == StoredProduction ? ProductionAuthExpiredWarning()
-                                                                       : DemoAuthExpiredWarning())
-                               .Ask(FParent, Velmocommons::DateTimeToSqlText(validity) + " UTC");
+        const bool production = Ksef2operations::KsefModeOf(storedMode) == Protocol::TKsefMode::Production;
+        std::unique_ptr<TKsef2MessageWnd>& window = production ? FProductionExpired : FDemoExpired;
+        const int answer =
+            Kept(window, production ? ProductionAuthExpiredWarning() : DemoAuthExpiredWarning())
+                .Ask(FParent, Velmocommons::DateTimeToSqlText(validity) + " UTC");
         return answer == IDYES ? TKsefExpiryAnswer::CreateNew
                : answer == IDNO ? TKsefExpiryAnswer::Restore
                                 : TKsefExpiryAnswer::Cancel;

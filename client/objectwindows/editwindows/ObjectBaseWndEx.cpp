@@ -70,12 +70,18 @@ bool TObjectBaseWndEx::SaveObject(bool closing)
     switch (SaveRequestOf(FEditMode, FObjectId)) {
     case TSaveRequest::None:
         break;
-    case TSaveRequest::Update:
-        FObject->SetSaveColumns(FObject->GetSaveColumns());
+    case TSaveRequest::Update: {
         BeforeUpdateObject();
-        Store().Update(*FObject, {.duplication = FDuplication, .dismiss = FDismissOnUpdate});
+        const Clientcommons::TSaveOptions options{.duplication = FDuplication, .dismiss = FDismissOnUpdate};
+        const std::vector<std::uint32_t> columns = UpdatedColumns();
+        if (columns.empty()) {
+            Store().Update(*FObject, options);
+        } else {
+            Store().UpdateColumns(*FObject, columns, options);
+        }
         AfterUpdateObject();
         break;
+    }
     case TSaveRequest::Insert:
         BeforeInsertObject();
         FObjectId = Store().Insert(*FObject, {.duplication = FDuplication, .dictionaryParam = FDictionaryParam});

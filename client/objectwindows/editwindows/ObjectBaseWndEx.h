@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 class QVBoxLayout;
@@ -50,6 +52,9 @@ protected:
     virtual void AfterInsertObject() {}
     virtual void BeforeUpdateObject() {}
     virtual void AfterUpdateObject() {}
+    // The columns an update stores, asked after BeforeUpdateObject; empty: every column. A window
+    // that edits part of its object names them here: the object's own save range stays whole.
+    virtual std::vector<std::uint32_t> UpdatedColumns() const { return {}; }
 
 private:
     void UpdateCaption();

@@ -25,6 +25,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
+#include "shared/protocol/KsefStatus.h"
 
 namespace Docoutput {
 
@@ -82,19 +83,20 @@ void TInvoiceScript::GenerateKsefBlock()
         !FInvoice->InvoiceData<"ksef_render_qrs">().GetValue()) {
         return;
     }
-    const unsigned status = FInvoice->InvoiceData<"ksef_status">().GetValue();
+    using enum Protocol::TKsefStatus;
+    const Protocol::TKsefStatus status = FInvoice->KsefStatus();
     // A link the invoice cannot make yet (no accepted hash, no certificate) leaves its picture out
     // instead of failing the whole printout.
     auto picture = [this](const std::string& link) {
         return link.empty() ? std::string() : MakeQrCodeImage(link);
     };
     const std::string title = Velmocommons::GTL_LngStrW("INVOICE", "InvoiceInKsef");
-    if (status == 2 || status == 3) {
+    if (status == Offline || status == SentOffline) {
         FOutput->push_back(MakeSignatureTable(title, picture(FInvoice->GetKsefOfflineQrLink()),
                                               Velmocommons::GTL_LngStrW("INVOICE", "KsefOffline"),
                                               picture(FInvoice->GetKsefCertificateQrLink()),
                                               Velmocommons::GTL_LngStrW("INVOICE", "KsefCertificate")));
-    } else if (status == 1 || status == 4) {
+    } else if (status == SentOnline || status == Accepted) {
         FOutput->push_back(MakeSignatureTable(title, picture(FInvoice->GetKsefInvoiceQrLink()),
                                               FInvoice->InvoiceData<"ksef_no">().GetValue(), {}, {}));
     }

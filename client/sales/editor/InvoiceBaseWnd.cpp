@@ -411,7 +411,7 @@ void TInvoiceBaseWnd::UpdateActionStates()
 {
     const Gxdataspace::TBasicInvoice* document = GetDocument();
     // A sealed invoice is shown, printed, paid and worked with KSeF, never typed into.
-    const bool sealed = document != nullptr && TEditedInvoice(*document).IsKsefSealed();
+    const bool sealed = document != nullptr && TEditedInvoice(*document).IsSealedByKsefStatus();
     const bool typed = (FObject == nullptr || !FObject->IsReadOnly()) && !sealed;
     SaveButton().setEnabled(typed);
     SetFormEnabled(typed);

@@ -63,7 +63,7 @@ TKsefOperationFacts FactsOf(const Gxdataspace::TBasicInvoice& invoice)
     facts.kind = invoice.Header<"document_type">().GetValue();
     facts.duplicate = invoice.Header<"duplicate">().GetValue();
     facts.readOnly = invoice.IsReadOnly();
-    facts.ksefStatus = invoice.InvoiceData<"ksef_status">().GetValue();
+    facts.ksefStatus = invoice.KsefStatus();
     facts.offline = invoice.InvoiceData<"ksef_offline">().GetValue();
     facts.offlineHashBlank = invoice.InvoiceData<"ksef_offline_original_hash">().GetValue().find_first_not_of(" \t\r\n") ==
                              std::string::npos;
@@ -71,11 +71,12 @@ TKsefOperationFacts FactsOf(const Gxdataspace::TBasicInvoice& invoice)
     return facts;
 }
 
-// Sent online and waiting or accepted: not 0, 2 or 5.
+// Sent (online or offline) and waiting, or accepted.
 bool IsSent(const Gxdataspace::TBasicInvoice& invoice)
 {
-    const std::uint32_t status = invoice.InvoiceData<"ksef_status">().GetValue();
-    return status != 0 && status != 2 && status != 5;
+    using enum Protocol::TKsefStatus;
+    const Protocol::TKsefStatus status = invoice.KsefStatus();
+    return status == SentOnline || status == SentOffline || status == Accepted;
 }
 
 } // namespace
@@ -110,7 +111,7 @@ void TInvoiceBaseWnd::UpdateKsefActions()
     if (!shown) {
         return;
     }
-    const std::uint32_t status = document->InvoiceData<"ksef_status">().GetValue();
+    const Protocol::TKsefStatus status = document->KsefStatus();
     const auto* correction = dynamic_cast<const Gxdataspace::TCrtDocument*>(document);
     const bool visualized = HasKsefVisualization(document->Header<"document_type">().GetValue(),
                                                  correction != nullptr && correction->IsRrCorrection());
@@ -120,7 +121,7 @@ void TInvoiceBaseWnd::UpdateKsefActions()
                                 row.Command == TKsefCommand::RetrieveUpo;
         action->setVisible(KsefCommands->Offers(row.Command) &&
                            (row.Command != TKsefCommand::Visualization || visualized));
-        action->setEnabled(!needsState || status != 0);
+        action->setEnabled(!needsState || status != Protocol::TKsefStatus::None);
     }
 }
 

@@ -12,7 +12,6 @@
 #include "client/sales/frames/FiscalPaymentModeFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -39,9 +38,10 @@ namespace {
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-constexpr std::uint32_t InvoiceIdColumn = Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_id">();
-constexpr std::uint32_t InvoiceTypeColumn =
-    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_object_type">();
+// The receipt's link to the invoice drawn from it, stored alone.
+constexpr std::uint32_t InvoiceLinkColumns[] = {
+    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_id">(),
+    Fieldnames::ColumnId<Gxdataspace::TFiscalReceiptData, "invoice_object_type">()};
 
 // The kinds an invoice is drawn in: VAT, VAT MP, pro forma.
 constexpr std::uint32_t VatKind = Protocol::Code(Protocol::TDocumentKind::Vat);
@@ -269,7 +269,6 @@ bool TFiscalReceiptWnd::SaveObject(bool closing)
     if (!ValidateInput(true))
         return false;
     if (FObject->GetId() != 0) {
-        FObject->SetSaveColumns(FObject->GetSaveColumns());
         Store().Update(*FObject);
     } else {
         FObjectId = Store().Insert(*FObject);
@@ -364,22 +363,16 @@ void TFiscalReceiptWnd::StoreInvoiceLink(const Gxdataspace::TRegularInvoice& inv
     Gxdataspace::TFiscalReceiptData& receiptData = *FDocument->GetFiscalReceiptData();
     receiptData.Prop<"invoice_id">().SetValue(invoice.GetId());
     receiptData.Prop<"invoice_object_type">().SetValue(Gxdataspace::TRegularInvoice::TypeId);
-    Datacore::TSmartColsRange link;
-    link.Include(InvoiceIdColumn);
-    link.Include(InvoiceTypeColumn);
-    FDocument->SetSaveColumns(link);
     const std::string number = invoice.Header<"serial_no">().GetValue();
     try {
-        Store().Update(*FDocument);
+        Store().UpdateColumns(*FDocument, InvoiceLinkColumns);
     } catch (const std::exception& error) {
         // The link stays shown, so that no second invoice is drawn while the first names no receipt.
-        FDocument->SetSaveColumns(Datacore::TSmartColsRange());
         FInvoiceNumber = number;
         UpdateControls();
         Velmocommons::ErrorMsg(WithArgument(Text("ErrorInvoiceLinkNotSaved"), number) + "\n" + error.what());
         return;
     }
-    FDocument->SetSaveColumns(Datacore::TSmartColsRange());
     FInvoiceNumber = number;
     StoredByCommand();
     UpdateControls();

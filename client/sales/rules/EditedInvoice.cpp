@@ -2,10 +2,10 @@
 
 #include "client/commons/datainteraction/DocumentFileName.h"
 #include "client/commons/numbering/DocumentKindNames.h"
-#include "client/sales/rules/KsefOperationRules.h"
 #include "client/sales/rules/PaymentReceiptNumbers.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/protocol/KsefStatus.h"
 
 namespace Clientsales {
 
@@ -19,9 +19,9 @@ bool TEditedInvoice::RepeatsPaymentReceiptNumber() const
     return m_sale && Clientsales::RepeatsPaymentReceiptNumber(m_invoice);
 }
 
-bool TEditedInvoice::IsKsefSealed() const
+bool TEditedInvoice::IsSealedByKsefStatus() const
 {
-    return KsefSealsInvoice(m_invoice.InvoiceData<"ksef_status">().GetValue());
+    return Protocol::KsefSealsInvoice(m_invoice.KsefStatus());
 }
 
 TInvoiceCaptionFacts TEditedInvoice::CaptionFacts() const
@@ -33,8 +33,8 @@ TInvoiceCaptionFacts TEditedInvoice::CaptionFacts() const
     facts.stored = m_invoice.GetId() != 0;
     facts.serialNo = m_invoice.Header<"serial_no">().GetValue();
     facts.duplicate = m_invoice.Header<"duplicate">().GetValue();
-    facts.readOnly = m_invoice.IsReadOnly() || IsKsefSealed();
-    facts.ksefStatus = m_invoice.InvoiceData<"ksef_status">().GetValue();
+    facts.readOnly = m_invoice.IsReadOnly() || IsSealedByKsefStatus();
+    facts.ksefStatus = m_invoice.KsefStatus();
     return facts;
 }
 

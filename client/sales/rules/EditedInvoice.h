@@ -22,8 +22,9 @@ public:
     explicit TEditedInvoice(const Gxdataspace::TBasicInvoice& invoice);
 
     bool IsSaleDocument() const { return m_sale; }
-    // Sealed by its KSeF status (KsefSealsInvoice): opened read-only, changed by a correction.
-    bool IsKsefSealed() const;
+    // Sealed by its KSeF status (Protocol::KsefSealsInvoice): opened read-only, changed by a
+    // correction.
+    bool IsSealedByKsefStatus() const;
     bool RepeatsPaymentReceiptNumber() const;
     TInvoiceCaptionFacts CaptionFacts() const;
     std::string PdfFileName() const;

@@ -22,11 +22,20 @@ const char* CorrectionKey(std::uint32_t correctedKind)
                : nullptr;
 }
 
-const char* KsefStatusKey(std::uint32_t status)
+const char* KsefStatusKey(Protocol::TKsefStatus status)
 {
-    constexpr std::array<const char*, 5> keys{"KsefStatusSentOnline", "KsefStatusOffline", "KsefStatusSentOffline",
-                                              "KsefStatusAccepted", "KsefStatusRejected"};
-    return status >= 1 && status <= keys.size() ? keys[status - 1] : nullptr;
+    using enum Protocol::TKsefStatus;
+    constexpr std::array<std::pair<Protocol::TKsefStatus, const char*>, 5> keys{
+        {{SentOnline, "KsefStatusSentOnline"},
+         {Offline, "KsefStatusOffline"},
+         {SentOffline, "KsefStatusSentOffline"},
+         {Accepted, "KsefStatusAccepted"},
+         {Rejected, "KsefStatusRejected"}}};
+    for (const auto& [known, key] : keys) {
+        if (known == status)
+            return key;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -42,7 +51,7 @@ std::string InvoiceCaption(const TInvoiceCaptionFacts& facts)
         caption += " (" + Text("Duplicate") + ")";
     if (facts.readOnly)
         caption = Velmocommons::GTL_LngStr("OBJECTBASEWNDEX", "ReadOnlyCaption", caption);
-    if (facts.ksefStatus != 0) {
+    if (facts.ksefStatus != Protocol::TKsefStatus::None) {
         caption += " ";
         if (const char* key = KsefStatusKey(facts.ksefStatus))
             caption += Text(key);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/protocol/KsefStatus.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,7 @@ struct TInvoiceCaptionFacts
     std::string serialNo;
     bool duplicate = false;
     bool readOnly = false;
-    std::uint32_t ksefStatus = 0;
+    Protocol::TKsefStatus ksefStatus = Protocol::TKsefStatus::None;
 };
 
 std::string InvoiceCaption(const TInvoiceCaptionFacts& facts);

@@ -10,13 +10,7 @@ namespace Clientsales {
 namespace {
 
 using Protocol::TDocumentKind;
-
-constexpr std::uint32_t StatusNone = 0;
-constexpr std::uint32_t StatusSentOnline = 1;
-constexpr std::uint32_t StatusOffline = 2;
-constexpr std::uint32_t StatusSentOffline = 3;
-constexpr std::uint32_t StatusAccepted = 4;
-constexpr std::uint32_t StatusRejected = 5;
+using enum Protocol::TKsefStatus;
 
 bool IsOneOf(std::uint32_t kind, std::initializer_list<TDocumentKind> kinds)
 {
@@ -26,7 +20,7 @@ bool IsOneOf(std::uint32_t kind, std::initializer_list<TDocumentKind> kinds)
 
 // The status checks of an operation that changes the KSeF state; false when they stopped it.
 bool AddStatusSteps(const TKsefOperationFacts& facts, TKsefOperation operation, std::vector<TKsefStep>& steps,
-                    std::uint32_t& status)
+                    Protocol::TKsefStatus& status)
 {
     const auto stop = [&steps](std::string_view key) {
         steps.push_back({TKsefStepKind::Error, key});
@@ -35,29 +29,29 @@ bool AddStatusSteps(const TKsefOperationFacts& facts, TKsefOperation operation, 
     const auto resetAfter = [&](std::string_view prompt) {
         steps.push_back({TKsefStepKind::Confirm, prompt});
         steps.push_back({TKsefStepKind::ResetKsef});
-        status = StatusNone;
+        status = None;
     };
     switch (operation) {
     case TKsefOperation::Send:
-        if (status == StatusRejected) {
+        if (status == Rejected) {
             resetAfter("ResendRejectedInvoicePrompt");
-        } else if (status != StatusNone && status != StatusOffline) {
+        } else if (status != None && status != Offline) {
             return stop("ErrorResendSentInvoice");
         }
         return true;
     case TKsefOperation::TechnicalCorrection:
-        if (status != StatusRejected || !facts.offline || facts.offlineHashBlank) {
+        if (status != Rejected || !facts.offline || facts.offlineHashBlank) {
             return stop("ErrorTechnicalCorrectionUnavail");
         }
         steps.push_back({TKsefStepKind::Confirm, "SendTechnicalCorrectionPrompt"});
         return true;
     case TKsefOperation::Offline:
-        if (status == StatusOffline) {
+        if (status == Offline) {
             return stop("ErrorAlreadyOffline");
         }
-        if (status == StatusRejected) {
+        if (status == Rejected) {
             resetAfter("ReofflineRejectedInvoicePrompt");
-        } else if (status != StatusNone) {
+        } else if (status != None) {
             return stop("ErrorSentToOffline");
         }
         return true;
@@ -88,12 +82,6 @@ bool HasKsefVisualization(std::uint32_t kind, bool rrCorrection)
     return kind != static_cast<std::uint32_t>(TDocumentKind::VatRr) && !rrCorrection;
 }
 
-bool KsefSealsInvoice(std::uint32_t ksefStatus)
-{
-    return ksefStatus == StatusSentOnline || ksefStatus == StatusOffline || ksefStatus == StatusSentOffline ||
-           ksefStatus == StatusAccepted;
-}
-
 std::vector<TKsefStep> PrepareKsefOperation(const TKsefOperationFacts& facts, TKsefOperation operation)
 {
     std::vector<TKsefStep> steps;
@@ -117,14 +105,14 @@ std::vector<TKsefStep> PrepareKsefOperation(const TKsefOperationFacts& facts, TK
         return steps;
     }
     steps.push_back({TKsefStepKind::Validate});
-    std::uint32_t status = facts.ksefStatus;
+    Protocol::TKsefStatus status = facts.ksefStatus;
     if (!AddStatusSteps(facts, operation, steps, status)) {
         return steps;
     }
     if (!facts.stored) {
         steps.push_back({TKsefStepKind::Confirm, "KsefDocumentInsertPrompt"});
     }
-    if (status == StatusNone || status == StatusRejected || !facts.stored) {
+    if (status == None || status == Rejected || !facts.stored) {
         steps.push_back({TKsefStepKind::Save});
     }
     return steps;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/protocol/KsefStatus.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,10 +19,6 @@ bool IsKsefDocumentKind(std::uint32_t kind);
 // The visualisation shows FA(3) documents, which a VAT RR invoice and a correction of one (both
 // FA_RR(1)) are not.
 bool HasKsefVisualization(std::uint32_t kind, bool rrCorrection);
-// Whether an invoice of the KSeF status is sealed: sent (online or offline), accepted, or issued
-// offline (its buyer holds it with its offline code). Its editor opens it read-only and its changes
-// go through a correction. A rejected or never sent invoice stays editable.
-bool KsefSealsInvoice(std::uint32_t ksefStatus);
 
 enum class TKsefOperation {
     // Visualisation, structure, XML, status, showing the UPO: nothing changes.
@@ -36,8 +34,7 @@ struct TKsefOperationFacts
     std::uint32_t kind = 0;
     bool duplicate = false;
     bool readOnly = false;
-    // ksef_status: 0 none, 1 sent online, 2 offline, 3 offline sent, 4 accepted, 5 rejected.
-    std::uint32_t ksefStatus = 0;
+    Protocol::TKsefStatus ksefStatus = Protocol::TKsefStatus::None;
     bool offline = false;
     bool offlineHashBlank = true;
     bool stored = false;

@@ -92,7 +92,6 @@ bool TMinimumStocksWnd::EditStockItems(const std::vector<std::uint32_t>& stockIt
         item.SetId(id);
         store.Load(item, Clientcommons::TLoadMode::Edit);
         ApplyToStockItem(item);
-        item.SetSaveColumns(item.GetSaveColumns());
         store.Update(item, {.dismiss = true});
     }
     return true;

@@ -56,6 +56,12 @@ std::string DocumentTypeAlias(Velmocommons::TShellIndex shell, std::int64_t kind
     return CodeCaption(DocumentTypeCaptions, kind, shell);
 }
 
+std::string DocumentTitle(Velmocommons::TShellIndex shell, std::int64_t kind, const std::string& number)
+{
+    const std::string caption = DocumentTypeAlias(shell, kind);
+    return caption.empty() || number.empty() ? caption + number : caption + " " + number;
+}
+
 std::string JpkInvoiceTypeAlias(Velmocommons::TShellIndex shell, std::int64_t type)
 {
     return CodeCaption(JpkInvoiceTypeCaptions, type, shell);

@@ -23,6 +23,9 @@ extern const TCaptionTable DocumentTypeCaptions;
 extern const TCaptionTable JpkInvoiceTypeCaptions;
 
 std::string DocumentTypeAlias(Velmocommons::TShellIndex shell, std::int64_t kind);
+// A document as a message names it: its kind's caption and its number ("F-ra VAT FV/1/2026"),
+// the number alone for a kind without a caption.
+std::string DocumentTitle(Velmocommons::TShellIndex shell, std::int64_t kind, const std::string& number);
 std::string JpkInvoiceTypeAlias(Velmocommons::TShellIndex shell, std::int64_t type);
 
 // VAT, VAT MP and margin invoices (kinds 1, 2, 9) are advance invoices (ZAL) for the invoice scope 2

@@ -1,6 +1,7 @@
 #include "server/business/checks/DeleteDependents.h"
 
 #include "server/business/checks/KsefSeals.h"
+#include "server/business/checks/OwnedRows.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductLinks.h"
 #include "server/business/request/GxRequest.h"
@@ -98,7 +99,7 @@ bool DeleteUnlockedRows(TGxRequest& request, std::uint32_t ownerId, int& code)
 
 bool CheckDeleteObject(TGxRequest& request, const TBasicDataObject& object, int& code)
 {
-    if (!CheckKsefSealOnDelete(request, object, code)) {
+    if (!CheckOwnedRowOnDelete(request, object, code) || !CheckKsefSealOnDelete(request, object, code)) {
         return false;
     }
     switch (object.GetTypeId()) {

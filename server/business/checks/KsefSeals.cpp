@@ -14,7 +14,9 @@
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/BusinessErrors.h"
+#include "shared/protocol/Codes.h"
 #include "shared/protocol/Errors.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,7 @@ using Datacore::TBasicObjectList;
 using Gxdataspace::TBasicDocumentData;
 using Gxdataspace::TBasicInvoice;
 using Gxdataspace::TBasicInvoiceData;
+using Protocol::TKsefStatus;
 
 constexpr std::uint32_t StatusColumn = TBasicInvoiceData::ColumnId<"ksef_status">();
 
@@ -40,31 +43,42 @@ constexpr std::array<std::uint32_t, 4> PaymentColumns{
     TBasicInvoiceData::ColumnId<"kp">(), TBasicInvoiceData::ColumnId<"kw">(),
     TBasicInvoiceData::ColumnId<"remittance">(), TBasicInvoiceData::ColumnId<"store_payment_information">()};
 
-bool Seals(std::uint32_t status)
+// The invoice being updated and the status the database holds it in.
+struct TSeal
 {
-    return status >= 1 && status <= 4;
-}
-
-struct TStatusMove
-{
-    std::uint32_t from;
-    std::uint32_t to;
+    const TBasicInvoice& invoice;
+    TKsefStatus status;
 };
 
-// Where a sealed status may go besides staying: an invoice sent (online or offline) is accepted or
-// rejected, an offline one is sent or reset; an accepted one stays accepted.
-constexpr TStatusMove SealedMoves[] = {{1, 4}, {1, 5}, {2, 1}, {2, 3}, {2, 0}, {3, 4}, {3, 5}};
-
-bool MayMove(std::uint32_t from, std::uint32_t to)
+// Whether the stored value is the column's cleared one (an empty text, the empty date).
+bool IsCleared(const TBasicDataObject& stored, const Datacore::TObjectProperty& value)
 {
-    return from == to || std::ranges::any_of(SealedMoves, [&](const TStatusMove& move) {
-               return move.from == from && move.to == to;
-           });
+    const std::unique_ptr<TBasicDataObject> blank = Datacore::CreateDataObject(stored.GetTypeId(), false);
+    Datacore::TObjectProperty* cleared = blank ? blank->FindProperty(value.GetColumnId()) : nullptr;
+    if (cleared == nullptr) {
+        return false;
+    }
+    cleared->Clear();
+    return cleared->AsString() == value.AsString();
 }
 
-bool IsFreeColumn(std::uint32_t column)
+// Whether the update may write the value into the column: the payments' columns always, the KSeF
+// columns as the status's next steps free them.
+bool MayWrite(const TSeal& seal, std::uint32_t column, const TBasicDataObject& stored,
+              const Datacore::TObjectProperty* kept)
 {
-    return Gxdataspace::IsKsefOperationColumn(column) || std::ranges::find(PaymentColumns, column) != PaymentColumns.end();
+    if (std::ranges::find(PaymentColumns, column) != PaymentColumns.end()) {
+        return true;
+    }
+    switch (Gxdataspace::KsefColumnUse(seal.status, column)) {
+    case Gxdataspace::TKsefColumnUse::Free:
+        return true;
+    case Gxdataspace::TKsefColumnUse::WhileEmpty:
+        return kept != nullptr && IsCleared(stored, *kept);
+    case Gxdataspace::TKsefColumnUse::Kept:
+        break;
+    }
+    return false;
 }
 
 // The payments and the payment documents, which a sealed invoice keeps taking.
@@ -74,11 +88,11 @@ bool IsFreePart(const TBasicInvoice& invoice, const TBasicDataObject& part)
            &part == invoice.GetRemittanceForms();
 }
 
-bool ChangesPart(const TBasicInvoice& invoice, const TBasicDataObject& sent, const TBasicDataObject& stored);
+bool ChangesPart(const TSeal& seal, const TBasicDataObject& sent, const TBasicDataObject& stored);
 
 // What the update writes of a list: its new and deleted members, and the changed ones, which must be
 // the stored invoice's own.
-bool ChangesList(const TBasicInvoice& invoice, const TBasicObjectList& sent, const TBasicObjectList& stored)
+bool ChangesList(const TSeal& seal, const TBasicObjectList& sent, const TBasicObjectList& stored)
 {
     for (int i = 0; i < sent.GetItemCount(); ++i) {
         const TBasicDataObject& member = *sent.GetItem(i);
@@ -98,16 +112,16 @@ bool ChangesList(const TBasicInvoice& invoice, const TBasicObjectList& sent, con
                 partner = stored.GetItem(j);
             }
         }
-        if (partner == nullptr || ChangesPart(invoice, member, *partner)) {
+        if (partner == nullptr || ChangesPart(seal, member, *partner)) {
             return true;
         }
     }
     return false;
 }
 
-// Whether the update writes a value other than the stored one into the sealed part, the KSeF
-// operations' and the payments' columns aside.
-bool ChangesPart(const TBasicInvoice& invoice, const TBasicDataObject& sent, const TBasicDataObject& stored)
+// Whether the update writes a value other than the stored one into the sealed part where it may
+// not (MayWrite).
+bool ChangesPart(const TSeal& seal, const TBasicDataObject& sent, const TBasicDataObject& stored)
 {
     if (sent.GetId() != stored.GetId() || sent.GetSubObjectCount() != stored.GetSubObjectCount()) {
         return true;
@@ -117,24 +131,25 @@ bool ChangesPart(const TBasicInvoice& invoice, const TBasicDataObject& sent, con
     for (int i = 0; i < sent.GetPropertyCount(); ++i) {
         const Datacore::TObjectProperty& property = *sent.GetProperty(i);
         const std::uint32_t column = property.GetColumnId();
-        if ((!allColumns && !range.Contains(column)) || IsFreeColumn(column)) {
+        if (!allColumns && !range.Contains(column)) {
             continue;
         }
         const Datacore::TObjectProperty* kept = stored.FindProperty(column);
-        if (kept == nullptr || kept->AsString() != property.AsString()) {
+        if ((kept == nullptr || kept->AsString() != property.AsString()) &&
+            !MayWrite(seal, column, stored, kept)) {
             return true;
         }
     }
     for (int i = 0; i < sent.GetSubObjectCount(); ++i) {
         const TBasicDataObject& part = *sent.GetSubObject(i);
         const TBasicDataObject& storedPart = *stored.GetSubObject(i);
-        if (part.IsReferential() || IsFreePart(invoice, part)) {
+        if (part.IsReferential() || IsFreePart(seal.invoice, part)) {
             continue;
         }
         const auto* list = dynamic_cast<const TBasicObjectList*>(&part);
         const auto* storedList = dynamic_cast<const TBasicObjectList*>(&storedPart);
-        if (list != nullptr ? storedList == nullptr || ChangesList(invoice, *list, *storedList)
-                            : ChangesPart(invoice, part, storedPart)) {
+        if (list != nullptr ? storedList == nullptr || ChangesList(seal, *list, *storedList)
+                            : ChangesPart(seal, part, storedPart)) {
             return true;
         }
     }
@@ -142,15 +157,18 @@ bool ChangesPart(const TBasicInvoice& invoice, const TBasicDataObject& sent, con
 }
 
 // The error's text names the status.
-bool Refuse(TGxRequest& request, Protocol::TBusinessError error, const char* key, std::uint32_t status, int& code)
+bool Refuse(TGxRequest& request, Protocol::TBusinessError error, const char* key, TKsefStatus status,
+            int& code)
 {
     code = Protocol::Code(error);
-    request.ReplyError(code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER", key,
-                                                         CodeCaption(KsefStatusCaptions, status, request.Language())));
+    request.ReplyError(code,
+                       Velmocommons::GTL_LngStrW_2(
+                           request.Language(), "GXSERVER", key,
+                           CodeCaption(KsefStatusCaptions, Protocol::Code(status), request.Language())));
     return false;
 }
 
-bool Refuse(TGxRequest& request, std::uint32_t status, int& code)
+bool Refuse(TGxRequest& request, TKsefStatus status, int& code)
 {
     return Refuse(request, Protocol::TBusinessError::GXERROR_KSEF_SEALED_INVOICE, "GXERROR_KSEF_SEALED_INVOICE", status,
                   code);
@@ -158,7 +176,8 @@ bool Refuse(TGxRequest& request, std::uint32_t status, int& code)
 
 // Whether a stored non-duplicate of the invoice's class, kind and number holds the status; nullopt,
 // with code, when the query fails.
-std::optional<bool> OriginalHolds(TGxRequest& request, const TBasicInvoice& duplicate, std::uint32_t status, int& code)
+std::optional<bool> OriginalHolds(TGxRequest& request, const TBasicInvoice& duplicate, TKsefStatus status,
+                                  int& code)
 {
     const std::string& table = TableById(duplicate.GetTypeId());
     const std::string& headers = Table<TBasicDocumentData>();
@@ -171,7 +190,8 @@ std::optional<bool> OriginalHolds(TGxRequest& request, const TBasicInvoice& dupl
                  Column<TBasicDocumentData, "duplicate">() + " AND " + Column<TBasicInvoiceData, "ksef_status">() +
                  " = ?3 LIMIT 1");
     query.SetParams({duplicate.Header<"serial_no">().GetValue(),
-                     std::int64_t{duplicate.Header<"document_type">().GetValue()}, std::int64_t{status}});
+                     std::int64_t{duplicate.Header<"document_type">().GetValue()},
+                     std::int64_t{Protocol::Code(status)}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;
         return std::nullopt;
@@ -209,8 +229,8 @@ bool CheckKsefStatusOnInsert(TGxRequest& request, const TBasicDataObject& object
     if (invoice == nullptr) {
         return true;
     }
-    const std::uint32_t status = invoice->InvoiceData<"ksef_status">().GetValue();
-    if (status == 0) {
+    const TKsefStatus status = invoice->KsefStatus();
+    if (status == TKsefStatus::None) {
         return true;
     }
     if (invoice->Header<"duplicate">().GetValue()) {
@@ -237,15 +257,14 @@ bool CheckKsefSealOnUpdate(TGxRequest& request, const TBasicDataObject& object, 
         return code == 0;
     }
     const TBasicInvoice& kept = dynamic_cast<const TBasicInvoice&>(*stored);
-    const std::uint32_t status = kept.InvoiceData<"ksef_status">().GetValue();
-    if (!Seals(status)) {
+    const TKsefStatus status = kept.KsefStatus();
+    if (!Protocol::KsefSealsInvoice(status)) {
         return true;
     }
-    const TBasicInvoiceData& data = *invoice->GetBasicInvoiceData();
-    const Datacore::TSmartColsRange range = data.GetSaveColumns();
+    const Datacore::TSmartColsRange range = invoice->GetBasicInvoiceData()->GetSaveColumns();
     const bool writesStatus = range.Contains(Datacore::AllColumns) || range.Contains(StatusColumn);
-    if ((writesStatus && !MayMove(status, data.Prop<"ksef_status">().GetValue())) ||
-        ChangesPart(*invoice, object, kept)) {
+    if ((writesStatus && !Protocol::KsefStatusMayMove(status, invoice->KsefStatus())) ||
+        ChangesPart({*invoice, status}, object, kept)) {
         return Refuse(request, status, code);
     }
     return true;
@@ -260,8 +279,8 @@ bool CheckKsefSealOnDelete(TGxRequest& request, const TBasicDataObject& object, 
     if (!stored) {
         return code == 0;
     }
-    const std::uint32_t status = dynamic_cast<const TBasicInvoice&>(*stored).InvoiceData<"ksef_status">().GetValue();
-    return !Seals(status) || Refuse(request, status, code);
+    const TKsefStatus status = dynamic_cast<const TBasicInvoice&>(*stored).KsefStatus();
+    return !Protocol::KsefSealsInvoice(status) || Refuse(request, status, code);
 }
 
 } // namespace Gxserver

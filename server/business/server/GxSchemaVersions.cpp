@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 2> Before170 = {"INTERESTRATES_170", "CUR
 constexpr TScripts Rates171 = {"INTERESTRATES_171"};
 constexpr std::array<std::string_view, 2> Before200 = {"INTERESTRATES_200", "COUNTRIES_200"};
 
-const std::array<TGxSchemaStep, 20> Steps = {{
+const std::array<TGxSchemaStep, 21> Steps = {{
     {"KV100ORV14", "GXDB_VERSION_100", {}, After100, false},
     {"KV110ORV16", "GXDB_VERSION_110", {}, {}, false},
     {"KV120ORV16", "GXDB_VERSION_120", Rates120, {}, false},
@@ -43,6 +43,7 @@ const std::array<TGxSchemaStep, 20> Steps = {{
     {"KV200ORV25", "GXDB_VERSION_200", Before200, {}, true},
     {"KV210ORV26", "GXDB_VERSION_210", {}, {}, true},
     {"KV220ORV26", "GXDB_VERSION_220", {}, {}, true},
+    {"KV221ORV26", "GXDB_VERSION_221", {}, {}, true},
 }};
 
 } // namespace

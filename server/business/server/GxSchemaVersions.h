@@ -1,6 +1,6 @@
 #pragma once
 
-// The business schema versions: the twenty tags stored in tb_database.custom_version, their order,
+// The business schema versions: the twenty-one tags stored in tb_database.custom_version, their order,
 // and the scripts each upgrade step runs. Constant tables; any thread.
 #include <array>
 #include <span>
@@ -25,13 +25,13 @@ std::span<const TGxSchemaStep> GxSchemaSteps();
 // The newest tag.
 std::string_view NewestGxSchemaVersion();
 
-// 1 to 20 for a tag of the list (exact, case-sensitive), 0 for any other text, the empty one too.
+// 1 to 21 for a tag of the list (exact, case-sensitive), 0 for any other text, the empty one too.
 int GxSchemaRank(std::string_view version);
 
 // rank(available) >= rank(required): a text outside the list is reached by every version.
 bool IsGxSchemaVersionAtLeast(std::string_view required, std::string_view available);
 
-// The empty text or one of the twenty tags.
+// The empty text or one of the twenty-one tags.
 bool IsKnownGxSchemaVersion(std::string_view version);
 
 } // namespace Gxserver

@@ -2,6 +2,9 @@
 
 #include "server/business/rights/UserRightsValues.h"
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/KsefStatus.h"
+
 namespace Gxserver {
 
 namespace {
@@ -19,8 +22,11 @@ constexpr TCodeCaption UserTypes[] = {
 };
 
 constexpr TCodeCaption KsefStatuses[] = {
-    {1, "KSEFSTATUS_SENT_ONLINE"}, {2, "KSEFSTATUS_OFFLINE"},  {3, "KSEFSTATUS_SENT_OFFLINE"},
-    {4, "KSEFSTATUS_ACCEPTED"},    {5, "KSEFSTATUS_REJECTED"},
+    {Protocol::Code(Protocol::TKsefStatus::SentOnline), "KSEFSTATUS_SENT_ONLINE"},
+    {Protocol::Code(Protocol::TKsefStatus::Offline), "KSEFSTATUS_OFFLINE"},
+    {Protocol::Code(Protocol::TKsefStatus::SentOffline), "KSEFSTATUS_SENT_OFFLINE"},
+    {Protocol::Code(Protocol::TKsefStatus::Accepted), "KSEFSTATUS_ACCEPTED"},
+    {Protocol::Code(Protocol::TKsefStatus::Rejected), "KSEFSTATUS_REJECTED"},
 };
 
 constexpr TCodeCaption UserActions[] = {

@@ -133,6 +133,8 @@ void TVelmoServer::OnCommandGet(const THttpRequestInfo& request, THttpResponseIn
         thread->ProcessRequest();
         if (thread->WaitsForCheckSlot()) {
             WaitForCheckSlot(std::move(thread), response);
+        } else if (thread->ReplyHold().count() > 0 && response.Park) {
+            FHeldReplies.Hold(response.Park(), std::move(response.Content), thread->ReplyHold());
         }
     } catch (...) {
         // The request objects reply their own failures; the listener goes on serving.
@@ -142,25 +144,35 @@ void TVelmoServer::OnCommandGet(const THttpRequestInfo& request, THttpResponseIn
 void TVelmoServer::WaitForCheckSlot(std::unique_ptr<TVelmoServerThread> thread, THttpResponseInfo& response)
 {
     TPasswordCheckSlots& slots = thread->SlotsWaitedFor();
+    const TPasswordCheckSlots::TPlace place = thread->PlaceWaited();
     if (!response.Park) {
-        // Called without a listener, which alone can park a request: it waits here.
-        thread->ResumeWithSlot(slots.Take(thread->WaitsAhead()));
+        // Called without a listener, which alone can park a request: it waits here, and its reply
+        // is not held back.
+        thread->ResumeWithSlot(slots.Take(place));
         return;
     }
     const std::shared_ptr<THttpParkedReply> parked = response.Park();
     thread->KeepRequest();
     const std::shared_ptr<TVelmoServerThread> waiting(std::move(thread));
-    const bool ahead = waiting->WaitsAhead();
-    const std::optional<std::uint64_t> ticket = slots.Enqueue(
-        [waiting, parked](TPasswordCheckSlots::TSlot slot) {
-            waiting->ResumeWithSlot(std::move(slot));
+    const auto answer = [this, waiting, parked] {
+        const std::chrono::seconds hold = waiting->ReplyHold();
+        if (hold.count() > 0) {
+            FHeldReplies.Hold(parked, waiting->TakeReply(), hold);
+        } else {
             parked->Answer(waiting->TakeReply());
+        }
+    };
+    const std::optional<std::uint64_t> ticket = slots.Enqueue(
+        [waiting, answer](TPasswordCheckSlots::TSlot slot) {
+            waiting->ResumeWithSlot(std::move(slot));
+            answer();
         },
-        ahead);
+        place, waiting->KeyWaited());
     if (!ticket) {
-        // The line is full: the login is told at once that the server is busy.
+        // No place: the login is told at once that the server is busy, or that it must wait after
+        // its failures.
         waiting->ResumeWithSlot(TPasswordCheckSlots::TSlot(nullptr));
-        parked->Answer(waiting->TakeReply());
+        answer();
         return;
     }
     // A client that goes away leaves the line: its check is never made and counts neither way.

@@ -13,6 +13,7 @@
 #include "server/framework/http/VelmoServerSettings.h"
 #include "server/framework/scheduling/SchedulerThread.h"
 #include "server/framework/scheduling/Schedulers.h"
+#include "server/framework/sessions/HeldReplies.h"
 #include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/PasswordCheckSlots.h"
 #include "server/framework/sessions/ServerClock.h"
@@ -100,9 +101,9 @@ public:
     // The failed logins of each client address and login, which slow down its further logins (times
     // from Clock).
     TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
-    // The password checks running at once: of stored users' passwords (a few more wait in line, their
-    // requests parked), and of logins that name no user against the stand-in hash (as many again,
-    // apart; none of them waits for a slot).
+    // The password checks running at once, below the requests' priority and on no request worker:
+    // of stored users' passwords (a few more wait in line, their requests parked), and of logins that
+    // name no user against the stand-in hash (as many again, apart; none of them waits for a slot).
     TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
     TPasswordCheckSlots& StandInPasswordChecks() { return FStandInPasswordChecks; }
 
@@ -197,7 +198,8 @@ private:
 
     void StartListener();
     // A request that waits for a password check's slot: parked on the listener and put in the slots'
-    // line, to be resumed on a check thread.
+    // line, to be resumed on a check thread; its reply is answered then, or held back as it asks
+    // (ReplyHold).
     void WaitForCheckSlot(std::unique_ptr<TVelmoServerThread> thread, THttpResponseInfo& response);
     // Each batch in one transaction on a connection of its own (VelmoServerStamps.cpp); a failure is
     // logged as a warning.
@@ -221,6 +223,8 @@ private:
     TCommitGroup FCommitGroup;
     TWriteBatch FLoginWrites;
     TLoginThrottle FLoginThrottle;
+    // Before the checks, whose threads hand it replies.
+    THeldReplies FHeldReplies;
     TPasswordCheckSlots FPasswordChecks;
     TPasswordCheckSlots FStandInPasswordChecks{0, 0};
     TVelmoServerExtensionsList FExtensions{*this};

@@ -11,6 +11,7 @@
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/VelmoServerSession.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,8 +38,8 @@ struct TTreeValues;
 // The request object: made for one HTTP request, it reads the form fields, picks the client's
 // language, opens the request's own database connection, checks the session and calls the handler
 // of the action, which ends with exactly one reply; then it is destroyed. It is no thread: it runs on
-// the listener's worker of the client's connection, and a request that waits for a password check's
-// slot goes on, once it has one, on a check thread (WaitsForCheckSlot).
+// the listener's worker of the client's connection, and a request that checks a password goes on,
+// once its check has a slot, on a check thread (WaitsForCheckSlot).
 //
 // Handlers are virtual operations, so that the business server may extend or replace them. Actions
 // 9, 13 and 18 (ActionNoReply9, ActionNoReply13, ActionNoReply18) have handlers that do nothing here:
@@ -54,11 +55,17 @@ public:
     // The dispatcher; never raises.
     virtual void ProcessRequest();
 
-    // ProcessRequest left the rest of the request to ResumeWithSlot: it waits for a slot of these,
-    // ahead of the others in line when its user is known at his address.
+    // ProcessRequest left the rest of the request to ResumeWithSlot: it waits for a slot of these.
     bool WaitsForCheckSlot() const { return FSlotWait != nullptr; }
     TPasswordCheckSlots& SlotsWaitedFor() const { return *FSlotWait->Slots; }
-    bool WaitsAhead() const { return FSlotWait->Attempt->IsKnown(); }
+    // Where it waits: ahead of the others, one check of its login and address at a time (its key),
+    // when its user is known at his address; never when it has failed from there already.
+    TPasswordCheckSlots::TPlace PlaceWaited() const;
+    std::string KeyWaited() const;
+    // How long the reply is to be held back once the request has ended: the rest of the window of a
+    // login known at its address whose password was wrong, RefusedLoginHold for a refused login.
+    std::chrono::seconds ReplyHold() const { return FReplyHold; }
+    static constexpr std::chrono::seconds RefusedLoginHold{1};
     // A copy of the request and a response of its own, for a request object that outlives the
     // listener's worker.
     void KeepRequest();
@@ -204,14 +211,15 @@ protected:
     // What a password check does with its slot (empty when none could be had) and the throttle's
     // attempt that the check ends.
     using TCheckWithSlot = std::function<void(TPasswordCheckSlots::TSlot, TLoginThrottle::TAttempt&)>;
-    // Runs check at once with a free slot of slots, or with none when none may be waited for;
-    // otherwise the request waits for one (WaitsForCheckSlot), and its reply with it, but for a login
-    // that has failed from the address already, which is refused with the throttle's answer.
-    void WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt, const std::string& address,
-                       const std::string& login, TCheckWithSlot check);
-    // The password checked in the slot against stored (the stand-in hash when empty) and the attempt
-    // ended by it; none when it was refused (the slot empty: the server busy) or did not match, which
-    // is replied.
+    // Leaves check to a slot of slots: the request waits for one (WaitsForCheckSlot), and its reply
+    // with it, on no request worker; one that would find no place is refused at once (check runs
+    // without a slot).
+    void WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt, TCheckWithSlot check);
+    // The password checked in the slot, below the requests' priority, against stored (the stand-in
+    // hash when empty) and the attempt ended by it; none when it was refused (the slot empty: the
+    // server busy, or for a login that has failed from the address already, the throttle's answer) or
+    // did not match, which is replied (held back, for a login known at the address, until its window
+    // ends).
     std::optional<TPasswordMatch> CheckInSlot(TPasswordCheckSlots::TSlot slot, TLoginThrottle::TAttempt& attempt,
                                               const std::string& password, const std::string& stored,
                                               const std::string& address, const std::string& login);
@@ -529,6 +537,7 @@ private:
     const THttpRequestInfo* FRequest = nullptr;
     THttpResponseInfo* FResponse = nullptr;
     std::unique_ptr<TSlotWait> FSlotWait;
+    std::chrono::seconds FReplyHold{0};
     // Kept by KeepRequest.
     std::optional<THttpRequestInfo> FKeptRequest;
     THttpResponseInfo FKeptResponse;

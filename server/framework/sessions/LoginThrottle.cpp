@@ -83,15 +83,17 @@ std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_vie
     TAddress& entry = found->second;
     entry.LastSeen = now;
     // Guesses sent side by side would otherwise all be checked before the first failure counts: checks
-    // under way count as failures, and after a failure one runs at a time.
-    if (now < entry.BlockedUntil || entry.Checking > (entry.Failures > 0 ? 0 : FPolicy.FreeFailures)) {
+    // under way count as failures, and after a failure one runs at a time. A login known at the
+    // address is checked whatever its failures (its checks wait for each other instead, and its wrong
+    // passwords for the window's end), so that guesses there never shut its user out.
+    if (!trusted &&
+        (now < entry.BlockedUntil || entry.Checking > (entry.Failures > 0 ? 0 : FPolicy.FreeFailures))) {
         refusal = TRefusal::Failures;
         return std::nullopt;
     }
     ++entry.Checking;
     ++load.Checking;
-    const TStanding standing = entry.Failures > 0 ? TStanding::Failed : trusted ? TStanding::Known : TStanding::None;
-    return std::optional<TAttempt>(std::in_place, *this, key, now, standing);
+    return std::optional<TAttempt>(std::in_place, *this, key, now, TStanding{entry.Failures > 0, trusted});
 }
 
 void TLoginThrottle::Finish(const std::string& key, bool matched, std::int64_t now)

@@ -22,11 +22,15 @@ namespace Velmoserver {
 //
 // Each address across all its logins as well, so that one address guessing new names cannot take
 // the checks from the others: at most MaxChecksPerAddress of its checks run at once, enough for an
-// office logging in at nine behind one router (more are told the server is busy), and after MaxFailuresPerAddress failures within AddressWindow its logins wait
-// for the window's end. A login that has succeeded from the address passes both, so a guesser on an
-// office's address slows its users down but does not lock them out; while it has not failed since,
-// its check goes ahead of the others waiting for a slot (TAttempt::IsKnown), so that guesses, from
-// that address or any other, fill no line before it.
+// office logging in at nine behind one router (more are told the server is busy), and after
+// MaxFailuresPerAddress failures within AddressWindow its logins wait for the window's end.
+//
+// A login that has succeeded from the address (within TrustFor) passes all of these, its own
+// window too, so that a guesser on an office's address, even one guessing that very login, never
+// shuts its user out: every password of it is checked (TAttempt::IsKnown), its checks one at a time
+// and ahead of the others waiting for a slot, so that guesses, from that address or any other, fill
+// no line before it; the caller holds back the answer to a wrong one until the login's window ends
+// (WindowLeft), so that the guesser is slowed down and the user is not.
 //
 // Times are whole seconds of the server's clock. Thread-safe.
 class TLoginThrottle
@@ -60,14 +64,12 @@ public:
     };
 
     // What the throttle knew of the login from the address when its check began.
-    enum class TStanding
+    struct TStanding
     {
-        // Neither failed since its last success nor succeeded lately.
-        None,
-        // It had failed since its last success: slowed down, one check at a time.
-        Failed,
-        // It had succeeded within TrustFor and not failed since.
-        Known,
+        // It had failed since its last success: slowed down.
+        bool Failed = false;
+        // It had succeeded within TrustFor.
+        bool Known = false;
     };
 
     TLoginThrottle() = default;
@@ -78,8 +80,7 @@ public:
     class TAttempt
     {
     public:
-        TAttempt(TLoginThrottle& throttle, std::string key, std::int64_t started,
-                 TStanding standing = TStanding::None)
+        TAttempt(TLoginThrottle& throttle, std::string key, std::int64_t started, TStanding standing)
             : FThrottle(&throttle), FKey(std::move(key)), FStarted(started), FStanding(standing)
         {
         }
@@ -105,12 +106,14 @@ public:
             }
         }
 
-        // Whether the login had failed from the address before this check began: the throttle slows
-        // it down, one check at a time.
-        bool FollowsFailure() const { return FStanding == TStanding::Failed; }
-        // Whether the login had succeeded from the address lately and not failed since: a user known
-        // there, whom others' guesses must not keep waiting.
-        bool IsKnown() const { return FStanding == TStanding::Known; }
+        // Whether the login had failed from the address since its last success before this check
+        // began: the throttle slows it down, one check at a time.
+        bool FollowsFailure() const { return FStanding.Failed; }
+        // Whether the login had succeeded from the address lately: a user known there, whom guesses
+        // must not keep waiting or shut out.
+        bool IsKnown() const { return FStanding.Known; }
+        // The address and login, apart by a byte neither holds.
+        const std::string& Key() const { return FKey; }
 
         // The check did not take place: it counts neither way.
         void Withdraw()

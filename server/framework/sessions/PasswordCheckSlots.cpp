@@ -11,7 +11,8 @@ namespace Velmoserver {
 
 TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity, std::size_t maxWaiting,
                                          std::chrono::milliseconds maxWait)
-    : FCapacity(capacity > 0 ? capacity : SlotsForCores(UsableCores())), FMaxWaiting(maxWaiting), FMaxWait(maxWait)
+    : FCapacity(capacity > 0 ? capacity : SlotsForCores(UsableCores())), FMaxWaiting(maxWaiting), FMaxWait(maxWait),
+      FCheckers(FCapacity)
 {
     // One check thread from the start: a waiter whose slot comes while no more can be started still runs.
     if (FMaxWaiting > 0) {
@@ -22,10 +23,12 @@ TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity, std::size_t maxWa
 TPasswordCheckSlots::~TPasswordCheckSlots()
 {
     std::deque<TInLine> dropped;
+    std::deque<TInLine> droppedForKey;
     {
         const std::lock_guard lock(FLock);
         FStopping = true;
         dropped.swap(FLine);
+        droppedForKey.swap(FWaitingForKey);
     }
     FWork.notify_all();
     for (std::thread& thread : FThreads) {
@@ -60,7 +63,7 @@ TPasswordCheckSlots::TSlot TPasswordCheckSlots::TryTake()
     return TSlot(this);
 }
 
-TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take(bool ahead)
+TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take(TPlace place)
 {
     if (TSlot slot = TryTake()) {
         return slot;
@@ -69,7 +72,7 @@ TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take(bool ahead)
     // waiting for good.
     auto handed = std::make_shared<std::promise<TSlot>>();
     std::future<TSlot> slot = handed->get_future();
-    if (!Enqueue([handed](TSlot given) { handed->set_value(std::move(given)); }, ahead)) {
+    if (!Enqueue([handed](TSlot given) { handed->set_value(std::move(given)); }, place)) {
         return TSlot(nullptr);
     }
     handed.reset();
@@ -80,25 +83,73 @@ TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take(bool ahead)
     }
 }
 
-std::optional<std::uint64_t> TPasswordCheckSlots::Enqueue(TWaiter waiter, bool ahead)
+bool TPasswordCheckSlots::HasPlace(TPlace place, const std::string& key) const
+{
+    const std::lock_guard lock(FLock);
+    if (!key.empty() && FKeysHeld.contains(key)) {
+        return place != TPlace::NowOrNever;
+    }
+    return FRunning < FCapacity ||
+           (place != TPlace::NowOrNever &&
+            (FLine.size() < FMaxWaiting ||
+             (place == TPlace::Ahead && std::ranges::any_of(FLine, [](const TInLine& other) { return !other.Ahead; }))));
+}
+
+std::optional<std::uint64_t> TPasswordCheckSlots::Enqueue(TWaiter waiter, TPlace place, std::string key)
 {
     const std::lock_guard lock(FLock);
     if (FStopping) {
         return std::nullopt;
     }
     const std::uint64_t ticket = ++FLastTicket;
-    if (FRunning < FCapacity) {
-        ++FRunning;
-        FReady.push_back({std::move(waiter), true});
-    } else if (FLine.size() < FMaxWaiting || (ahead && PutOutLastBehind())) {
-        const auto place = ahead ? std::find_if(FLine.begin(), FLine.end(), [](const TInLine& other) { return !other.Ahead; })
-                                 : FLine.end();
-        FLine.insert(place, {ticket, TClock::now() + FMaxWait, ahead, std::move(waiter)});
-    } else {
+    TInLine entry{ticket, TClock::now() + FMaxWait, place == TPlace::Ahead, std::move(key), std::move(waiter)};
+    if (!entry.Key.empty() && FKeysHeld.contains(entry.Key)) {
+        if (place == TPlace::NowOrNever) {
+            return std::nullopt;
+        }
+        FWaitingForKey.push_back(std::move(entry));
+        // A check thread waits for the first wait's end, which may be this one's now.
+        FWork.notify_one();
+        return ticket;
+    }
+    const bool hasPlace = FRunning < FCapacity ||
+                          (place != TPlace::NowOrNever &&
+                           (FLine.size() < FMaxWaiting || (entry.Ahead && PutOutLastBehind())));
+    if (!hasPlace) {
         return std::nullopt;
     }
-    CallChecker();
+    Place(std::move(entry));
     return ticket;
+}
+
+void TPasswordCheckSlots::Place(TInLine waiter)
+{
+    if (!waiter.Key.empty()) {
+        FKeysHeld.insert(waiter.Key);
+    }
+    if (FRunning < FCapacity) {
+        ++FRunning;
+        FReady.push_back({std::move(waiter.Waiter), true, std::move(waiter.Key)});
+    } else {
+        const auto place =
+            waiter.Ahead ? std::find_if(FLine.begin(), FLine.end(), [](const TInLine& other) { return !other.Ahead; })
+                         : FLine.end();
+        FLine.insert(place, std::move(waiter));
+    }
+    CallChecker();
+}
+
+void TPasswordCheckSlots::LetKeyGo(const std::string& key)
+{
+    FKeysHeld.erase(key);
+    const auto next = std::find_if(FWaitingForKey.begin(), FWaitingForKey.end(),
+                                   [&](const TInLine& waiter) { return waiter.Key == key; });
+    if (next == FWaitingForKey.end()) {
+        return;
+    }
+    TInLine waiter = std::move(*next);
+    FWaitingForKey.erase(next);
+    Place(std::move(waiter));
 }
 
 bool TPasswordCheckSlots::PutOutLastBehind()
@@ -107,7 +158,7 @@ bool TPasswordCheckSlots::PutOutLastBehind()
     if (last == FLine.rend()) {
         return false;
     }
-    FReady.push_back({std::move(last->Waiter), false});
+    FReady.push_back({std::move(last->Waiter), false, std::move(last->Key)});
     FLine.erase(std::next(last).base());
     return true;
 }
@@ -117,13 +168,21 @@ bool TPasswordCheckSlots::Cancel(std::uint64_t ticket)
     TWaiter dropped;
     {
         const std::lock_guard lock(FLock);
-        const auto found =
-            std::find_if(FLine.begin(), FLine.end(), [&](const TInLine& waiter) { return waiter.Ticket == ticket; });
-        if (found == FLine.end()) {
+        const auto matches = [&](const TInLine& waiter) { return waiter.Ticket == ticket; };
+        if (const auto found = std::find_if(FLine.begin(), FLine.end(), matches); found != FLine.end()) {
+            dropped = std::move(found->Waiter);
+            const std::string key = std::move(found->Key);
+            FLine.erase(found);
+            if (!key.empty()) {
+                LetKeyGo(key);
+            }
+        } else if (const auto behind = std::find_if(FWaitingForKey.begin(), FWaitingForKey.end(), matches);
+                   behind != FWaitingForKey.end()) {
+            dropped = std::move(behind->Waiter);
+            FWaitingForKey.erase(behind);
+        } else {
             return false;
         }
-        dropped = std::move(found->Waiter);
-        FLine.erase(found);
     }
     FQuiet.notify_all();
     return true;
@@ -132,13 +191,14 @@ bool TPasswordCheckSlots::Cancel(std::uint64_t ticket)
 std::size_t TPasswordCheckSlots::Waiting() const
 {
     const std::lock_guard lock(FLock);
-    return FLine.size();
+    return FLine.size() + FWaitingForKey.size();
 }
 
 void TPasswordCheckSlots::Drain()
 {
     std::unique_lock lock(FLock);
-    FQuiet.wait(lock, [this] { return FLine.empty() && FReady.empty() && FBusy == 0; });
+    FQuiet.wait(lock,
+                [this] { return FLine.empty() && FWaitingForKey.empty() && FReady.empty() && FBusy == 0; });
 }
 
 void TPasswordCheckSlots::Release()
@@ -146,7 +206,7 @@ void TPasswordCheckSlots::Release()
     const std::lock_guard lock(FLock);
     // The slot passes to the first in line as it stands.
     if (!FLine.empty()) {
-        FReady.push_back({std::move(FLine.front().Waiter), true});
+        FReady.push_back({std::move(FLine.front().Waiter), true, std::move(FLine.front().Key)});
         FLine.pop_front();
         CallChecker();
         return;
@@ -173,8 +233,17 @@ void TPasswordCheckSlots::ExpireWaiters()
     const TClock::time_point now = TClock::now();
     for (auto waiter = FLine.begin(); waiter != FLine.end();) {
         if (waiter->Until <= now) {
-            FReady.push_back({std::move(waiter->Waiter), false});
+            FReady.push_back({std::move(waiter->Waiter), false, std::move(waiter->Key)});
             waiter = FLine.erase(waiter);
+        } else {
+            ++waiter;
+        }
+    }
+    // Those behind another of their key hold no key.
+    for (auto waiter = FWaitingForKey.begin(); waiter != FWaitingForKey.end();) {
+        if (waiter->Until <= now) {
+            FReady.push_back({std::move(waiter->Waiter), false, std::string()});
+            waiter = FWaitingForKey.erase(waiter);
         } else {
             ++waiter;
         }
@@ -183,9 +252,13 @@ void TPasswordCheckSlots::ExpireWaiters()
 
 TPasswordCheckSlots::TClock::time_point TPasswordCheckSlots::FirstWaitEnd() const
 {
-    return std::min_element(FLine.begin(), FLine.end(),
-                            [](const TInLine& a, const TInLine& b) { return a.Until < b.Until; })
-        ->Until;
+    TClock::time_point first = TClock::time_point::max();
+    for (const std::deque<TInLine>* waiters : {&FLine, &FWaitingForKey}) {
+        for (const TInLine& waiter : *waiters) {
+            first = std::min(first, waiter.Until);
+        }
+    }
+    return first;
 }
 
 void TPasswordCheckSlots::RunChecks()
@@ -199,9 +272,13 @@ void TPasswordCheckSlots::RunChecks()
             ++FBusy;
             lock.unlock();
             ready.Waiter(TSlot(ready.Granted ? this : nullptr));
+            const std::string key = std::move(ready.Key);
             // The waiter and what it holds go before the lock is taken again.
             ready = {};
             lock.lock();
+            if (!key.empty()) {
+                LetKeyGo(key);
+            }
             --FBusy;
             FQuiet.notify_all();
             continue;
@@ -210,7 +287,7 @@ void TPasswordCheckSlots::RunChecks()
             return;
         }
         ++FIdle;
-        if (FLine.empty()) {
+        if (FLine.empty() && FWaitingForKey.empty()) {
             FWork.wait(lock);
         } else {
             FWork.wait_until(lock, FirstWaitEnd());

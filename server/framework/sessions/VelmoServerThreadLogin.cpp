@@ -91,6 +91,21 @@ private:
     TVelmoServerSession* FSession;
 };
 
+// Where a check waits for a slot. The line is kept for logins that have not failed, an office's at
+// nine: a guess that follows a failed one would only take a place there to fail again. A user known
+// at his address goes ahead, one check of his login from there at a time.
+TPasswordCheckSlots::TPlace PlaceFor(const TLoginThrottle::TAttempt& attempt)
+{
+    return attempt.IsKnown()          ? TPasswordCheckSlots::TPlace::Ahead
+           : attempt.FollowsFailure() ? TPasswordCheckSlots::TPlace::NowOrNever
+                                      : TPasswordCheckSlots::TPlace::InLine;
+}
+
+std::string KeyFor(const TLoginThrottle::TAttempt& attempt)
+{
+    return attempt.IsKnown() ? attempt.Key() : std::string();
+}
+
 } // namespace
 
 std::int64_t TVelmoServerThread::ClockNow() const
@@ -184,6 +199,9 @@ bool TVelmoServerThread::MayHoldSettingsKey(const TAccessRightsRecord&)
 void TVelmoServerThread::ReplyLoginRefused(TLoginThrottle::TRefusal refusal, const std::string& address,
                                            const std::string& login)
 {
+    // Answered a moment later, on no worker, so that a guesser refused cannot come back at once: else
+    // guesses from many addresses, each refused at once, keep the workers from the sessions' requests.
+    FReplyHold = RefusedLoginHold;
     if (refusal == TLoginThrottle::TRefusal::Busy) {
         ReplyError(ERROR_AUTH_FAILED, Velmocommons::GTL_LngStr_2(Language(), DbServerSection, LoginBusyTextKey));
         return;
@@ -195,22 +213,25 @@ void TVelmoServerThread::ReplyLoginRefused(TLoginThrottle::TRefusal refusal, con
 }
 
 void TVelmoServerThread::WithCheckSlot(TPasswordCheckSlots& slots, TLoginThrottle::TAttempt attempt,
-                                       const std::string& address, const std::string& login,
                                        TCheckWithSlot check)
 {
-    TPasswordCheckSlots::TSlot slot = slots.TryTake();
-    if (slot || !slots.MayWait()) {
-        check(std::move(slot), attempt);
-        return;
-    }
-    // The line is kept for logins that have not failed, an office's at nine: a guess that follows a
-    // failed one would only take a place there to fail again.
-    if (attempt.FollowsFailure()) {
-        attempt.Withdraw();
-        ReplyLoginRefused(TLoginThrottle::TRefusal::Failures, address, login);
+    // What would find no place is refused here, on the worker, rather than parked first: guesses that
+    // find the checks busy cost no more than those the throttle refuses.
+    if (!slots.HasPlace(PlaceFor(attempt), KeyFor(attempt))) {
+        check(TPasswordCheckSlots::TSlot(nullptr), attempt);
         return;
     }
     FSlotWait = std::make_unique<TSlotWait>(slots, std::move(attempt), std::move(check));
+}
+
+TPasswordCheckSlots::TPlace TVelmoServerThread::PlaceWaited() const
+{
+    return PlaceFor(*FSlotWait->Attempt);
+}
+
+std::string TVelmoServerThread::KeyWaited() const
+{
+    return KeyFor(*FSlotWait->Attempt);
 }
 
 std::optional<TPasswordMatch> TVelmoServerThread::CheckInSlot(TPasswordCheckSlots::TSlot slot,
@@ -223,14 +244,29 @@ std::optional<TPasswordMatch> TVelmoServerThread::CheckInSlot(TPasswordCheckSlot
         const TPasswordCheckSlots::TSlot held = std::move(slot);
         if (!held) {
             attempt.Withdraw();
-            ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
+            ReplyLoginRefused(PlaceFor(attempt) == TPasswordCheckSlots::TPlace::NowOrNever
+                                  ? TLoginThrottle::TRefusal::Failures
+                                  : TLoginThrottle::TRefusal::Busy,
+                              address, login);
             return std::nullopt;
         }
         const std::string& against = stored.empty() ? UnmatchablePasswordHash() : stored;
-        match = MatchPassword(password, against);
+        const auto check = [&] { match = MatchPassword(password, against); };
+        // A user known at his address whom no guess has failed since keeps the requests' priority, so
+        // that guesses, checked below it, cannot starve his login; a guess can have that once at most
+        // after each of his logins.
+        if (attempt.IsKnown() && !attempt.FollowsFailure()) {
+            check();
+        } else {
+            held.Run(check);
+        }
     }
     attempt.Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
+        // Checked whatever its failures: the guess is slowed down here, its user is not.
+        if (attempt.IsKnown()) {
+            FReplyHold = std::chrono::seconds(Server().LoginThrottle().WindowLeft(address, login, ClockNow()));
+        }
         ReplyError(ERROR_AUTH_FAILED);
         return std::nullopt;
     }
@@ -251,7 +287,7 @@ void TVelmoServerThread::Login()
     // A login in its back-off window, beyond its address's checks, or beyond the checks the machine
     // runs at once and those that may wait for them (for a login that has failed already: beyond the
     // checks the machine runs at once), is answered at once with a text that says to wait: the guess
-    // is not checked.
+    // is not checked. A login known at the address is always checked.
     const std::string address = RequestInfo().RemoteAddress;
     const std::string login = Fields().GetRaw(RequestFields::Login);
     TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
@@ -274,7 +310,7 @@ void TVelmoServerThread::Login()
     // of which is waited for, so that new names guessed side by side cannot fill the slots or the
     // line the users' logins wait in.
     TPasswordCheckSlots& slots = stored.empty() ? Server().StandInPasswordChecks() : Server().PasswordChecks();
-    WithCheckSlot(slots, std::move(*attempt), address, login,
+    WithCheckSlot(slots, std::move(*attempt),
                   [this, checked, address, login, stored = std::move(stored)](TPasswordCheckSlots::TSlot slot,
                                                                               TLoginThrottle::TAttempt& begun) {
                       LogInChecked(std::move(slot), begun, *checked, address, login, stored);
@@ -466,7 +502,7 @@ void TVelmoServerThread::ChangeOwnPassword()
         return;
     }
     std::string stored = users->GetRowCount() == 0 ? std::string() : users->GetRow(0).GetString(Column(UserPassword));
-    WithCheckSlot(Server().PasswordChecks(), std::move(*attempt), address, login,
+    WithCheckSlot(Server().PasswordChecks(), std::move(*attempt),
                   [this, users, address, login, stored = std::move(stored)](TPasswordCheckSlots::TSlot slot,
                                                                             TLoginThrottle::TAttempt& begun) {
                       ChangeCheckedPassword(std::move(slot), begun, *users, address, login, stored);

@@ -10,7 +10,7 @@
 
 namespace KvServerTest {
 
-inline const std::string ClientVersion = "&clientver=KV220ORV26&clientlang=en";
+inline const std::string ClientVersion = "&clientver=KV221ORV26&clientlang=en";
 
 inline std::string FormRequest(const std::string& body)
 {

@@ -168,6 +168,48 @@ TEST_F(KvServerExhaustion, NewNamesGuessedFromOneAddressLeaveTheOthersToLogIn)
     EXPECT_EQ(Stop(), 0);
 }
 
+// Before, while a client at the office's address sent wrong passwords for the office's user, that
+// user's logins from the address with the right password were refused ("Too many failed login
+// attempts. Try again in 1 s.") in every round but the first.
+TEST_F(KvServerExhaustion, AGuesserAtTheOfficesAddressNeverShutsOutItsUserThere)
+{
+    StartWith("");
+    // The user has logged in from the office's address before.
+    const std::string earlier = SessionOf(LogIn(FPort, "admin", "admin", Hostile));
+    ASSERT_FALSE(earlier.empty());
+    Ask(FPort, TestSupport::ActionForm(Protocol::ActionLogout) + "&sessionid=" + earlier, Hostile);
+
+    // Wrong passwords of that user from that address, one after the other, each answered before the
+    // next: none of them gets in, and every one is checked.
+    std::atomic<bool> done = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> admitted = 0;
+    std::atomic<int> unchecked = 0;
+    std::thread guesser([&] {
+        for (int n = 0; !done; ++n) {
+            const std::vector<std::string> reply = LogIn(FPort, "admin", "guess" + std::to_string(n), Hostile);
+            admitted += SessionOf(reply).empty() ? 0 : 1;
+            unchecked += reply.size() == 3 && reply[2] == "Invalid login or password." ? 0 : 1;
+            ++answered;
+        }
+    });
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        // Past the free failures, inside the login's back-off window.
+        const int before = answered;
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return answered - before >= 4; }, 60s));
+        const std::vector<std::string> reply = LogIn(FPort, "admin", "admin", Hostile);
+        const std::string session = SessionOf(reply);
+        EXPECT_FALSE(session.empty()) << (reply.size() > 2 ? reply[2] : "no reply");
+        Ask(FPort, TestSupport::ActionForm(Protocol::ActionLogout) + "&sessionid=" + session, Hostile);
+    }
+    done = true;
+    guesser.join();
+    EXPECT_EQ(admitted.load(), 0);
+    EXPECT_EQ(unchecked.load(), 0);
+    EXPECT_EQ(Stop(), 0);
+}
+
 namespace {
 
 // A data folder on a small file system of its own, so that a full disk is a real one; only root may

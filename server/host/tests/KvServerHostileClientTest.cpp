@@ -216,15 +216,17 @@ TEST_F(KvServerHostileClient, LoginsAreThrottledPerAddressAndLoginWithTheirOwnTe
     EXPECT_TRUE(throttled[2].starts_with("Too many failed login attempts. Try again in ")) << throttled[2];
     EXPECT_FALSE(SessionOf(LogIn("clerk", "clerkPass1")).empty()) << "another user behind the address";
 
-    // Twenty guesses sent side by side: the checks under way count from the first. Once they have
-    // failed, one more is checked each time the doubling back-off ends, and that ends on the server's
-    // whole seconds: on a busy machine a late guess of the burst may pass such an end.
+    // Twenty guesses sent side by side, of a login that has not logged in from the address (the
+    // clerk has now, so his are checked one by one): the checks under way count from the first. Once
+    // they have failed, one more is checked each time the doubling back-off ends, and that ends on
+    // the server's whole seconds: on a busy machine a late guess of the burst may pass such an end.
+    AddUser("buyer", "buyerPass1");
     const auto burstStarted = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<TRawConnection>> burst;
     for (int i = 0; i < 20; ++i) {
         burst.push_back(std::make_unique<TRawConnection>(FServer->Port()));
         ASSERT_TRUE(burst.back()->Send(
-            FormRequest(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=clerk&password=x" + ClientVersion)));
+            FormRequest(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=buyer&password=x" + ClientVersion)));
     }
     int checked = 0;
     for (const auto& connection : burst) {

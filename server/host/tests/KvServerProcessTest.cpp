@@ -224,7 +224,7 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
     log = ServiceLog();
     const std::string second = log.substr(log.rfind("Starting server initialization"));
     EXPECT_EQ(second.find("created"), std::string::npos) << second;
-    EXPECT_NE(second.find("[notice] Database version found: VELMOSERVER_VERSIGN_100 / KV220ORV26\r\n"),
+    EXPECT_NE(second.find("[notice] Database version found: VELMOSERVER_VERSIGN_100 / KV221ORV26\r\n"),
               std::string::npos)
         << second;
     EXPECT_NE(second.find("[notice] Database structure up to date."), std::string::npos) << second;
@@ -239,7 +239,7 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     const std::optional<int> port = WaitUntilUp();
     ASSERT_TRUE(port) << ServiceLog();
     const std::string login =
-        TestSupport::ActionForm(Protocol::ActionLogin) + "&login=admin&clientver=KV220ORV26";
+        TestSupport::ActionForm(Protocol::ActionLogin) + "&login=admin&clientver=KV221ORV26";
     const std::vector<std::string> reply = ReplyLines(Post(*port, login + "&password=Start%202026%21"));
     ASSERT_GE(reply.size(), 12u) << Post(*port, login);
     const std::vector<std::string> head(reply.begin(), reply.begin() + 5);
@@ -261,7 +261,7 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     EXPECT_EQ(Velmoserver::MatchPassword("Start 2026!", stored), Velmoserver::TPasswordMatch::Current);
     EXPECT_EQ(Velmoserver::MatchPassword("admin", stored), Velmoserver::TPasswordMatch::None);
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM tb_users"), "1");
-    EXPECT_EQ(QueryText("SELECT custom_version FROM tb_database"), "KV220ORV26");
+    EXPECT_EQ(QueryText("SELECT custom_version FROM tb_database"), "KV221ORV26");
     EXPECT_EQ(QueryText("SELECT session_timeout || '/' || global_settings FROM tb_settings WHERE id = 1"),
               "1200/");
     const std::string log = ServiceLog();
@@ -359,7 +359,7 @@ TEST_F(KvServerProcess, TheLookUpsAskTheRegistersTheSettingsFileNames)
     std::string session;
     for (const std::string& line :
          ReplyLines(Post(*port, TestSupport::ActionForm(Protocol::ActionLogin) +
-                                    "&login=admin&clientver=KV220ORV26&password=Start%202026%21"))) {
+                                    "&login=admin&clientver=KV221ORV26&password=Start%202026%21"))) {
         if (line.starts_with("sessionid=")) {
             session = line.substr(10);
         }
@@ -412,7 +412,7 @@ TEST_F(KvServerProcess, LoginsAcknowledgedSideBySideSurviveAKill)
         clients.emplace_back([&, client] {
             const std::string login = TestSupport::ActionForm(Protocol::ActionLogin) + "&login=user" +
                                       std::to_string(client) +
-                                      "&clientver=KV220ORV26&password=Start%202026%21";
+                                      "&clientver=KV221ORV26&password=Start%202026%21";
             for (int turn = 0; turn < LoginsEach; ++turn) {
                 const std::string reply = Post(*port, login);
                 const std::vector<std::string> lines = ReplyLines(reply);

@@ -199,20 +199,39 @@ std::uint32_t TakeInsertReply(TBasicDataObject& object, const std::vector<std::s
     return object.GetId();
 }
 
-TRequest ObjectUpdateRequest(const TBasicDataObject& object, bool dismiss,
-                             std::optional<TDuplicationParams> duplicationParams)
+namespace {
+
+TRequest UpdateRequestOf(const TBasicDataObject& object, bool dismiss,
+                         std::optional<TDuplicationParams> duplicationParams)
 {
     TRequest request = ObjectIdRequest(Protocol::ActionUpdateObject, object);
     AddDuplication(request, duplicationParams);
     if (dismiss)
         request.AddValue(Fields::Dismiss, "");
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(object, true));
+    return request;
+}
+
+} // namespace
+
+TRequest ObjectUpdateRequest(const TBasicDataObject& object, bool dismiss,
+                             std::optional<TDuplicationParams> duplicationParams)
+{
+    TRequest request = UpdateRequestOf(object, dismiss, duplicationParams);
     if (RangesRestrict(object.SaveColumns(), object.SkipSaveColumns())) {
         std::vector<unsigned> columns;
         std::vector<unsigned> seenTypes;
         object.CollectSaveColumns(columns, seenTypes);
         AddColumns(request, columns);
     }
+    return request;
+}
+
+TRequest ObjectColumnsUpdateRequest(const TBasicDataObject& object, std::span<const std::uint32_t> columns,
+                                    bool dismiss, std::optional<TDuplicationParams> duplicationParams)
+{
+    TRequest request = UpdateRequestOf(object, dismiss, duplicationParams);
+    request.AddValue(Fields::Columns, JoinIds(std::vector<std::uint32_t>(columns.begin(), columns.end())));
     return request;
 }
 

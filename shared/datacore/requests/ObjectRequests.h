@@ -27,6 +27,9 @@ std::uint32_t TakeInsertReply(TBasicDataObject& object, const std::vector<std::s
 // Update: the object XML, the columns when the ranges restrict them; dismiss releases the edit lock.
 TRequest ObjectUpdateRequest(const TBasicDataObject& object, bool dismiss,
                              std::optional<TDuplicationParams> duplicationParams);
+// The same update storing only the columns, whatever the object's own ranges.
+TRequest ObjectColumnsUpdateRequest(const TBasicDataObject& object, std::span<const std::uint32_t> columns,
+                                    bool dismiss, std::optional<TDuplicationParams> duplicationParams);
 // An object XML reply is applied in place; any other reply leaves the object alone.
 void TakeUpdateReply(TBasicDataObject& object, const std::vector<std::string>& lines);
 

@@ -33,10 +33,10 @@ inline constexpr std::string_view CurrentGxBackupVersion = "GX410ORV26_BCK";
 
 // The business-schema versions, oldest first; the three digits name the upgrade script
 // (KV140ORV17 is GXDB_VERSION_140). The newest is the schema of this build.
-inline constexpr std::array<std::string_view, 20> KvSchemaVersions = {
+inline constexpr std::array<std::string_view, 21> KvSchemaVersions = {
     "KV100ORV14", "KV110ORV16", "KV120ORV16", "KV130ORV17", "KV140ORV17", "KV141ORV19", "KV142ORV19",
     "KV150ORV20", "KV151ORV20", "KV152ORV20", "KV160ORV21", "KV161ORV21", "KV162ORV22", "KV163ORV22",
-    "KV164ORV22", "KV170ORV23", "KV171ORV25", "KV200ORV25", "KV210ORV26", "KV220ORV26"};
+    "KV164ORV22", "KV170ORV23", "KV171ORV25", "KV200ORV25", "KV210ORV26", "KV220ORV26", "KV221ORV26"};
 
 // The first tag of a column that is never read from a stream.
 inline constexpr std::string_view TemporaryDataVersion = "TMP";

@@ -35,7 +35,6 @@ constexpr std::uint16_t InvoiceCycleTypeId = 69;
 constexpr std::uint32_t ProcedureTP = 0x0004;
 // The settlement's signed amount.
 constexpr unsigned SettlementAmountColumn = 2682;
-constexpr std::uint32_t KsefStatusOffline = 2;
 // Territoriality codes.
 constexpr std::uint32_t IntraCommunity = 1;
 constexpr std::uint32_t Export = 2;
@@ -280,8 +279,8 @@ double TBasicInvoice::GetDocumentVatRate() const
 TKsefLinkData TBasicInvoice::KsefLinkData() const
 {
     TKsefLinkData data;
-    data.mode = InvoiceData<"ksef_mode">().GetValue();
-    data.status = InvoiceData<"ksef_status">().GetValue();
+    data.mode = KsefMode();
+    data.status = KsefStatus();
     data.offline = InvoiceData<"ksef_offline">().GetValue();
     data.sellerNip = InvoiceData<"ksef_seller_nip">().GetValue();
     data.dateOfIssue = InvoiceData<"ksef_date_of_issue">().GetValue();
@@ -635,10 +634,10 @@ void TBasicInvoice::ClearLegacyProceduresAndProductGroups()
 
 void TBasicInvoice::ResetKsefState()
 {
-    if (InvoiceData<"ksef_status">().GetValue() != KsefStatusOffline)
+    if (KsefStatus() != Protocol::TKsefStatus::Offline)
         return;
-    InvoiceData<"ksef_status">().SetValue(0);
-    InvoiceData<"ksef_mode">().SetValue(0);
+    SetKsefStatus(Protocol::TKsefStatus::None);
+    SetKsefMode(Protocol::TKsefMode::None);
     InvoiceData<"ksef_context_type">().SetValue(0);
     InvoiceData<"ksef_offline">().SetValue(false);
     InvoiceData<"ksef_status_creation_time">().Clear();
@@ -655,9 +654,9 @@ void TBasicInvoice::ResetKsefState()
 
 void TBasicInvoice::ClearKsefData()
 {
-    InvoiceData<"ksef_status">().SetValue(0);
+    SetKsefStatus(Protocol::TKsefStatus::None);
     InvoiceData<"ksef_status_code">().SetValue(0);
-    InvoiceData<"ksef_mode">().SetValue(0);
+    SetKsefMode(Protocol::TKsefMode::None);
     InvoiceData<"ksef_context_type">().SetValue(0);
     InvoiceData<"ksef_render_qrs">().SetValue(true);
     InvoiceData<"ksef_offline">().SetValue(false);

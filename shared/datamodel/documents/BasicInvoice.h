@@ -18,6 +18,8 @@
 #include "shared/datamodel/invoiceparts/KsefVerificationLinks.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <cstdint>
 #include <string>
@@ -56,6 +58,20 @@ public:
     {
         return RequireLevel(m_invoiceData, GetTypeId()).template Prop<Name>();
     }
+    // The invoice level's KSeF status and environment; ELightDocument in a light invoice.
+    Protocol::TKsefStatus KsefStatus() const
+    {
+        return static_cast<Protocol::TKsefStatus>(InvoiceData<"ksef_status">().GetValue());
+    }
+    void SetKsefStatus(Protocol::TKsefStatus status)
+    {
+        InvoiceData<"ksef_status">().SetValue(Protocol::Code(status));
+    }
+    Protocol::TKsefMode KsefMode() const
+    {
+        return static_cast<Protocol::TKsefMode>(InvoiceData<"ksef_mode">().GetValue());
+    }
+    void SetKsefMode(Protocol::TKsefMode mode) { InvoiceData<"ksef_mode">().SetValue(Protocol::Code(mode)); }
 
     virtual Velmocommons::Currency GetNetTotal() const;
     virtual Velmocommons::Currency GetVatTotal() const;
@@ -150,7 +166,7 @@ public:
     virtual void UpdateProductGroupsFromRecords();
     virtual void UpdateProceduresAndProductGroups();
     virtual void ClearLegacyProceduresAndProductGroups();
-    // Only an invoice issued offline (status 2) goes back to no KSeF state.
+    // Only an invoice issued offline goes back to no KSeF state.
     virtual void ResetKsefState();
     // Everything of KSeF but its number and footer.
     virtual void ClearKsefData();

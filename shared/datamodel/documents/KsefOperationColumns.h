@@ -1,14 +1,16 @@
 #pragma once
 
 #include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 // The columns of an invoice's KSeF state that each KSeF operation of the client stores, by a
-// column-restricted update of the invoice. The server lets an invoice that KSeF holds change these
-// columns and no others, so the client's operations and the server's seal read one list.
+// column-restricted update of the invoice. The server lets an invoice that KSeF holds change the
+// columns of the operations that may follow its status and no others, so the client's operations
+// and the server's seal read one list.
 namespace Gxdataspace {
 
 template <TColumnName... Names> constexpr std::array<std::uint32_t, sizeof...(Names)> KsefColumnsOf()
@@ -42,12 +44,37 @@ inline constexpr auto KsefOfflineResetColumns =
                   "ksef_cert2_serial_no", "ksef_offline_link2_sign", "ksef_context_id", "ksef_offline_content",
                   "ksef_offline_original_hash">();
 
-// Whether one of the operations above stores the column.
-constexpr bool IsKsefOperationColumn(std::uint32_t column)
+// KSeF's receipt of an accepted invoice: its number and invoicing date from the status check, the
+// UPO from its fetch. Written once: JPK_V7 reports the number, and the UPO is the office's receipt.
+inline constexpr auto KsefReceiptColumns =
+    KsefColumnsOf<"ksef_no", "ksef_invoicing_date", "ksef_upo", "ksef_upo_hash">();
+
+// What an update may write into a column of an invoice that KSeF holds in the status: the columns
+// of the steps that may follow the status, the receipt's only while empty. An offline invoice takes
+// its offline data until it is sent (a send, another offline issue, its reset); a sent one its status
+// check; an accepted one its status check again and its UPO. A status that holds nothing frees all.
+enum class TKsefColumnUse { Kept, Free, WhileEmpty };
+
+constexpr TKsefColumnUse KsefColumnUse(Protocol::TKsefStatus status, std::uint32_t column)
 {
     const auto holds = [column](const auto& columns) { return std::ranges::find(columns, column) != columns.end(); };
-    return holds(KsefSendColumns) || holds(KsefStatusColumns) || holds(KsefUpoColumns) || holds(KsefOfflineColumns) ||
-           holds(KsefNumberColumns) || holds(KsefOfflineResetColumns);
+    const auto step = [&](bool taken) {
+        if (!taken) {
+            return TKsefColumnUse::Kept;
+        }
+        return holds(KsefReceiptColumns) ? TKsefColumnUse::WhileEmpty : TKsefColumnUse::Free;
+    };
+    switch (status) {
+    case Protocol::TKsefStatus::Offline:
+        return step(holds(KsefSendColumns) || holds(KsefOfflineColumns) || holds(KsefOfflineResetColumns));
+    case Protocol::TKsefStatus::SentOnline:
+    case Protocol::TKsefStatus::SentOffline:
+        return step(holds(KsefStatusColumns));
+    case Protocol::TKsefStatus::Accepted:
+        return step(holds(KsefStatusColumns) || holds(KsefUpoColumns));
+    default:
+        return Protocol::KsefSealsInvoice(status) ? TKsefColumnUse::Kept : TKsefColumnUse::Free;
+    }
 }
 
 } // namespace Gxdataspace

@@ -23,9 +23,9 @@ struct TCommonPieces
 std::optional<TCommonPieces> CommonPieces(const TKsefLinkData& data, const TKsefQrEndpoints& endpoints)
 {
     TCommonPieces pieces;
-    if (data.mode == 2)
+    if (data.mode == Protocol::TKsefMode::Demo)
         pieces.base = endpoints.demo;
-    else if (data.mode == 3)
+    else if (data.mode == Protocol::TKsefMode::Production)
         pieces.base = endpoints.production;
     else
         return std::nullopt;
@@ -39,9 +39,11 @@ std::optional<TCommonPieces> CommonPieces(const TKsefLinkData& data, const TKsef
     return pieces;
 }
 
+// Issued offline: not yet sent, sent, or rejected after it was issued offline.
 bool IsOfflineStatus(const TKsefLinkData& data)
 {
-    return data.status == 2 || data.status == 3 || (data.status == 5 && data.offline);
+    using enum Protocol::TKsefStatus;
+    return data.status == Offline || data.status == SentOffline || (data.status == Rejected && data.offline);
 }
 
 std::string UrlSafe(std::string_view base64) { return Velmocommons::ToBase64Url(Velmocommons::AnsiTrimText(base64)); }
@@ -71,7 +73,7 @@ bool IsBlank(std::string_view text) { return Velmocommons::AnsiTrimText(text).em
 
 std::string GetKsefInvoiceQrLink(const TKsefLinkData& data, const TKsefQrEndpoints& endpoints)
 {
-    if (data.status != 4 || IsBlank(data.invoiceHash))
+    if (data.status != Protocol::TKsefStatus::Accepted || IsBlank(data.invoiceHash))
         return {};
     const auto pieces = CommonPieces(data, endpoints);
     return pieces ? InvoiceLink(*pieces, data.invoiceHash) : std::string();

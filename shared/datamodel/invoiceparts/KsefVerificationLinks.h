@@ -6,6 +6,7 @@
 // empty text; nothing here fails. Pure functions: any thread.
 
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <cstdint>
 #include <string>
@@ -23,10 +24,8 @@ struct TKsefQrEndpoints
 // The e-invoice columns of an invoice the links are built from.
 struct TKsefLinkData
 {
-    // 0 none, 1 test, 2 demo, 3 production.
-    std::uint32_t mode = 0;
-    // 2 offline, 3 sent offline, 4 accepted, 5 rejected.
-    std::uint32_t status = 0;
+    Protocol::TKsefMode mode = Protocol::TKsefMode::None;
+    Protocol::TKsefStatus status = Protocol::TKsefStatus::None;
     bool offline = false;
     std::string sellerNip;
     Velmocommons::TDateTime dateOfIssue = 0.0;

@@ -397,7 +397,6 @@ TEST_F(PaymentReceiptWndOverKvserver, AStoredSlipOpenedByItselfFindsItsInvoiceAs
     const std::uint32_t kpId = changed.GetPaymentReceipts()->GetItem(0)->GetId();
     // The invoice is numbered anew after the slip was written.
     changed.Header<"serial_no">().SetValue("FV/9/2026/Ł");
-    changed.SetSaveColumns(changed.GetSaveColumns());
     ConnectionTest::Seed().Update(changed);
     for (int opening = 0; opening < 2; ++opening) {
         window->FObjectId = kpId;

@@ -88,7 +88,7 @@ protected:
         correction.Corrected<"ci_serial_no">().SetValue("FV/1/2026");
         correction.CrtData<"legacy_layout">().SetValue(legacyLayout);
         // Sent once: the status and UPO commands are enabled.
-        return ClientTest::SaveWithKsefStatus(correction, 4u);
+        return ClientTest::SaveWithKsefStatus(correction, Protocol::TKsefStatus::Accepted);
     }
 };
 

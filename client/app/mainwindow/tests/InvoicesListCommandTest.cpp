@@ -7,6 +7,7 @@
 // fiscal receipt shows in the open invoices list.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
+#include "client/commons/countries/DefaultCountry.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/fiscalreceipts/FiscalReceiptsListWnd.h"
@@ -19,6 +20,7 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/Codes.h"
@@ -27,8 +29,11 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/connection/SeedStore.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -215,6 +220,89 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(listedKinds, std::set<std::uint32_t>{1});
     EXPECT_EQ(duplicateNumber, "FV/7/2026");
+}
+
+// The list's duplicate is saved as the window shows it; the server stores it beside its original,
+// and refuses it once its content was changed in the window.
+TEST_F(InvoicesListCommand, TheListsDuplicateIsStoredAsItsOriginalAndAChangedOneIsRefused)
+{
+    Gxdataspace::TRegularInvoice stored;
+    stored.Header<"serial_no">().SetValue("FV/9/2026");
+    stored.Header<"document_type">().SetValue(1u);
+    stored.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    stored.Header<"agreement">().SetValue("UM/9");
+    stored.GetPurchaser()->Prop<"name">().SetValue("Zakład Szklarski „Wąż”");
+    // Parties of a country, as the window stores them (it gives a party without one the default).
+    for (Gxdataspace::TCustomer* party : {stored.GetPurchaser(), stored.GetSeller()}) {
+        party->Prop<"country">().SetValue(Clientcommons::PolandCountryId);
+        party->Prop<"correspondence_country">().SetValue(Clientcommons::PolandCountryId);
+        party->Prop<"nip_type">().SetValue(1u);
+    }
+    const std::uint32_t storedId = ConnectionTest::Seed().Save(stored);
+    ASSERT_GT(storedId, 0u);
+
+    mainWindow.Action("AInvoiceList")->trigger();
+    ASSERT_EQ(Lists().size(), 1u);
+    Clientinvoicelists::TInvoicesListWnd& list = *Lists().front();
+    list.SetViewKind(1);
+    // The save's questions about blank data are answered Yes, its messages OK; their texts are kept.
+    QStringList messages;
+    GuiTest::TModalAction answer = [&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) {
+            ADD_FAILURE() << "not a message: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        GuiTest::AnswerModals({answer});
+        messages.push_back(box->text());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes != nullptr ? yes : box->button(QMessageBox::Ok))->click();
+    };
+    const auto saveDuplicate = [&](const QString& agreement) {
+        list.Frame().SelectByKey(storedId);
+        list.UpdateActions();
+        EXPECT_TRUE(list.ADuplicate->isEnabled());
+        messages.clear();
+        std::uint32_t id = 1;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto* window = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal);
+            if (window == nullptr) {
+                ADD_FAILURE() << "not the invoice window: " << modal.metaObject()->className();
+                modal.close();
+                return;
+            }
+            GuiTest::TypeInto(&GuiTest::Child<QLineEdit>(*window, "EAgreement"), agreement);
+            GuiTest::AnswerModals({answer});
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(*window, "BSave"), Qt::LeftButton);
+            GuiTest::ForgetUnansweredModals();
+            id = window->Object()->GetId();
+            if (window->isVisible()) {
+                GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+                window->reject();
+                EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            }
+        }});
+        list.ADuplicate->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return id;
+    };
+
+    const std::uint32_t duplicateId = saveDuplicate(QStringLiteral("UM/9"));
+    ASSERT_GT(duplicateId, storedId) << messages.join(" | ").toStdString();
+    Gxdataspace::TRegularInvoice duplicate;
+    duplicate.SetId(duplicateId);
+    ConnectionTest::Seed().Load(duplicate);
+    EXPECT_TRUE(duplicate.Header<"duplicate">().GetValue());
+    EXPECT_EQ(duplicate.Header<"serial_no">().GetValue(), "FV/9/2026");
+    EXPECT_EQ(duplicate.GetPurchaser()->Prop<"name">().GetValue(), "Zakład Szklarski „Wąż”");
+
+    EXPECT_EQ(saveDuplicate(QStringLiteral("UM/10")), 0u);
+    EXPECT_TRUE(std::ranges::any_of(messages, [](const QString& text) {
+        return text.contains(QStringLiteral("„F-ra VAT FV/9/2026”"));
+    })) << messages.join(" | ").toStdString();
+    EXPECT_FALSE(ConnectionTest::Seed().Store().Exists(Gxdataspace::TRegularInvoice::TypeId, duplicateId + 1))
+        << "the changed duplicate is not stored";
 }
 
 TEST_F(InvoicesListCommand, TheParentOrderOpensInTheOrderWindowAndItsSaveRefreshesTheOrdersList)

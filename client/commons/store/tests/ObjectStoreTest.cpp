@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -109,6 +111,17 @@ TEST_F(ObjectStoreTest, EachOperationSendsItsRequestThroughTheConnection)
           {"id", "41"},
           {"dismiss", ""},
           {"objectxml", XmlMark}}},
+        {"update of two columns that releases the lock",
+         [](TObjectStore& target, TChildObject& child) {
+             const std::uint32_t columns[] = {2002, 2001};
+             target.UpdateColumns(child, columns, {.dismiss = true});
+         },
+         {Action(Protocol::ActionUpdateObject),
+          {"objecttype", "101"},
+          {"id", "41"},
+          {"dismiss", ""},
+          {"objectxml", XmlMark},
+          {"columns", "2002;2001"}}},
         {"delete",
          [](TObjectStore& target, TChildObject& child) { target.Delete(child); },
          {Action(Protocol::ActionDeleteObjects), {"objecttype", "101"}, {"id", "41"}}},
@@ -285,6 +298,33 @@ TEST_F(ObjectStoreTest, AConnectionWithoutBatchesSendsTheRequestsInTurn)
                                            Datacore::ObjectIdRequest(Protocol::ActionUnlockObjects, second)};
     EXPECT_EQ(store.SendBatch(requests), std::vector<std::string>{"second"});
     EXPECT_EQ(connection.requests, (std::vector<Datacore::TRequest>{requests[0], requests[1]}));
+}
+
+// The columns go with the call: the object's own range is not read for it and not left changed, so
+// its next whole save stores every column; no column at all is refused before anything is sent.
+TEST_F(ObjectStoreTest, AnUpdateOfSomeColumnsLeavesTheObjectsNextSaveWhole)
+{
+    TParentObject parent;
+    parent.SetId(7);
+    const std::uint32_t title[] = {3001};
+    store.UpdateColumns(parent, title);
+    store.Update(parent);
+    ASSERT_EQ(connection.requests.size(), 2U);
+    const auto field = [](const Datacore::TRequest& request, std::string_view name) {
+        for (const auto& [key, value] : request.Fields())
+            if (key == name)
+                return std::optional<std::string>(value);
+        return std::optional<std::string>();
+    };
+    EXPECT_EQ(field(connection.requests[0], "columns"), "3001");
+    EXPECT_EQ(field(connection.requests[1], "columns"), std::nullopt);
+    EXPECT_TRUE(parent.SaveColumns().IsEmpty());
+    EXPECT_TRUE(parent.Owned().SaveColumns().IsEmpty());
+
+    connection.requests.clear();
+    EXPECT_THROW(store.UpdateColumns(parent, std::span<const std::uint32_t>()), Velmocommons::Exception);
+    store.UpdateColumns(parent.Reference(), title);
+    EXPECT_TRUE(connection.requests.empty()) << "a referential object is never updated";
 }
 
 TEST_F(ObjectStoreTest, AWholeListGoesInOneRequestForEachVerb)

@@ -27,14 +27,6 @@ void SetTextOf(TBasicDataObject& object, const std::string& text)
         object.GetProperty(0)->SetAsUtf8(text);
 }
 
-// Column 0 stands for all columns.
-Datacore::TSmartColsRange AllColumns()
-{
-    Datacore::TSmartColsRange range;
-    range.Include(0);
-    return range;
-}
-
 } // namespace
 
 TDictionaryRows::~TDictionaryRows()
@@ -131,9 +123,8 @@ void TDictionaryRows::LoadItems(Clientcommons::TObjectStore& store, std::uint16_
             const Datacore::TSelectField* id = record.FindFieldBySymbol(static_cast<std::uint32_t>(IdColumn));
             const Datacore::TSelectField* text =
                 record.FindFieldBySymbol(static_cast<std::uint32_t>(TextColumn));
-            TDictionaryItem* item = NewItem(id ? static_cast<std::uint32_t>(id->AsInteger()) : 0,
-                                            text ? text->AsUtf8() : std::string());
-            item->SetSaveColumns(AllColumns());
+            NewItem(id ? static_cast<std::uint32_t>(id->AsInteger()) : 0,
+                    text ? text->AsUtf8() : std::string());
         }
     });
 }
@@ -303,7 +294,6 @@ TDictionaryItem* TDictionaryRows::AddItem(std::uint32_t id, const std::string& t
             return nullptr;
     }
     TDictionaryItem* item = NewItem(id, text);
-    item->SetSaveColumns(AllColumns());
     PlaceRow({text, item});
     if (FList) {
         if (TBasicDataObject* object = FList->AddNew()) {
@@ -360,7 +350,6 @@ void TDictionaryRows::SaveChanges(Clientcommons::TObjectStore& store)
 {
     if (FBorrowed || !FList)
         return;
-    FList->SetSaveColumns(AllColumns());
     store.UpdateList(*FList, true);
 }
 

@@ -23,14 +23,6 @@ std::unique_ptr<TBasicObjectList> EmptyList()
     return list;
 }
 
-// Column 0 stands for all columns.
-Datacore::TSmartColsRange EveryColumn()
-{
-    Datacore::TSmartColsRange range;
-    range.Include(0);
-    return range;
-}
-
 } // namespace
 
 TReadyTexts::TReadyTexts() : FTexts(EmptyList()) {}
@@ -73,7 +65,6 @@ TMemoDictItem* TReadyTexts::Add(const std::string& text)
     made->dictId.SetValue(FKind);
     made->value.SetValue(text);
     made->SetInserted(true);
-    made->SetSaveColumns(EveryColumn());
     if (!FTexts->AddItem(made.get()))
         return nullptr;
     return made.release();
@@ -99,7 +90,6 @@ void TReadyTexts::SaveChanges(Clientcommons::TObjectStore& store)
 {
     if (!HasChanges())
         return;
-    FTexts->SetSaveColumns(EveryColumn());
     store.UpdateList(*FTexts, true);
     // The server gave the added texts their ids: the next load shows them as stored texts.
     Load(store);

@@ -40,20 +40,20 @@ TEST_F(KsefInvoiceViews, SavingTakesTheKeptBytesOnceKsefSawTheInvoice)
 
     const TKsefXmlToSave fresh = KsefXmlToSave(documents, invoice);
     EXPECT_FALSE(fresh.Sealed);
-    EXPECT_FALSE(IsKsefSealed(invoice));
+    EXPECT_FALSE(KeepsKsefDocument(invoice));
     ASSERT_NE(fresh.Document, nullptr);
     EXPECT_TRUE(fresh.Xml.find("FV 1/03/2026") != std::string::npos);
     EXPECT_EQ(fresh.ProposedFileName, "");
 
     const std::string kept = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Faktura>kept</Faktura>\r\n";
-    invoice.InvoiceData<"ksef_mode">().SetValue(2u);
+    invoice.SetKsefMode(Protocol::TKsefMode::Demo);
     invoice.InvoiceData<"ksef_no">().SetValue(KsefTest::TFakeKsef::KsefNumber);
     invoice.InvoiceData<"ksef_offline_content">().SetValue(Velmocommons::StrConv_Base64Encode(kept));
     invoice.Header<"serial_no">().SetValue("FV 2/03/2026");
 
     const TKsefXmlToSave sealed = KsefXmlToSave(documents, invoice);
     EXPECT_TRUE(sealed.Sealed);
-    EXPECT_TRUE(IsKsefSealed(invoice));
+    EXPECT_TRUE(KeepsKsefDocument(invoice));
     EXPECT_EQ(sealed.Document, nullptr);
     EXPECT_EQ(sealed.Xml, kept);
     EXPECT_EQ(sealed.ProposedFileName, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
@@ -95,6 +95,11 @@ TEST_F(KsefInvoiceViews, CountryNamesComeFromThePolishDictionary)
 
 TEST_F(KsefInvoiceViews, StateTextsCoverTheirTablesOnly)
 {
+    EXPECT_EQ(KsefStatusToText(Protocol::TKsefStatus::None), "");
+    EXPECT_EQ(KsefStatusToText(Protocol::TKsefStatus::Accepted), "accepted");
+    EXPECT_EQ(KsefStatusToText(static_cast<Protocol::TKsefStatus>(6)), "");
+    EXPECT_EQ(KsefModeToText(Protocol::TKsefMode::Production), "Production");
+    EXPECT_EQ(KsefModeToText(static_cast<Protocol::TKsefMode>(4)), "");
     struct TCase
     {
         std::string (*text)(int);
@@ -102,13 +107,9 @@ TEST_F(KsefInvoiceViews, StateTextsCoverTheirTablesOnly)
         std::string expected;
     };
     const TCase cases[] = {
-        {KsefStatusToText, 0, ""},
-        {KsefStatusToText, 4, "accepted"},
         {KsefStatusCodeToText, 300, ""},
         {KsefStatusCodeToText, 550, "Operation aborted by the system"},
         {KsefStatusCodeToText, 440, "Invoice duplicate"},
-        {KsefModeToText, 3, "Production"},
-        {KsefModeToText, 4, ""},
         {KsefContextTypeToText, 3, "internal"},
     };
     for (const TCase& c : cases) {

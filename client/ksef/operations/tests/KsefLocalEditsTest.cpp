@@ -40,8 +40,8 @@ protected:
 
     void SetUp() override
     {
-        invoice.InvoiceData<"ksef_status">().SetValue(2);
-        invoice.InvoiceData<"ksef_mode">().SetValue(2);
+        invoice.SetKsefStatus(Protocol::TKsefStatus::Offline);
+        invoice.SetKsefMode(Protocol::TKsefMode::Demo);
         invoice.InvoiceData<"ksef_offline">().SetValue(true);
         invoice.InvoiceData<"ksef_offline_content">().SetValue("PD94bWw+");
         invoice.InvoiceData<"ksef_offline_original_hash">().SetValue("a+b/c=");

@@ -5,7 +5,8 @@
 
 #include "client/ksef/operations/KsefInvoiceColumns.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
-#include "client/ksef/operations/KsefStates.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(KsefLostAuthorisation, ARefusedAccessTokenIsRefreshedAndTheInvoiceSent)
     EXPECT_EQ(fake.RequestsTo("POST /auth/token/refresh").size(), 1u);
     EXPECT_EQ(fake.Invoices().size(), 1u);
     EXPECT_EQ(Client().AccessToken, fake.AccessToken());
-    EXPECT_EQ(StoredStatus(), Ksef2operations::KsefStatusSentOnline);
+    EXPECT_EQ(StoredStatus(), Protocol::Code(Protocol::TKsefStatus::SentOnline));
     EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
 }
 
@@ -71,7 +72,7 @@ TEST_F(KsefLostAuthorisation, ARefusedRefreshOffersANewAuthorisationAndYesSendsU
     const auto sends = fake.RequestsTo("POST /sessions/online/{referenceNumber}/invoices");
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0].Header("Authorization"), "Bearer " + fake.AccessToken());
-    EXPECT_EQ(StoredStatus(), Ksef2operations::KsefStatusSentOnline);
+    EXPECT_EQ(StoredStatus(), Protocol::Code(Protocol::TKsefStatus::SentOnline));
     EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
 }
 

@@ -188,7 +188,7 @@ TEST_F(OfflineInvoice, ATechnicalCorrectionSendsTheCorrectedHashAndKeepsTheOffli
     const std::string kept = Invoice().InvoiceData<"ksef_offline_content">().GetValue();
     const std::string original = Invoice().InvoiceData<"ksef_offline_original_hash">().GetValue();
     // Rejected by KSeF, then corrected: the document changes and is generated anew.
-    Invoice().InvoiceData<"ksef_status">().SetValue(5u);
+    Invoice().SetKsefStatus(Protocol::TKsefStatus::Rejected);
     Invoice().Header<"place_of_issue">().SetValue("Kraków");
     Authenticate();
     prompts.previewAnswers = {true};
@@ -257,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, OfflineInvoiceIncompleteConfig, ::testing::Bool(
 TEST(OfflineInvoiceLink, TheOfficialSampleGivesItsPublishedLinkOnTheTestHost)
 {
     Gxdataspace::TKsefLinkData data;
-    data.mode = 3;
-    data.status = 2;
+    data.mode = Protocol::TKsefMode::Production;
+    data.status = Protocol::TKsefStatus::Offline;
     data.sellerNip = "5265877635";
     data.dateOfIssue = *Velmocommons::TryEncodeDate(2025, 10, 31);
     // The bytes as they are: hashed unchanged, never re-serialised.

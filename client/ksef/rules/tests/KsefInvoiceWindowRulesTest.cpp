@@ -2,6 +2,8 @@
 // read-only mark and the duplicate, the refusals in each window's order, and the zoom of a text.
 #include "client/ksef/rules/KsefInvoiceWindowRules.h"
 
+#include "shared/protocol/Codes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +11,11 @@
 namespace {
 
 using namespace Ksefrules;
+using enum Protocol::TKsefStatus;
 
 TEST(KsefInvoiceWindowRulesTest, StatusWindowControlsFollowStatusReadOnlyAndDuplicate)
 {
-    for (std::uint32_t status = 0; status <= 5; ++status) {
+    for (const Protocol::TKsefStatus status : Protocol::KsefStatuses) {
         for (const bool readOnly : {false, true}) {
             for (const bool duplicate : {false, true}) {
                 TKsefStatusFacts facts;
@@ -20,10 +23,10 @@ TEST(KsefInvoiceWindowRulesTest, StatusWindowControlsFollowStatusReadOnlyAndDupl
                 facts.readOnly = readOnly;
                 facts.duplicate = duplicate;
                 const TKsefStatusControls controls = KsefStatusControls(facts);
-                const std::string where = std::to_string(status) + (readOnly ? " read-only" : "") +
-                                          (duplicate ? " duplicate" : "");
-                EXPECT_EQ(controls.updateOnline, status != 0 && status != 2) << where;
-                EXPECT_EQ(controls.resetOffline, status == 2) << where;
+                const std::string where = std::to_string(Protocol::Code(status)) +
+                                          (readOnly ? " read-only" : "") + (duplicate ? " duplicate" : "");
+                EXPECT_EQ(controls.updateOnline, status != None && status != Offline) << where;
+                EXPECT_EQ(controls.resetOffline, status == Offline) << where;
                 EXPECT_EQ(controls.renderQrs, !readOnly && !duplicate) << where;
                 EXPECT_TRUE(controls.numberReadOnly) << where;
                 EXPECT_TRUE(controls.editVisible) << where;
@@ -39,7 +42,7 @@ TEST(KsefInvoiceWindowRulesTest, StatusWindowControlsFollowStatusReadOnlyAndDupl
 TEST(KsefInvoiceWindowRulesTest, EditingTheNumberSwapsTheButtonsAndLinksEnableTheirButtons)
 {
     TKsefStatusFacts facts;
-    facts.ksefStatus = 4;
+    facts.ksefStatus = Accepted;
     facts.editingNumber = true;
     facts.numberShown = true;
     facts.offlineLink = true;

@@ -138,9 +138,8 @@ void TKsef2InvoiceStatusWnd::LoadInvoice()
     FUpdating = true;
     const Gxdataspace::TBasicInvoice& invoice = *FInvoice;
     const auto show = [](QLabel* label, const std::string& text) { label->setText(ToQString(text)); };
-    const int status = static_cast<int>(invoice.InvoiceData<"ksef_status">().GetValue());
     const int code = static_cast<int>(invoice.InvoiceData<"ksef_status_code">().GetValue());
-    show(FUi->LKsefStatusValue, Ksef2operations::KsefStatusToText(status));
+    show(FUi->LKsefStatusValue, Ksef2operations::KsefStatusToText(invoice.KsefStatus()));
     FUi->LKsefStatusValue->setText(FUi->LKsefStatusValue->text().toUpper());
     show(FUi->LKsefStatusCreationTimeValue,
          Ksefrules::KsefDateTimeText(invoice.InvoiceData<"ksef_status_creation_time">().GetValue()));
@@ -150,8 +149,7 @@ void TKsef2InvoiceStatusWnd::LoadInvoice()
     show(FUi->LKsefStatusDescriptionValue, Ksef2operations::KsefStatusCodeToText(code));
     show(FUi->LRefNoValue, invoice.InvoiceData<"ksef_ref_no">().GetValue());
     show(FUi->LSessionRefNoValue, invoice.InvoiceData<"ksef_session_ref_no">().GetValue());
-    show(FUi->LKsefModeValue,
-         Ksef2operations::KsefModeToText(static_cast<int>(invoice.InvoiceData<"ksef_mode">().GetValue())));
+    show(FUi->LKsefModeValue, Ksef2operations::KsefModeToText(invoice.KsefMode()));
     show(FUi->LContextValue,
          Ksef2operations::KsefContextTypeToText(static_cast<int>(invoice.InvoiceData<"ksef_context_type">().GetValue())) +
              " " + invoice.InvoiceData<"ksef_context_id">().GetValue());
@@ -174,7 +172,7 @@ void TKsef2InvoiceStatusWnd::UpdateControlStates()
 {
     const Gxdataspace::TBasicInvoice& invoice = *FInvoice;
     Ksefrules::TKsefStatusFacts facts;
-    facts.ksefStatus = invoice.InvoiceData<"ksef_status">().GetValue();
+    facts.ksefStatus = invoice.KsefStatus();
     facts.readOnly = invoice.IsReadOnly();
     facts.duplicate = invoice.Header<"duplicate">().GetValue();
     facts.editingNumber = FKsefNoEditMode;

@@ -65,7 +65,8 @@ void TKsefInvoiceWindows::ShowStructure(const Gxdataspace::TBasicInvoice& invoic
         const Velmocommons::TWaitCursor wait;
         return FSession.Documents().Generate(invoice);
     }();
-    FStructure->ShowStructure(&window, generated.Xml, generated.Messages, Ksef2operations::IsKsefSealed(invoice));
+    FStructure->ShowStructure(&window, generated.Xml, generated.Messages,
+                              Ksef2operations::KeepsKsefDocument(invoice));
 }
 
 void TKsefInvoiceWindows::SaveXml(const Gxdataspace::TBasicInvoice& invoice, QWidget& window)
@@ -109,7 +110,7 @@ void TKsefInvoiceWindows::ShowVisualization(const Gxdataspace::TBasicInvoice& in
         visualizer.CountryNameFunction = &Ksef2operations::KsefCountryName;
         visualizer.Render(&page);
     }
-    FVisualizer->Show(&window, page, generated.Messages, Ksef2operations::IsKsefSealed(invoice));
+    FVisualizer->Show(&window, page, generated.Messages, Ksef2operations::KeepsKsefDocument(invoice));
 }
 
 } // namespace Ksefwindows

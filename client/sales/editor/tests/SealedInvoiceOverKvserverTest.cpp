@@ -48,7 +48,7 @@ protected:
     }
 
     // A VAT invoice of one row at 23 % with the KSeF status, stored as KSeF left it.
-    static std::uint32_t StoreInvoice(std::uint32_t ksefStatus)
+    static std::uint32_t StoreInvoice(Protocol::TKsefStatus ksefStatus)
     {
         GxdataspaceTest::TTestVatDocument document;
         Gxdataspace::TRegularInvoice& invoice = document.invoice;
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(SealedInvoiceOverKvserver, AnAcceptedInvoiceOpensReadOnlyAndKeepsItsNumber)
 {
-    const std::uint32_t id = StoreInvoice(4);
+    const std::uint32_t id = StoreInvoice(Protocol::TKsefStatus::Accepted);
     ASSERT_GT(id, 0u);
     // Found before the showing: a lookup that throws inside the modal's event loop would end the
     // test program instead of failing the test.
@@ -137,7 +137,7 @@ TEST_F(SealedInvoiceOverKvserver, AnAcceptedInvoiceOpensReadOnlyAndKeepsItsNumbe
 
 TEST_F(SealedInvoiceOverKvserver, ARejectedInvoiceStaysEditable)
 {
-    const std::uint32_t id = StoreInvoice(5);
+    const std::uint32_t id = StoreInvoice(Protocol::TKsefStatus::Rejected);
     ASSERT_GT(id, 0u);
     QLineEdit& number = NumberField();
     // A question the save should not ask is answered No, failing the test rather than hanging it.

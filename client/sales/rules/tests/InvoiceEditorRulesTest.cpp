@@ -21,6 +21,7 @@ namespace {
 
 using namespace Clientsales;
 using Gxdataspace::TRegularInvoice;
+using enum Protocol::TKsefStatus;
 
 class InvoiceEditorRulesTest : public testing::Test
 {
@@ -41,15 +42,18 @@ TEST_F(InvoiceEditorRulesTest, CaptionsMarkCorrectionsDuplicatesReadOnlyAndKsef)
         TInvoiceCaptionFacts facts;
         const char* expected;
     } const cases[] = {
-        {{"Faktura VAT", 0, false, "", false, false, 0}, "Faktura VAT"},
-        {{"Faktura VAT", 0, true, "FV 7/2024", false, false, 0}, "Faktura VAT FV 7/2024"},
-        {{"Faktura VAT", 0, true, "FV 7/2024", true, false, 0}, "Faktura VAT FV 7/2024 (duplikat)"},
-        {{"Faktura korygująca", 9, true, "K 1", false, false, 0}, "Faktura korygująca [VAT marża] K 1"},
-        {{"Faktura korygująca", 5, false, "", false, false, 0}, "Faktura korygująca"},
-        {{"Faktura VAT", 0, true, "FV 8", false, true, 4}, "Faktura VAT FV 8 [TYLKO ODCZYT] [KSEF ZAAKCEPTOWANO]"},
-        {{"Faktura VAT", 0, true, "FV 9", false, false, 1}, "Faktura VAT FV 9 [KSEF WYSŁANO ONLINE - PRZETWARZANIE]"},
-        {{"Faktura VAT", 0, true, "FV 9", false, false, 5}, "Faktura VAT FV 9 [KSEF ODRZUCONO]"},
-        {{"Faktura VAT", 0, true, "FV 9", false, false, 7}, "Faktura VAT FV 9 "},
+        {{"Faktura VAT", 0, false, "", false, false, None}, "Faktura VAT"},
+        {{"Faktura VAT", 0, true, "FV 7/2024", false, false, None}, "Faktura VAT FV 7/2024"},
+        {{"Faktura VAT", 0, true, "FV 7/2024", true, false, None}, "Faktura VAT FV 7/2024 (duplikat)"},
+        {{"Faktura korygująca", 9, true, "K 1", false, false, None}, "Faktura korygująca [VAT marża] K 1"},
+        {{"Faktura korygująca", 5, false, "", false, false, None}, "Faktura korygująca"},
+        {{"Faktura VAT", 0, true, "FV 8", false, true, Accepted},
+         "Faktura VAT FV 8 [TYLKO ODCZYT] [KSEF ZAAKCEPTOWANO]"},
+        {{"Faktura VAT", 0, true, "FV 9", false, false, SentOnline},
+         "Faktura VAT FV 9 [KSEF WYSŁANO ONLINE - PRZETWARZANIE]"},
+        {{"Faktura VAT", 0, true, "FV 9", false, false, Rejected}, "Faktura VAT FV 9 [KSEF ODRZUCONO]"},
+        {{"Faktura VAT", 0, true, "FV 9", false, false, static_cast<Protocol::TKsefStatus>(7)},
+         "Faktura VAT FV 9 "},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(InvoiceCaption(c.facts), c.expected);

@@ -1,8 +1,9 @@
 // The checks before an invoice's KSeF operation as tables: the kinds, the duplicate and read-only
 // refusals, and every status against each operation that changes the KSeF state, written as the
-// steps' short forms ("V" validate, "E:key", "C:key", "R" reset, "S" save, "-" a silent stop); and
-// which statuses seal an invoice against editing.
+// steps' short forms ("V" validate, "E:key", "C:key", "R" reset, "S" save, "-" a silent stop).
 #include "client/sales/rules/KsefOperationRules.h"
+
+#include "shared/protocol/Codes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace Clientsales;
+using enum Protocol::TKsefStatus;
 
 std::string Steps(const TKsefOperationFacts& facts, TKsefOperation operation)
 {
@@ -42,7 +44,7 @@ std::string Steps(const TKsefOperationFacts& facts, TKsefOperation operation)
     return text;
 }
 
-TKsefOperationFacts Stored(std::uint32_t kind, std::uint32_t status = 0)
+TKsefOperationFacts Stored(std::uint32_t kind, Protocol::TKsefStatus status = None)
 {
     TKsefOperationFacts facts;
     facts.kind = kind;
@@ -93,15 +95,15 @@ TEST(KsefOperationRulesTest, DuplicatesAndReadOnlyDocumentsOnlyShow)
 {
     for (const TKsefOperation operation : {TKsefOperation::Send, TKsefOperation::TechnicalCorrection,
                                            TKsefOperation::Offline, TKsefOperation::RetrieveUpo}) {
-        TKsefOperationFacts duplicate = Stored(1, 5);
+        TKsefOperationFacts duplicate = Stored(1, Rejected);
         duplicate.duplicate = true;
         duplicate.readOnly = true;
         EXPECT_EQ(Steps(duplicate, operation), "E:ErrorOperationOnDuplicate");
-        TKsefOperationFacts readOnly = Stored(1, 5);
+        TKsefOperationFacts readOnly = Stored(1, Rejected);
         readOnly.readOnly = true;
         EXPECT_EQ(Steps(readOnly, operation), "E:ErrorOperationInReadOnly");
     }
-    TKsefOperationFacts both = Stored(1, 4);
+    TKsefOperationFacts both = Stored(1, Accepted);
     both.duplicate = true;
     both.readOnly = true;
     EXPECT_EQ(Steps(both, TKsefOperation::ReadOnly), "");
@@ -111,22 +113,25 @@ TEST(KsefOperationRulesTest, EveryStatusAgainstEachOperation)
 {
     struct TCase
     {
-        std::uint32_t status;
+        Protocol::TKsefStatus status;
         const char* send;
         const char* correction;
         const char* offline;
         const char* upo;
     } const cases[] = {
-        {0, "V S", "V E:ErrorTechnicalCorrectionUnavail", "V S", "V S"},
-        {1, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorSentToOffline", "V"},
-        {2, "V", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorAlreadyOffline", "V"},
-        {3, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorSentToOffline", "V"},
-        {4, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorSentToOffline", "V"},
-        {5, "V C:ResendRejectedInvoicePrompt R S", "V C:SendTechnicalCorrectionPrompt S",
+        {None, "V S", "V E:ErrorTechnicalCorrectionUnavail", "V S", "V S"},
+        {SentOnline, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail",
+         "V E:ErrorSentToOffline", "V"},
+        {Offline, "V", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorAlreadyOffline", "V"},
+        {SentOffline, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail",
+         "V E:ErrorSentToOffline", "V"},
+        {Accepted, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail",
+         "V E:ErrorSentToOffline", "V"},
+        {Rejected, "V C:ResendRejectedInvoicePrompt R S", "V C:SendTechnicalCorrectionPrompt S",
          "V C:ReofflineRejectedInvoicePrompt R S", "V S"},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(Protocol::Code(c.status));
         TKsefOperationFacts facts = Stored(1, c.status);
         facts.offline = true;
         facts.offlineHashBlank = false;
@@ -139,10 +144,10 @@ TEST(KsefOperationRulesTest, EveryStatusAgainstEachOperation)
 
 TEST(KsefOperationRulesTest, TechnicalCorrectionNeedsAnEarlierOfflineDocument)
 {
-    TKsefOperationFacts neverOffline = Stored(1, 5);
+    TKsefOperationFacts neverOffline = Stored(1, Rejected);
     neverOffline.offlineHashBlank = false;
     EXPECT_EQ(Steps(neverOffline, TKsefOperation::TechnicalCorrection), "V E:ErrorTechnicalCorrectionUnavail");
-    TKsefOperationFacts noHash = Stored(1, 5);
+    TKsefOperationFacts noHash = Stored(1, Rejected);
     noHash.offline = true;
     EXPECT_EQ(Steps(noHash, TKsefOperation::TechnicalCorrection), "V E:ErrorTechnicalCorrectionUnavail");
 }
@@ -154,25 +159,6 @@ TEST(KsefOperationRulesTest, ANewDocumentIsSavedAfterTheQuestion)
     EXPECT_EQ(Steps(facts, TKsefOperation::Send), "V C:KsefDocumentInsertPrompt S");
     EXPECT_EQ(Steps(facts, TKsefOperation::Offline), "V C:KsefDocumentInsertPrompt S");
     EXPECT_EQ(Steps(facts, TKsefOperation::ReadOnly), "");
-}
-
-TEST(KsefOperationRulesTest, SentAcceptedAndOfflineInvoicesAreSealed)
-{
-    const struct
-    {
-        std::uint32_t status;
-        bool sealed;
-    } cases[] = {
-        {0, false}, // never sent
-        {1, true},  // sent online, processed
-        {2, true},  // issued offline: the buyer holds it
-        {3, true},  // sent offline, processed
-        {4, true},  // accepted
-        {5, false}, // rejected: mended and sent again
-        {6, false}, // no status the columns keep
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(KsefSealsInvoice(c.status), c.sealed) << c.status;
 }
 
 } // namespace

@@ -209,10 +209,8 @@ TEST_F(SettingsDialogOverKvserver, TheAdministratorsChangeOnEveryPageReachesTheS
     ConnectionTest::Seed().Load(administrator);
     ASSERT_EQ(administrator.login.GetValue(), "admin");
     administrator.Prop<"custom_settings_scope">().SetValue(0);
-    Datacore::TSmartColsRange scope;
-    scope.Include(1963);
-    administrator.SetSaveColumns(scope);
-    ConnectionTest::Seed().Update(administrator, {.dismiss = true});
+    const std::uint32_t scope[] = {Gxdataspace::TSystemUser::ColumnId<"custom_settings_scope">()};
+    ConnectionTest::Seed().Store().UpdateColumns(administrator, scope, {.dismiss = true});
     const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.windowTitle(), "Ustawienia globalne");
         EXPECT_EQ(shown.GetPageCount(), 14);

@@ -1,6 +1,7 @@
 // An invoice that KSeF holds (status 1 to 4) keeps its content on the server, whatever a client
-// sends: only the KSeF columns, the payments and a status move along KSeF's steps are stored, and it
-// is never deleted; any other invoice takes every change. Over HTTP against a real database.
+// sends: only the KSeF columns of the steps that may follow its status, the payments and a status
+// move along KSeF's steps are stored, and it is never deleted; any other invoice takes every change.
+// Over HTTP against a real database.
 #include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datacore/requests/DataObjectRequests.h"
@@ -9,17 +10,22 @@
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/KsefStatus.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,6 +58,39 @@ Gxdataspace::TProduct& ProductOf(Datacore::TBasicDataObject& row)
     throw std::logic_error("a row without its product");
 }
 
+// Two values of a column's kind that differ from each other and from its cleared value.
+template <typename TValue> TValue Sample(bool first)
+{
+    if constexpr (std::is_same_v<TValue, std::string>) {
+        return first ? "9999999999-20260101-ABCDEF-FF" : "<UPO>forged</UPO>";
+    } else if constexpr (std::is_same_v<TValue, bool>) {
+        return first;
+    } else {
+        return static_cast<TValue>(first ? 46023.5 : 46024.25);
+    }
+}
+
+// A KSeF column of the invoice data, with the held statuses that take a new value into it.
+struct TColumnCase
+{
+    const char* name;
+    std::uint32_t id;
+    std::function<void(TRegularInvoice&, bool)> set;
+    std::vector<Protocol::TKsefStatus> whileEmpty;
+    std::vector<Protocol::TKsefStatus> whenSet;
+};
+
+template <Gxdataspace::TColumnName Name>
+TColumnCase Column(std::vector<Protocol::TKsefStatus> whileEmpty, std::vector<Protocol::TKsefStatus> whenSet)
+{
+    return {Name.text, Gxdataspace::TBasicInvoiceData::ColumnId<Name>(),
+            [](TRegularInvoice& invoice, bool first) {
+                auto& property = invoice.InvoiceData<Name>();
+                property.SetValue(Sample<std::remove_cvref_t<decltype(property.GetValue())>>(first));
+            },
+            std::move(whileEmpty), std::move(whenSet)};
+}
+
 class KsefSeals : public GxObjectFixture
 {
 protected:
@@ -78,10 +117,16 @@ protected:
         TRegularInvoice made;
         FillNew(made, NextNumber());
         EXPECT_TRUE(Store(made));
-        Sql("UPDATE tb_basicinvoicedata SET ksef_status = " + std::to_string(status) +
-            " WHERE id = " + std::to_string(made.GetBasicInvoiceData()->GetId()));
+        return Reloaded(made, static_cast<Protocol::TKsefStatus>(status));
+    }
+
+    // The stored invoice put in the KSeF status, as a client then loads it.
+    std::unique_ptr<TRegularInvoice> Reloaded(const TRegularInvoice& stored, Protocol::TKsefStatus status)
+    {
+        Sql("UPDATE tb_basicinvoicedata SET ksef_status = " + std::to_string(Protocol::Code(status)) +
+            " WHERE id = " + std::to_string(stored.GetBasicInvoiceData()->GetId()));
         auto loaded = std::make_unique<TRegularInvoice>();
-        EXPECT_TRUE(ReadReply(Loaded(made.GetId()), *loaded));
+        EXPECT_TRUE(ReadReply(Loaded(stored.GetId()), *loaded));
         return loaded;
     }
 
@@ -138,7 +183,7 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
              ProductOf(row).Prop<"name">().SetValue("Herbata");
              return Update(invoice);
          }},
-        {"KSeF columns only",
+        {"UPO only",
          [this](TRegularInvoice& invoice) {
              invoice.InvoiceData<"ksef_upo">().SetValue("PFVQTz4=");
              invoice.InvoiceData<"ksef_upo_hash">().SetValue("aGFzaA==");
@@ -146,7 +191,7 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
          }},
         {"status lowered",
          [this](TRegularInvoice& invoice) {
-             invoice.InvoiceData<"ksef_status">().SetValue(0);
+             invoice.SetKsefStatus(Protocol::TKsefStatus::None);
              invoice.InvoiceData<"ksef_seller_nip">().SetValue("5265877635");
              return UpdateColumns(invoice, Gxdataspace::KsefOfflineResetColumns);
          }},
@@ -169,10 +214,11 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
     };
     const TStatusCase statuses[] = {
         {0, {true, true, true, true, true, true, true}},
-        {1, {false, false, false, true, false, true, false}},
+        {1, {false, false, false, false, false, true, false}},
         // An offline invoice's reset is one of KSeF's steps.
-        {2, {false, false, false, true, true, true, false}},
-        {3, {false, false, false, true, false, true, false}},
+        {2, {false, false, false, false, true, true, false}},
+        {3, {false, false, false, false, false, true, false}},
+        // Only an accepted invoice has a UPO to fetch.
         {4, {false, false, false, true, false, true, false}},
         {5, {true, true, true, true, true, true, true}},
     };
@@ -191,6 +237,79 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
             } else {
                 EXPECT_EQ(reply, Sealed(s.status));
                 EXPECT_EQ(Loaded(invoice->GetId()), before) << "a refusal stores nothing";
+            }
+        }
+    }
+}
+
+// What a held invoice takes of each KSeF column: the columns of the step that may follow its status
+// (an offline invoice its offline data until it is sent, a sent one its status check, an accepted
+// one its status check and its receipt), and of KSeF's receipt (number, invoicing date, UPO) only
+// the first value. Each column alone, as the client's KSeF operations store them, empty before or
+// set before; an invoice that no status holds takes every column.
+TEST_F(KsefSeals, AHeldInvoiceTakesEachKsefColumnOnlyInTheStepThatMayFollowItsStatus)
+{
+    using enum Protocol::TKsefStatus;
+    const std::vector<Protocol::TKsefStatus> offline{Offline};
+    const std::vector<Protocol::TKsefStatus> checked{SentOnline, SentOffline, Accepted};
+    const std::vector<Protocol::TKsefStatus> accepted{Accepted};
+    const std::vector<Protocol::TKsefStatus> none{};
+    const std::vector<Protocol::TKsefStatus> stepped{SentOnline, Offline, SentOffline, Accepted};
+    // Per column, the held statuses that take a new value into it while it is empty, and once it is set.
+    const TColumnCase columns[] = {
+        Column<"ksef_no">(checked, none),
+        Column<"ksef_footer">(none, none),
+        Column<"ksef_ref_no">(offline, offline),
+        Column<"ksef_session_ref_no">(offline, offline),
+        Column<"ksef_invoicing_date">(checked, none),
+        Column<"ksef_invoice_hash">(offline, offline),
+        Column<"ksef_upo_hash">(accepted, none),
+        Column<"ksef_upo">(accepted, none),
+        Column<"ksef_status_code">(checked, checked),
+        Column<"ksef_status_creation_time">(offline, offline),
+        Column<"ksef_status_update_time">(stepped, stepped),
+        Column<"ksef_render_qrs">(none, none),
+        Column<"ksef_seller_nip">(offline, offline),
+        Column<"ksef_date_of_issue">(offline, offline),
+        Column<"ksef_mode">(offline, offline),
+        Column<"ksef_context_type">(offline, offline),
+        Column<"ksef_context_id">(offline, offline),
+        Column<"ksef_cert2_serial_no">(offline, offline),
+        Column<"ksef_offline_content">(offline, offline),
+        Column<"ksef_offline_link2_sign">(offline, offline),
+        Column<"ksef_offline">(offline, offline),
+        Column<"ksef_offline_original_hash">(offline, offline),
+    };
+    for (const Protocol::TKsefStatus status : {None, SentOnline, Offline, SentOffline, Accepted, Rejected}) {
+        for (const TColumnCase& column : columns) {
+            for (const bool setBefore : {false, true}) {
+                SCOPED_TRACE(std::string(column.name) + " " + (setBefore ? "set" : "empty") +
+                             " before, status " + std::to_string(Protocol::Code(status)));
+                const std::vector<Protocol::TKsefStatus>& takers =
+                    setBefore ? column.whenSet : column.whileEmpty;
+                const bool served =
+                    !Protocol::KsefSealsInvoice(status) || std::ranges::find(takers, status) != takers.end();
+                TRegularInvoice made;
+                FillNew(made, NextNumber());
+                if (setBefore) {
+                    column.set(made, true);
+                } else {
+                    made.GetBasicInvoiceData()->FindProperty(column.id)->Clear();
+                }
+                ASSERT_TRUE(Store(made));
+                const std::unique_ptr<TRegularInvoice> invoice = Reloaded(made, status);
+                const std::vector<std::string> before = Loaded(invoice->GetId());
+                column.set(*invoice, !setBefore);
+                const std::uint32_t ids[] = {column.id};
+                const std::vector<std::string> reply = UpdateColumns(*invoice, ids);
+                if (served) {
+                    ASSERT_FALSE(reply.empty());
+                    EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
+                    EXPECT_NE(Loaded(invoice->GetId()), before) << "the new value was stored";
+                } else {
+                    EXPECT_EQ(reply, Sealed(Protocol::Code(status)));
+                    EXPECT_EQ(Loaded(invoice->GetId()), before) << "a refusal stores nothing";
+                }
             }
         }
     }

@@ -44,7 +44,7 @@ constexpr TListColumnWidth Swapped[] = {
     {4, 1}, {2, 1}, {3, 1, TListColumnGroup::Payment}, {5, 1, TListColumnGroup::History}, {6, 1}, KV_ORDER_GROUP};
 constexpr TListColumnWidth NoGroup[] = {
     {2, 1}, {3, 1}, {4, 1}, {5, 1, TListColumnGroup::History}, {6, 1}, KV_ORDER_GROUP};
-constexpr TListColumnWidth Missing[] = {
+constexpr TListColumnWidth Unlisted[] = {
     {2, 1}, {3, 1, TListColumnGroup::Payment}, {5, 1, TListColumnGroup::History}, {6, 1}, KV_ORDER_GROUP};
 constexpr TListColumnWidth Extra[] = {{2, 1},
                                       {3, 1, TListColumnGroup::Payment},
@@ -70,7 +70,7 @@ TEST(ListViewCheck, ShownColumnsMustFollowTheQuery)
         {"in order, groups by switch", {Listed, 0, 1, {}, Right}, true},
         {"out of order", {Listed, 0, 1, {}, Swapped}, false},
         {"a payment column without its group", {Listed, 0, 1, {}, NoGroup}, false},
-        {"a returned column not listed", {Listed, 0, 1, {}, Missing}, false},
+        {"a returned column not listed", {Listed, 0, 1, {}, Unlisted}, false},
         {"a listed column not returned", {Listed, 0, 1, {}, Extra}, false},
         {"the others hidden by name", {Listed, 0, 1, HideAllButName, NameOnly}, true},
         {"the others hidden as a pick list", {Listed, 0, 1, {}, NameOnly, true}, true},

@@ -253,7 +253,9 @@ protected:
         Add({"FV 9/04/2026", 1, "2026-04-01", {{10000, 23}}});
         Add({"FV 9/02/2026", 1, "2026-02-28", {{10000, 23}}});
         Add({"FV 6/03/2026", 1, "2026-03-06", {{10000, 23}}, 0, 430, false});
-        Add({"FV 1/03/2026", 1, "2026-03-01", {{10000, 23}}, 0, 0, true, true});
+        TInvoice duplicate = TwoRatesInZloty;
+        duplicate.duplicate = true;
+        Add(duplicate);
         // Saving refuses a blank number, but older or imported data may hold one.
         Add({"BLANK", 1, "2026-03-02", {{10000, 23}}});
         Sql("UPDATE tb_basicdocumentdata SET serial_no = '  ' WHERE serial_no = 'BLANK'");

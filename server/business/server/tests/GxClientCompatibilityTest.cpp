@@ -43,14 +43,14 @@ TEST_P(GxClientCompatibility, OnlyTheCurrentDataModelVersionMayLogIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, GxClientCompatibility,
-                         testing::Values(TCompatibilityCase{"KV220ORV26", true},
+                         testing::Values(TCompatibilityCase{"KV221ORV26", true},
                                          TCompatibilityCase{"kv220orv26", false},
                                          TCompatibilityCase{"KV210ORV26", false},
-                                         TCompatibilityCase{"KV220ORV26%20", false},
-                                         TCompatibilityCase{"%20KV220ORV26", false},
+                                         TCompatibilityCase{"KV221ORV26%20", false},
+                                         TCompatibilityCase{"%20KV221ORV26", false},
                                          TCompatibilityCase{"KV220ORV2", false},
                                          TCompatibilityCase{"GX420ORV26", false},
-                                         TCompatibilityCase{"KV220ORV26_BCK", false},
+                                         TCompatibilityCase{"KV221ORV26_BCK", false},
                                          TCompatibilityCase{"", false}));
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(GxExtendedAction, BusinessErrorsHaveOneTextEachAndNoOtherCodeHasOne)
     }
     // The refusal of a request that does not fit has no text; neither have codes that name nothing.
     for (const int code :
-         {Protocol::Code(Protocol::TBusinessError::GXERROR_INVALID_REQUEST), 100, 106, 108, 115, 0, -1}) {
+         {Protocol::Code(Protocol::TBusinessError::GXERROR_INVALID_REQUEST), 100, 106, 108, 199, 0, -1}) {
         EXPECT_EQ(request.GetCustomErrorText(code, 0), "") << code;
     }
 }

@@ -73,7 +73,7 @@ TEST(GxSchemaFreshDatabase, EndsAtTheNewestVersionWithEveryTableAndTheShippedRow
 {
     TGxSchemaFixture fixture;
     fixture.Upgrade("");
-    EXPECT_EQ(fixture.Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
+    EXPECT_EQ(fixture.Query("SELECT custom_version FROM tb_database"), "KV221ORV26");
     for (const Kvschema::TTypeTable& table : Gxserverdatabase::BusinessTypeTables()) {
         EXPECT_EQ(fixture.Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '" +
                                 std::string(table.Table) + "'"),
@@ -219,12 +219,12 @@ TEST_P(GxSchemaOlderDatabase, UpgradesStepByStepAndKeepsItsRows)
 
     fixture.Upgrade("");
     std::vector<std::string> expected;
-    for (int step = rank + 1; step <= 20; ++step) {
+    for (int step = rank + 1; step <= 21; ++step) {
         expected.push_back("Updating database to " +
                            std::string(Gxserver::GxSchemaSteps()[static_cast<std::size_t>(step - 1)].SchemaScript));
     }
     EXPECT_EQ(fixture.Server().Notices, expected);
-    EXPECT_EQ(fixture.Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
+    EXPECT_EQ(fixture.Query("SELECT custom_version FROM tb_database"), "KV221ORV26");
     EXPECT_EQ(SchemaOf(fixture.Connection()), FreshSchema());
     EXPECT_EQ(fixture.Query("SELECT COUNT(*) FROM tb_users WHERE login = 'admin'"), "1");
     EXPECT_EQ(fixture.Query("SELECT COUNT(*) FROM tb_customers"), "2");
@@ -242,7 +242,7 @@ TEST_P(GxSchemaOlderDatabase, UpgradesStepByStepAndKeepsItsRows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOlderTag, GxSchemaOlderDatabase, testing::Range(1, 20),
+INSTANTIATE_TEST_SUITE_P(EveryOlderTag, GxSchemaOlderDatabase, testing::Range(1, 21),
                          [](const testing::TestParamInfo<int>& tested) {
                              return std::string(Gxserver::GxSchemaSteps()[static_cast<std::size_t>(tested.param - 1)].Tag);
                          });
@@ -300,7 +300,7 @@ std::string SchemaAndRowsOf(TSqliteConnection& connection)
 TEST(GxSchemaFreshImage, IsTheDatabaseTheChainBuildsToTheSameVersions)
 {
     const TStandingClock clock;
-    for (const char* tag : {"KV100ORV14", "KV171ORV25", "KV220ORV26"}) {
+    for (const char* tag : {"KV100ORV14", "KV171ORV25", "KV221ORV26"}) {
         SCOPED_TRACE(tag);
         TGxSchemaFixture chain("gxfreshimage");
         chain.Server().SetClock(clock);
@@ -424,7 +424,7 @@ TEST_F(GxSchemaServer, ABackupArchiveOfABusinessDatabaseRestoresEveryRow)
 
     const auto written = source->OpenConnection();
     const auto restored = target->OpenConnection();
-    EXPECT_EQ(Column(*restored, "SELECT custom_version FROM tb_database")[0], "KV220ORV26");
+    EXPECT_EQ(Column(*restored, "SELECT custom_version FROM tb_database")[0], "KV221ORV26");
     EXPECT_EQ(Column(*restored, "SELECT COUNT(*) FROM tb_orderitemtoproductlinks")[0], "0");
     EXPECT_EQ(Column(*restored, "SELECT name || '|' || gln FROM tb_customers")[0], "Żółć Sp. z o.o.|5901234123457");
     EXPECT_EQ(ArchivedRows(*restored), ArchivedRows(*written));

@@ -9,9 +9,9 @@ namespace {
 
 using namespace Gxserver;
 
-TEST(GxSchemaVersions, TwentyDistinctTagsEachWithItsOwnScript)
+TEST(GxSchemaVersions, TwentyOneDistinctTagsEachWithItsOwnScript)
 {
-    ASSERT_EQ(GxSchemaSteps().size(), 20u);
+    ASSERT_EQ(GxSchemaSteps().size(), 21u);
     std::set<std::string_view> tags;
     for (const TGxSchemaStep& step : GxSchemaSteps()) {
         tags.insert(step.Tag);
@@ -20,8 +20,8 @@ TEST(GxSchemaVersions, TwentyDistinctTagsEachWithItsOwnScript)
         EXPECT_EQ(step.SchemaScript, "GXDB_VERSION_" + std::string(step.Tag.substr(2, 3))) << step.Tag;
         EXPECT_EQ(step.UpdatesAuxiliaryData, GxSchemaRank(step.Tag) >= 5) << step.Tag;
     }
-    EXPECT_EQ(tags.size(), 20u);
-    EXPECT_EQ(NewestGxSchemaVersion(), "KV220ORV26");
+    EXPECT_EQ(tags.size(), 21u);
+    EXPECT_EQ(NewestGxSchemaVersion(), "KV221ORV26");
 }
 
 TEST(GxSchemaVersions, RanksAndTheAtLeastRule)
@@ -46,10 +46,11 @@ TEST(GxSchemaVersions, RanksAndTheAtLeastRule)
     EXPECT_EQ(GxSchemaRank("KV100ORV14"), 1);
     EXPECT_EQ(GxSchemaRank("KV200ORV25"), 18);
     EXPECT_EQ(GxSchemaRank("KV220ORV26"), 20);
+    EXPECT_EQ(GxSchemaRank("KV221ORV26"), 21);
     EXPECT_EQ(GxSchemaRank("KV220ORV26 "), 0);
 }
 
-TEST(GxSchemaVersions, KnownVersionsAreTheEmptyTextAndTheTwentyTags)
+TEST(GxSchemaVersions, KnownVersionsAreTheEmptyTextAndTheTwentyOneTags)
 {
     for (const TGxSchemaStep& step : GxSchemaSteps()) {
         EXPECT_TRUE(IsKnownGxSchemaVersion(step.Tag)) << step.Tag;

@@ -49,11 +49,11 @@ TEST_F(GxServerSchema, AFreshDatabaseGetsEveryStepAndOneAdministratorWithTheInit
 {
     Upgrade("");
     std::vector<std::string> expected{"Updating database to DBCORE_VERSION_100"};
-    for (const std::string& notice : StepNotices(1, 20)) {
+    for (const std::string& notice : StepNotices(1, 21)) {
         expected.push_back(notice);
     }
     EXPECT_EQ(FServer.Notices, expected);
-    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV221ORV26");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(Query("SELECT login || '|' || name || '|' || privileges || '|' || signature || '|' || active || '|' || "
                     "actions || '|' || departments || '|' || custom_settings_scope || "
@@ -97,8 +97,8 @@ TEST_F(GxServerSchema, AnOlderDatabaseUpgradesStepByStep)
     EXPECT_THROW(Query("SELECT provide_objects_history FROM tb_users"), EServerDatabaseError);
 
     Upgrade("");
-    EXPECT_EQ(FServer.Notices, StepNotices(4, 20));
-    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
+    EXPECT_EQ(FServer.Notices, StepNotices(4, 21));
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV221ORV26");
     EXPECT_EQ(Query("SELECT COUNT(*) || '|' || provide_objects_history || '|' || customer_assistant FROM tb_users"),
               "1|0|0");
 
@@ -113,15 +113,21 @@ TEST_F(GxServerSchema, TheListIndicesComeWithTheNewestSchemaAndAgainWhenMissing)
     Upgrade("KV120ORV16");
     EXPECT_EQ(Query(count), "0");
     Upgrade("");
-    EXPECT_EQ(Query(count), "10");
+    EXPECT_EQ(Query(count), "31");
     EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'kv_fiscalreceiptdata_invoice_index'"),
               "CREATE INDEX kv_fiscalreceiptdata_invoice_index ON tb_fiscalreceiptdata (invoice_id, "
               "invoice_object_type)");
+    // Every column that holds a document's copy of a customer (8) or a product (13).
+    EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'kv_reginvoicerecords_product_index'"),
+              "CREATE INDEX kv_reginvoicerecords_product_index ON tb_reginvoicerecords (product)");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tb_basicdocumentdata' "
+                    "AND name IN ('kv_basicdocumentdata_issuer_index', 'kv_basicdocumentdata_recipient_index')"),
+              "2");
     // A database already at the newest version that lost one, e.g. to an older program's script.
     FConnection->Execute("DROP INDEX kv_payments_document_index");
     Upgrade("");
     EXPECT_TRUE(FServer.Notices.empty());
-    EXPECT_EQ(Query(count), "10");
+    EXPECT_EQ(Query(count), "31");
 }
 
 // The first line of the statement's query plan that searches the table.

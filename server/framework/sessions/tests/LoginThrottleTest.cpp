@@ -275,7 +275,7 @@ TEST(LoginThrottle, AnAttemptTellsWhetherItsLoginHadFailedFromItsAddressOrIsKnow
         {B, "clerk", TOutcome::Matched, false, false}, // the login from another address
         {A, "clerk", TOutcome::Matched, true, false},  // the abandoned attempt counted as failed
         {A, "clerk", TOutcome::Failed, false, true},   // a match ends it all, and makes it known
-        {A, "clerk", TOutcome::Matched, true, false},  // known no more once it has failed
+        {A, "clerk", TOutcome::Matched, true, true},   // known still after it has failed
         {A, "boss", TOutcome::Failed, false, true},    // others' failures leave it known
         {B, "boss", TOutcome::Failed, false, false},   // known from its own address only
     };
@@ -290,4 +290,32 @@ TEST(LoginThrottle, AnAttemptTellsWhetherItsLoginHadFailedFromItsAddressOrIsKnow
             attempt->Finish(c.outcome == TOutcome::Matched, 100);
         }
     }
+}
+
+// Before, a guesser of the office's user at the office's address shut that user out there: the
+// user's right password was refused within the window the guesses opened.
+TEST(LoginThrottle, ALoginKnownAtItsAddressIsCheckedWhateverItsFailuresAndItsWindowStillGrows)
+{
+    TLoginThrottle throttle({3, 1, 8, 900, 100});
+    throttle.TryBegin(A, Login, 0)->Finish(true, 0);
+    RunSteps(throttle, {
+                           {10, A, TOutcome::Failed, 0},
+                           {10, A, TOutcome::Failed, 0},
+                           {10, A, TOutcome::Failed, 0},
+                           {10, A, TOutcome::Failed, 1}, // the window opens as for anyone
+                           {10, A, TOutcome::Failed, 2}, // checked within it, and it grows
+                           {10, A, TOutcome::Matched, 0}, // the right password within it passes
+                           {10, B, TOutcome::Failed, 0},
+                           {10, B, TOutcome::Failed, 0},
+                           {10, B, TOutcome::Failed, 0},
+                           {10, B, TOutcome::Failed, 1},
+                           {10, B, TOutcome::Refused, 1}, // not known at that address
+                       });
+    // Checks of the known login run side by side here; the slots run them one at a time.
+    std::optional<TLoginThrottle::TAttempt> first = throttle.TryBegin(A, Login, 11);
+    first->Finish(false, 11);
+    std::optional<TLoginThrottle::TAttempt> running = throttle.TryBegin(A, Login, 11);
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(running->IsKnown() && running->FollowsFailure());
+    EXPECT_TRUE(throttle.TryBegin(A, Login, 11));
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -227,17 +229,83 @@ TEST(PasswordCheckSlots, AWaiterAheadGoesBeforeTheOthersAndPutsOutTheLastOfThemW
     ASSERT_TRUE(*held);
     ASSERT_TRUE(slots.Enqueue(named("first")));
     ASSERT_TRUE(slots.Enqueue(named("second")));
-    ASSERT_TRUE(slots.Enqueue(named("known1"), true));
+    ASSERT_TRUE(slots.Enqueue(named("known1"), TPasswordCheckSlots::TPlace::Ahead));
     // The line is full: one ahead puts out the last of the others, one not ahead is dropped.
-    ASSERT_TRUE(slots.Enqueue(named("known2"), true));
+    ASSERT_TRUE(slots.Enqueue(named("known2"), TPasswordCheckSlots::TPlace::Ahead));
     EXPECT_FALSE(slots.Enqueue(named("third")));
-    ASSERT_TRUE(slots.Enqueue(named("known3"), true));
+    ASSERT_TRUE(slots.Enqueue(named("known3"), TPasswordCheckSlots::TPlace::Ahead));
     // Only those ahead are left in line: the next one ahead is dropped too.
-    EXPECT_FALSE(slots.Enqueue(named("known4"), true));
+    EXPECT_FALSE(slots.Enqueue(named("known4"), TPasswordCheckSlots::TPlace::Ahead));
     EXPECT_EQ(slots.Waiting(), 3u);
     held.reset();
     slots.Drain();
     EXPECT_EQ(runs.Granted, (std::vector<std::string>{"known1", "known2", "known3"}));
     std::ranges::sort(runs.Refused);
     EXPECT_EQ(runs.Refused, (std::vector<std::string>{"first", "second"}));
+}
+
+// Before, many checks of one login, all ahead, each took a place in line and a slot, and shut out
+// the others known at their addresses.
+TEST(PasswordCheckSlots, WaitersOfOneKeyRunOneAtATimeBehindTheFirstAndOutsideTheLine)
+{
+    struct TRuns
+    {
+        std::mutex Lock;
+        std::vector<std::string> Order;
+    } runs;
+    // The first holds the only slot until the test lets it go.
+    std::promise<void> letGo;
+    const std::shared_future<void> released = letGo.get_future().share();
+    const auto named = [&runs, released](std::string name) {
+        return [&runs, released, name](TPasswordCheckSlots::TSlot slot) {
+            {
+                const std::lock_guard lock(runs.Lock);
+                runs.Order.push_back(name + (slot ? "" : " refused"));
+            }
+            if (name == "office0") {
+                released.wait();
+            }
+        };
+    };
+    const auto ran = [&runs](std::size_t count) {
+        return TestSupport::WaitUntil([&runs, count] {
+            const std::lock_guard lock(runs.Lock);
+            return runs.Order.size() == count;
+        });
+    };
+    TPasswordCheckSlots slots(1, 1);
+    const std::string office = "10.0.0.7\nboss";
+    std::vector<std::uint64_t> tickets;
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<std::uint64_t> ticket =
+            slots.Enqueue(named("office" + std::to_string(i)), TPasswordCheckSlots::TPlace::Ahead, office);
+        ASSERT_TRUE(ticket) << i;
+        tickets.push_back(*ticket);
+    }
+    ASSERT_TRUE(ran(1));
+    // Three wait behind the first of their key, outside the line: its one place is another's.
+    EXPECT_EQ(slots.Waiting(), 3u);
+    EXPECT_TRUE(slots.Enqueue(named("other")));
+    EXPECT_FALSE(slots.Enqueue(named("beyond")));
+    // One that gave up behind its key leaves no gap; none of the key may skip the wait.
+    EXPECT_TRUE(slots.Cancel(tickets[2]));
+    EXPECT_FALSE(slots.HasPlace(TPasswordCheckSlots::TPlace::NowOrNever, office));
+    letGo.set_value();
+    slots.Drain();
+    // The slot let go went to the line's first; the key's next took its place ahead once the first had run.
+    EXPECT_EQ(runs.Order, (std::vector<std::string>{"office0", "other", "office1", "office3"}));
+}
+
+TEST(PasswordCheckSlots, TheCheckOfASlotRunsBelowTheRequestsPriorityAndRaisesWhatItRaises)
+{
+    TPasswordCheckSlots slots(1, 1);
+    const TPasswordCheckSlots::TSlot slot = slots.TryTake();
+    ASSERT_TRUE(slot);
+    const int callers = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    int nice = callers;
+    slot.Run([&] { nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); });
+    EXPECT_EQ(nice, TLowPriorityThreads::NiceValueBelow(callers));
+    EXPECT_GT(nice, std::min(callers, 18)) << "below the caller, but for one at the lowest already";
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), callers) << "the caller keeps its own";
+    EXPECT_THROW(slot.Run([] { throw std::runtime_error("failed"); }), std::runtime_error);
 }

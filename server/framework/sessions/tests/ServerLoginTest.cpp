@@ -121,7 +121,7 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
     EXPECT_EQ(SessionFileCount(), 1u);
 }
 
-TEST_F(ServerLogin, RepeatedFailuresOfOneLoginFromOneAddressAreRefusedAtOnceUntilTheirWindowEnds)
+TEST_F(ServerLogin, RepeatedFailuresOfOneLoginFromOneAddressAreRefusedUncheckedUntilTheirWindowEnds)
 {
     struct Step
     {
@@ -540,7 +540,7 @@ TEST_F(ServerLoginLine, ALoginWhoseClientGoesAwayWhileItWaitsGivesUpItsPlaceAndI
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"5"});
 }
 
-TEST_F(ServerLoginLine, ALoginThatHasFailedAlreadyIsRefusedAtOnceRatherThanWaitingForASlot)
+TEST_F(ServerLoginLine, ALoginThatHasFailedAlreadyIsRefusedRatherThanWaitingForASlot)
 {
     FHeld.clear();
     ASSERT_EQ(ErrorCode(Login("clerk", "wrong")), Protocol::ERROR_AUTH_FAILED);
@@ -548,7 +548,7 @@ TEST_F(ServerLoginLine, ALoginThatHasFailedAlreadyIsRefusedAtOnceRatherThanWaiti
         FHeld.push_back(Slots().TryTake());
     }
     // Past its free failures' count it could be checked, but it does not wait for a slot: the
-    // throttle's answer comes at once and the line stays empty.
+    // throttle's answer comes (a moment later, on no worker) and the line stays empty.
     const std::vector<std::string> again = Send("clerk")->Reply(std::chrono::seconds(5));
     ASSERT_EQ(again.size(), 3u) << testing::PrintToString(again);
     EXPECT_EQ(again[1], "3");
@@ -608,5 +608,48 @@ TEST_F(ServerLoginLine, AUserKnownAtHisAddressGoesAheadOfGuessesInLineAndIsNever
         for (std::size_t i = 0; i + 1 < guesses.size(); ++i) {
             EXPECT_EQ(ErrorCode(guesses[i]->Reply()), Protocol::ERROR_AUTH_FAILED) << i;
         }
+    }
+}
+
+// Before, the guesses of a user's login at his own address opened a window in which his right
+// password was refused unchecked, and the guesses were told at once to wait.
+TEST_F(ServerLogin, AWrongPasswordOfALoginKnownAtItsAddressIsAnsweredAtItsWindowsEndAndTheRightOneGetsIn)
+{
+    ASSERT_FALSE(LoginAs("boss").empty());
+    // The free failures are answered at once.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ErrorCode(Login("boss", "wrong")), Protocol::ERROR_AUTH_FAILED) << i;
+    }
+    TWaitingLogin guess(FServer->ListeningPort(), ActionForm(Protocol::ActionLogin) + "&clientver=" + ClientVersion +
+                                                      "&login=boss&password=wrong&clientlang=en");
+    ASSERT_TRUE(TestSupport::WaitUntil(
+        [this] { return FLoginServer->LoginThrottle().WindowLeft("127.0.0.1", "boss", FClock.Now()) > 0; }));
+    EXPECT_TRUE(guess.Reply(std::chrono::milliseconds(100)).empty()) << "the fourth answered within its window";
+    EXPECT_TRUE(StartsSession(Login("boss", "bossPass1"))) << "the user within the window his guessers opened";
+    EXPECT_EQ(ErrorCode(guess.Reply()), Protocol::ERROR_AUTH_FAILED);
+}
+
+// Before, a refused login was answered at once, on the worker that read it: guessers from many
+// addresses, each refused at once and back at once, kept the workers from the sessions' requests.
+TEST_F(ServerLogin, ARefusedLoginIsAnsweredAMomentLaterAndHoldsNoWorkerMeanwhile)
+{
+    // The fourth failure opens the login's window.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ErrorCode(Login("clerk", "wrong")), Protocol::ERROR_AUTH_FAILED) << i;
+    }
+    // More refused guesses side by side than the listener has workers.
+    const auto sent = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<TWaitingLogin>> refused;
+    for (std::size_t i = 0; i <= THttpListener::WorkerCount; ++i) {
+        refused.push_back(std::make_unique<TWaitingLogin>(
+            FServer->ListeningPort(), ActionForm(Protocol::ActionLogin) + "&clientver=" + ClientVersion +
+                                          "&login=clerk&password=wrong&clientlang=en"));
+    }
+    EXPECT_TRUE(StartsSession(Login("boss", "bossPass1"))) << "a request while the refusals are held";
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        const std::vector<std::string> reply = refused[i]->Reply();
+        ASSERT_EQ(reply.size(), 3u) << i << testing::PrintToString(reply);
+        EXPECT_TRUE(reply[2].starts_with("Too many failed login attempts.")) << reply[2];
+        EXPECT_GE(std::chrono::steady_clock::now() - sent, TVelmoServerThread::RefusedLoginHold) << i;
     }
 }

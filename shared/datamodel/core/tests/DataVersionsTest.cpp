@@ -96,7 +96,7 @@ TEST(DataVersionTags, FormAndRanks)
     }
     EXPECT_EQ(CurrentGxDataVersion, GxDataVersions[35]);
     EXPECT_EQ(CurrentGxBackupVersion, GxBackupVersions.back());
-    EXPECT_EQ(KvSchemaVersions.back(), "KV220ORV26");
+    EXPECT_EQ(KvSchemaVersions.back(), "KV221ORV26");
 }
 
 } // namespace

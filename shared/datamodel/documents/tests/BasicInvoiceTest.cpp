@@ -556,7 +556,7 @@ TEST_F(BasicInvoiceTest, ResetKsefStateOnlyForOfflineInvoices)
     TTestInvoice expected;
     FillKsefColumns(expected, 0);
     TBasicInvoiceData& e = *expected.GetBasicInvoiceData();
-    e.Prop<"ksef_mode">().SetValue(0);
+    expected.SetKsefMode(Protocol::TKsefMode::None);
     e.Prop<"ksef_context_type">().SetValue(0);
     e.Prop<"ksef_offline">().SetValue(false);
     for (const unsigned column : {1901u, 1902u, 1904u, 1905u, 1897u, 1909u, 1911u, 1908u, 1910u, 1913u})
@@ -580,8 +580,8 @@ TEST_F(BasicInvoiceTest, ClearKsefDataKeepsNumberAndFooter)
 TEST_F(BasicInvoiceTest, KsefLinksComeFromTheInvoiceColumns)
 {
     TBasicInvoiceData& data = *invoice.GetBasicInvoiceData();
-    data.Prop<"ksef_mode">().SetValue(3);
-    data.Prop<"ksef_status">().SetValue(4);
+    invoice.SetKsefMode(Protocol::TKsefMode::Production);
+    invoice.SetKsefStatus(Protocol::TKsefStatus::Accepted);
     data.Prop<"ksef_seller_nip">().SetValue("PL 123-456-78-90");
     data.Prop<"ksef_date_of_issue">().SetAsString("2026-02-01");
     data.Prop<"ksef_invoice_hash">().SetValue(" ab+c/d== ");
@@ -597,8 +597,8 @@ TEST_F(BasicInvoiceTest, KsefLinksComeFromTheInvoiceColumns)
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "");
     EXPECT_EQ(invoice.GetKsefCertificateQrLink(), "");
 
-    data.Prop<"ksef_status">().SetValue(2);
-    data.Prop<"ksef_mode">().SetValue(2);
+    invoice.SetKsefStatus(Protocol::TKsefStatus::Offline);
+    invoice.SetKsefMode(Protocol::TKsefMode::Demo);
     EXPECT_EQ(invoice.GetKsefInvoiceQrLink(), "");
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "https://qr-demo.ksef.mf.gov.pl/invoice/PL1234567890/01-02-2026/x-y_z");
     EXPECT_EQ(invoice.GetKsefCertificateQrLink(),
@@ -608,7 +608,7 @@ TEST_F(BasicInvoiceTest, KsefLinksComeFromTheInvoiceColumns)
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "https://demo.example/invoice/PL1234567890/01-02-2026/x-y_z");
     TBasicInvoice::SetKsefQrEndpoints({});
 
-    data.Prop<"ksef_mode">().SetValue(1);
+    invoice.SetKsefMode(Protocol::TKsefMode::Test);
     EXPECT_EQ(invoice.GetKsefOfflineQrLink(), "");
     EXPECT_EQ(invoice.GetKsefCertificateQrLink(), "");
 }

@@ -7,11 +7,13 @@
 namespace {
 
 using namespace Gxdataspace;
+using Mode = Protocol::TKsefMode;
+using enum Protocol::TKsefStatus;
 
 const TKsefQrEndpoints Endpoints{"https://demo.example", "https://prod.example"};
 
 // An invoice with every piece present, in the given mode and status.
-TKsefLinkData Filled(std::uint32_t mode, std::uint32_t status)
+TKsefLinkData Filled(Protocol::TKsefMode mode, Protocol::TKsefStatus status)
 {
     TKsefLinkData data;
     data.mode = mode;
@@ -48,33 +50,44 @@ const std::string ProdCertificate =
     "https://prod.example/certificate/Nip/5260250274/PL1234567890/01AF/o-r_g/s_i-g";
 
 const TLinkCase LinkCases[] = {
-    {"AcceptedHasOnlyTheInvoiceLink", Filled(3, 4), ProdInvoice, "", ""},
-    {"DemoModeUsesTheDemoAddress", Filled(2, 4), "https://demo.example/invoice/PL1234567890/07-03-2025/ab-c_d", "",
-     ""},
-    {"OfflineHasOfflineAndCertificateLinks", Filled(3, 2), "", ProdOffline, ProdCertificate},
-    {"SentOfflineToo", Filled(3, 3), "", ProdOffline, ProdCertificate},
-    {"RejectedWithoutOfflineHasNone", Filled(3, 5), "", "", ""},
-    {"RejectedOfflineHasLinks", With(Filled(3, 5), [](TKsefLinkData& d) { d.offline = true; }), "", ProdOffline,
+    {"AcceptedHasOnlyTheInvoiceLink", Filled(Mode::Production, Accepted), ProdInvoice, "", ""},
+    {"DemoModeUsesTheDemoAddress", Filled(Mode::Demo, Accepted),
+     "https://demo.example/invoice/PL1234567890/07-03-2025/ab-c_d", "", ""},
+    {"OfflineHasOfflineAndCertificateLinks", Filled(Mode::Production, Offline), "", ProdOffline,
      ProdCertificate},
-    {"TestModeHasNone", Filled(1, 4), "", "", ""},
-    {"NoModeHasNone", Filled(0, 2), "", "", ""},
-    {"ContextTypeZeroHasNoCertificate", With(Filled(3, 2), [](TKsefLinkData& d) { d.contextType = 0; }), "",
-     ProdOffline, ""},
-    {"ContextNipVatUe", With(Filled(3, 2), [](TKsefLinkData& d) { d.contextType = 2; }), "", ProdOffline,
-     "https://prod.example/certificate/NipVatUe/5260250274/PL1234567890/01AF/o-r_g/s_i-g"},
-    {"ContextInternalId", With(Filled(3, 2), [](TKsefLinkData& d) { d.contextType = 3; }), "", ProdOffline,
+    {"SentOfflineToo", Filled(Mode::Production, SentOffline), "", ProdOffline, ProdCertificate},
+    {"RejectedWithoutOfflineHasNone", Filled(Mode::Production, Rejected), "", "", ""},
+    {"RejectedOfflineHasLinks",
+     With(Filled(Mode::Production, Rejected), [](TKsefLinkData& d) { d.offline = true; }), "", ProdOffline,
+     ProdCertificate},
+    {"TestModeHasNone", Filled(Mode::Test, Accepted), "", "", ""},
+    {"NoModeHasNone", Filled(Mode::None, Offline), "", "", ""},
+    {"ContextTypeZeroHasNoCertificate",
+     With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.contextType = 0; }), "", ProdOffline,
+     ""},
+    {"ContextNipVatUe", With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.contextType = 2; }),
+     "", ProdOffline, "https://prod.example/certificate/NipVatUe/5260250274/PL1234567890/01AF/o-r_g/s_i-g"},
+    {"ContextInternalId",
+     With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.contextType = 3; }), "", ProdOffline,
      "https://prod.example/certificate/InternalId/5260250274/PL1234567890/01AF/o-r_g/s_i-g"},
-    {"NoSellerIdHasNone", With(Filled(3, 4), [](TKsefLinkData& d) { d.sellerNip = " - "; }), "", "", ""},
-    {"NoIssueDateHasNone", With(Filled(3, 2), [](TKsefLinkData& d) { d.dateOfIssue = 0.0; }), "", "", ""},
-    {"BlankHashHasNoInvoiceLink", With(Filled(3, 4), [](TKsefLinkData& d) { d.invoiceHash = "  "; }), "", "", ""},
-    {"BlankSignatureHasNoCertificate", With(Filled(3, 2), [](TKsefLinkData& d) { d.offlineLink2Sign = " "; }), "",
+    {"NoSellerIdHasNone",
+     With(Filled(Mode::Production, Accepted), [](TKsefLinkData& d) { d.sellerNip = " - "; }), "", "", ""},
+    {"NoIssueDateHasNone",
+     With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.dateOfIssue = 0.0; }), "", "", ""},
+    {"BlankHashHasNoInvoiceLink",
+     With(Filled(Mode::Production, Accepted), [](TKsefLinkData& d) { d.invoiceHash = "  "; }), "", "", ""},
+    {"BlankSignatureHasNoCertificate",
+     With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.offlineLink2Sign = " "; }), "",
      ProdOffline, ""},
-    {"BlankSerialHasNoCertificate", With(Filled(3, 2), [](TKsefLinkData& d) { d.cert2SerialNo = ""; }), "",
-     ProdOffline, ""},
-    {"BlankContextIdHasNoCertificate", With(Filled(3, 2), [](TKsefLinkData& d) { d.contextId = " "; }), "",
-     ProdOffline, ""},
+    {"BlankSerialHasNoCertificate",
+     With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.cert2SerialNo = ""; }), "", ProdOffline,
+     ""},
+    {"BlankContextIdHasNoCertificate",
+     With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.contextId = " "; }), "", ProdOffline,
+     ""},
     {"BlankOriginalHashHasNoOfflineLinks",
-     With(Filled(3, 2), [](TKsefLinkData& d) { d.offlineOriginalHash = ""; }), "", "", ""},
+     With(Filled(Mode::Production, Offline), [](TKsefLinkData& d) { d.offlineOriginalHash = ""; }), "", "",
+     ""},
 };
 
 class KsefVerificationLinksTest : public ::testing::TestWithParam<TLinkCase>
@@ -94,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KsefVerificationLinksTest, ::testing::ValuesIn(L
 
 TEST(KsefVerificationLinksDefaults, PlainTenDigitNipAndDefaultAddress)
 {
-    TKsefLinkData data = Filled(3, 4);
+    TKsefLinkData data = Filled(Mode::Production, Accepted);
     data.sellerNip = "1234567890";
     const std::string link = GetKsefInvoiceQrLink(data);
     EXPECT_EQ(link, TKsefQrEndpoints{}.production + "/invoice/1234567890/07-03-2025/ab-c_d");

@@ -493,7 +493,7 @@ TEST_F(SaleDocumentTest, WholeDocumentTravelsAsObjectXml)
     FillCorrectedInvoice(sale);
     sale.SetId(12);
     sale.GetPaymentTerms()->Prop<"counter">().SetValue(21);
-    sale.InvoiceData<"ksef_status">().SetValue(4);
+    sale.SetKsefStatus(Protocol::TKsefStatus::Accepted);
     sale.InvoiceData<"discount">().SetValue(0.25);
     AddRow(*sale.GetRecords(), "Widget", 3).SetInserted(true);
     std::string xml;

@@ -50,9 +50,9 @@ using ConfigFolderTest = SettingsTestFolder;
 TEST(MyApplication, EachProgramCarriesItsOwnValues)
 {
     const ProgramCase cases[] = {
-        {TProgramKind::Client, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvclient"},
-        {TProgramKind::Server, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvserver"},
-        {TProgramKind::Manager, "Orvanta - Menedżer Serwera", "KV220ORV26", 19, "kvmanager.ini", "../kv.chm",
+        {TProgramKind::Client, nullptr, "KV221ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvclient"},
+        {TProgramKind::Server, nullptr, "KV221ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvserver"},
+        {TProgramKind::Manager, "Orvanta - Menedżer Serwera", "KV221ORV26", 19, "kvmanager.ini", "../kv.chm",
          "kvserver.ini", "remote.ini", "kvmanager"},
         {TProgramKind::FirewallSetup, "Orvanta Server Service Firewall Setup", "", 0, "", "", "", "",
          "kvsrvnetfw"},

@@ -33,7 +33,6 @@ enum TKind : std::uint32_t {
 };
 
 constexpr std::uint32_t SplitPaymentBit = 1u << 13;
-constexpr std::uint32_t KsefOffline = 2;
 
 bool InPlnForms(const TBasicInvoice& invoice)
 {
@@ -142,7 +141,7 @@ TRegisterKsef KsefState(const TBasicInvoice& invoice, std::uint32_t kind)
     ksef.NrKSeF = Trim(invoice.InvoiceData<"ksef_no">().GetValue());
     if (!ksef.NrKSeF.empty())
         return ksef;
-    if (invoice.InvoiceData<"ksef_status">().GetValue() == KsefOffline)
+    if (invoice.KsefStatus() == Protocol::TKsefStatus::Offline)
         ksef.OFF = true;
     else if (kind == KindVat || kind == KindVatMp || kind == KindVatRr || kind == KindCorrection ||
              kind == KindMargin)

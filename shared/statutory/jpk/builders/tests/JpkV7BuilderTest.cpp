@@ -321,7 +321,7 @@ TEST(JpkV7Builder, EachDocumentSetGivesItsRowsAndControlSums)
              list.InternalVatQualification = 256;
              list.Add(Sale(5, "KOR 1", {{23, Pln("-50"), Pln("-11.5")}}));
              auto offline = Sale(2, "FV 9", {{8, Pln("100"), Pln("8")}});
-             offline->InvoiceData<"ksef_status">().SetValue(2u);
+             offline->SetKsefStatus(Protocol::TKsefStatus::Offline);
              list.Add(std::move(offline));
              list.Add(Sale(3, "RR 1", {{7, Pln("700"), Pln("49")}}, "84010112345", "Rolnik"));
              list.Add(Sale(8, "ST 1", {{23, Pln("2000"), Pln("460")}}));

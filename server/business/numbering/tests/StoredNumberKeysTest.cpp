@@ -1,0 +1,159 @@
+// The indices of the document numbers on a database of the schema before them: the upgrade step adds
+// them, the numbering's and the duplicate check's statements are served by them, and the numbering
+// gives what reading every stored number gave.
+#include "server/business/numbering/StoredNumberKeys.h"
+#include "server/business/numbering/DocumentNumbering.h"
+
+#include "server/business/server/GxServerThread.h"
+#include "server/business/server/tests/GxTestServer.h"
+#include "server/catalog/registries/GxServerDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Gxtesting::TGxSchemaFixture;
+
+// Stored as older releases may have left them: blanks about a number, another letter case, no
+// number, no digits, counters beyond 32 bits, and one whose key is a template's without its shape.
+const char* const StoredNumbers[] = {
+    "FV/1/03/2024",
+    "FV/12/03/2024",
+    " FV/13/03/2024\t",
+    "fv/14/03/2024",
+    "FV/9/04/2024",
+    "FV/2024/03/7",
+    "FV/2024/03/8",
+    "12/2024",
+    "3/2024",
+    "FV/2024/5/03",
+    "FV/41/02/2024",
+    "FV/99999999999/02/2024",
+    "FV/4294967295/02/2024",
+    "77",
+    "",
+    "BEZ NUMERU",
+    "FV/77X/2024",
+    "FV5/X/2024",
+};
+
+// The plan's lines of the statement.
+std::string PlanOf(Velmoserver::TSqliteConnection& connection, const std::string& sql)
+{
+    std::string plan;
+    const Velmoserver::TSqliteStatement statement = connection.Prepare("EXPLAIN QUERY PLAN " + sql);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        plan += reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 3));
+        plan += "\n";
+    }
+    return plan;
+}
+
+class TBareRequest : public Gxserver::TGxServerThread
+{
+};
+
+class StoredNumberKeys : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // As an initialized server has them: the statements name their columns through them.
+        Gxserverdatabase::InstallBusinessCatalogs();
+        FSchema.Upgrade("KV220ORV26");
+        std::string rows;
+        for (const char* number : StoredNumbers) {
+            rows += std::string(rows.empty() ? "" : ", ") + "(1, '" + number + "', 0)";
+        }
+        FSchema.Connection().Execute(
+            "INSERT INTO tb_basicdocumentdata (document_type, serial_no, duplicate) VALUES " + rows +
+            ", (1, NULL, 0)");
+        FSchema.Upgrade("");
+        FRequest.SetDatabasePath(FSchema.Server().DatabasePath());
+    }
+
+    TGxSchemaFixture FSchema{"gxnumberkeys"};
+    TBareRequest FRequest;
+};
+
+TEST_F(StoredNumberKeys, TheUpgradeIndexesTheNumbersAndTheStatementsUseTheIndices)
+{
+    EXPECT_EQ(FSchema.Query(
+                  "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
+                  "AND name LIKE 'tb_basicdocumentdata_serial_no_%' ORDER BY name)"),
+              "tb_basicdocumentdata_serial_no_first_run_index tb_basicdocumentdata_serial_no_last_run_index "
+              "tb_basicdocumentdata_serial_no_runs_index");
+    const std::string select = "SELECT serial_no FROM tb_basicdocumentdata WHERE ";
+    struct TCase
+    {
+        const char* name;
+        std::string sql;
+        const char* index;
+    };
+    const TCase cases[] = {
+        {"the first run's numbering",
+         select + Gxserver::WithoutFirstRunSql("serial_no") + " = ?1 ORDER BY " +
+             Gxserver::FirstRunCounterSql("serial_no") + " DESC",
+         "tb_basicdocumentdata_serial_no_first_run_index"},
+        {"the last run's numbering",
+         select + Gxserver::WithoutLastRunSql("serial_no") + " = ?1 ORDER BY " +
+             Gxserver::LastRunCounterSql("serial_no") + " DESC",
+         "tb_basicdocumentdata_serial_no_last_run_index"},
+        {"the duplicate check",
+         select + Gxserver::FirstRunCounterSql("serial_no") + " = " + Gxserver::FirstRunCounterSql("?1") +
+             " AND " + Gxserver::SecondRunCounterSql("serial_no") + " = " +
+             Gxserver::SecondRunCounterSql("?1") + " AND " + Gxserver::LastRunCounterSql("serial_no") +
+             " = " + Gxserver::LastRunCounterSql("?1") + " AND lower(serial_no) = lower(?1) LIMIT 1",
+         "tb_basicdocumentdata_serial_no_runs_index"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string plan = PlanOf(FSchema.Connection(), c.sql);
+        EXPECT_NE(plan.find(std::string("SEARCH tb_basicdocumentdata USING INDEX ") + c.index),
+                  std::string::npos)
+            << plan;
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << "sorted apart: " << plan;
+    }
+}
+
+TEST_F(StoredNumberKeys, TheNumberingCountsTheStoredNumbersOfTheTemplatesShape)
+{
+    struct TCase
+    {
+        const char* prefix;
+        const char* suffix;
+        int padding;
+        const char* next;
+    };
+    const TCase cases[] = {
+        // The counter is the first run: blanks about a stored number aside, letter case not.
+        {"FV/", "/03/2024", 0, "FV/14/03/2024"},
+        {"FV/", "/04/2024", 3, "FV/010/04/2024"},
+        // Counters too large to be followed are no counters: the highest below them counts.
+        {"FV/", "/02/2024", 0, "FV/42/02/2024"},
+        {"", "/2024", 0, "13/2024"},
+        {"", "", 0, "78"},
+        {"FV/", "/05/2024", 0, "FV/1/05/2024"},
+        // FV/77X/2024 without its first run is FV/X/2024 too, but no number of the shape FV<n>/X/2024.
+        {"FV", "/X/2024", 0, "FV6/X/2024"},
+        // The last run.
+        {"FV/2024/03/", "", 0, "FV/2024/03/9"},
+        // Neither: every number is read.
+        {"FV/2024/", "/03", 0, "FV/2024/6/03"},
+        {"FV/2024", "", 0, "FV/20241"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + "<counter>" + c.suffix);
+        Gxserver::TDocumentNumberRequest number;
+        number.DocumentType = 1;
+        number.Prefix = c.prefix;
+        number.Suffix = c.suffix;
+        number.Padding = c.padding;
+        EXPECT_EQ(Gxserver::ComputeNextDocumentNumber(FRequest, number), c.next);
+    }
+}
+
+} // namespace
