@@ -239,7 +239,9 @@ TEST_F(DeclaredListWindowKeys, TheListShowsAndSelectsTheRowTheKeysActOn)
     EXPECT_EQ(editor.edited.front(), frame.KeyOf(*frame.GetVisibleRecord(0)));
 }
 
-TEST_F(DeclaredListWindowKeys, MenusOpenAtTheirFirstItem)
+// Every menu opens on no item, as in the document windows: the first Down makes the first item
+// current, and no Enter pressed at once runs a command.
+TEST_F(DeclaredListWindowKeys, MenusOpenOnNoItemAndDownReachesTheFirst)
 {
     TCountingEditor editor;
     TWindowInHost shown{server, editor};
@@ -251,6 +253,8 @@ TEST_F(DeclaredListWindowKeys, MenusOpenAtTheirFirstItem)
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->activeAction(), nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);
         EXPECT_EQ(menu->activeAction(), shown.window->ActionOpen);
         menu->close();
     };
