@@ -363,6 +363,7 @@ QWidget* TDeclaredListWindow::BuildPanel(const TCommand& panelRow)
                 button->setObjectName(ListPartName(item.Name));
                 QMenu& menu = *FMenus.at(std::string(item.Popup));
                 button->setMenu(&menu);
+                TBaseForm::OpenAtFirstItem(menu);
             } else if (!item.Popup.empty()) {
                 button = new QPushButton(panel);
                 button->setObjectName(ListPartName(item.Name));

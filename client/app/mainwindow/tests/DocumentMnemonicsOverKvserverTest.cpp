@@ -144,7 +144,6 @@ struct TOpenKsefMenu
             << "Alt+" << letter.toLatin1() << " opens the menu";
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->activeAction(), nullptr) << "opens on no item";
         QString letters;
         for (const QAction* entry : menu->actions()) {
             if (entry->isSeparator() || !entry->isVisible()) {
@@ -156,9 +155,6 @@ struct TOpenKsefMenu
             letters += own;
             entries << entry->text();
         }
-        QTest::keyClick(menu, Qt::Key_Down);
-        ASSERT_NE(menu->activeAction(), nullptr);
-        EXPECT_EQ(menu->activeAction()->text(), entries.front()) << "the first Down reaches the first entry";
         menu->close();
         if (auto* dialog = qobject_cast<QDialog*>(&modal))
             dialog->reject();

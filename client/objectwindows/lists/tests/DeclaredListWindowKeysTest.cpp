@@ -239,9 +239,7 @@ TEST_F(DeclaredListWindowKeys, TheListShowsAndSelectsTheRowTheKeysActOn)
     EXPECT_EQ(editor.edited.front(), frame.KeyOf(*frame.GetVisibleRecord(0)));
 }
 
-// Every menu opens on no item, as in the document windows: the first Down makes the first item
-// current, and no Enter pressed at once runs a command.
-TEST_F(DeclaredListWindowKeys, MenusOpenOnNoItemAndDownReachesTheFirst)
+TEST_F(DeclaredListWindowKeys, MenusOpenAtTheirFirstItem)
 {
     TCountingEditor editor;
     TWindowInHost shown{server, editor};
@@ -253,8 +251,6 @@ TEST_F(DeclaredListWindowKeys, MenusOpenOnNoItemAndDownReachesTheFirst)
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->activeAction(), nullptr);
-        QTest::keyClick(menu, Qt::Key_Down);
         EXPECT_EQ(menu->activeAction(), shown.window->ActionOpen);
         menu->close();
     };
