@@ -9,7 +9,6 @@
 #include "bench/support/BenchSize.h"
 #include "bench/support/HeapPeak.h"
 #include "server/host/KvServer.h"
-#include "testsupport/datacore/CoreObjectFactory.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -61,7 +60,6 @@ struct TBenchDatabase
         : Folder(std::filesystem::temp_directory_path() /
                  ("kv-backup-bench-" + std::to_string(::getpid()) + "-" + std::to_string(rows)))
     {
-        TestSupport::RegisterCoreObjectFactory();
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
         std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";

@@ -16,7 +16,8 @@ endfunction()
 # their folders; every test is registered with CTest apart. With QT the executable runs under the
 # offscreen platform; MAIN is the library that brings main() (GoogleTest's own when none is named);
 # PCH names the kind of precompiled headers (std, or qt for the areas on the client framework),
-# whose test kind the sources take.
+# whose test kind the sources take. But for the window tests, the program is also one CTest test
+# run whole with --gtest_shuffle (<name>_whole_shuffled).
 # Tests whose names match the GoogleTest filter SERIAL share files of the process and hold a lock
 # of the executable while they run; the others run in parallel. The window tests (MAIN
 # testsupport_client_main) are registered a suite at a time (TestSuites.cmake).
@@ -57,6 +58,10 @@ function(kv_add_tests name)
     endif()
     return()
   endif()
+  # The whole program once more in one process, in an order shuffled by a seed of the run's own
+  # (printed first): a test that leans on what another left behind fails here.
+  add_test(NAME ${name}_whole_shuffled COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name}_whole_shuffled PROPERTIES ENVIRONMENT "${environment}" RESOURCE_LOCK ${name})
   set(properties ENVIRONMENT "${environment}" ${properties})
   if(ARG_SERIAL)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "-${ARG_SERIAL}"

@@ -114,6 +114,30 @@ def kind_figures(root, code):
     print(f'literal captions in MainCommands.cpp: {len(captions)}')
 
 
+# The targets of the sales domain, and the app, which links them all.
+SALES_TARGET = re.compile(r'^(?:kvclientapp|clientsales\w*)$')
+CMAKE_CALL = re.compile(r'^\s*(kv_add_\w+|target_link_libraries)\((.*?)\)', re.MULTILINE | re.DOTALL)
+CMAKE_KEYWORD = re.compile(r'^[A-Z][A-Z_]+$')
+
+
+def sales_links(cmake):
+    """The sales targets a CMakeLists' libraries and test programs link: (in code, in tests)."""
+    cmake = re.sub(r'#.*', '', cmake)
+    links = {False: 0, True: 0}
+    for function, arguments in CMAKE_CALL.findall(cmake):
+        words = arguments.split()
+        if not words:
+            continue
+        in_tests = function == 'target_link_libraries' and words[0].endswith('_tests')
+        keyword = ''
+        for word in words[1:]:
+            if CMAKE_KEYWORD.match(word):
+                keyword = word
+            elif SALES_TARGET.match(word) and keyword != 'PARTS':
+                links[in_tests or keyword == 'TEST_LIBS'] += 1
+    return links[False], links[True]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--root', type=pathlib.Path, default=ROOT, help='the checkout to count')
@@ -148,6 +172,23 @@ def main():
     print(f'shared files sending through DbClient(): {len(senders)}')
     for f in senders:
         print(f'  {f.relative_to(root)}')
+
+    warehouse = [f for f in files if f.relative_to(root).as_posix().startswith('client/warehouse/')
+                 and f.suffix in ('.cpp', '.h', '.ui')]
+    sales = re.compile(r'^#include "client/sales/|<header>client/sales/', re.MULTILINE)
+    code_includes = sum(len(sales.findall(text(f))) for f in warehouse if not is_test(f, root))
+    test_includes = sum(len(sales.findall(text(f))) for f in warehouse if is_test(f, root))
+    print(f'includes of client/sales in client/warehouse: {code_includes} in code, {test_includes} in tests')
+    app = re.compile(r'^#include "client/app/', re.MULTILINE)
+    app_code = sum(len(app.findall(text(f))) for f in warehouse if not is_test(f, root))
+    app_tests = sum(len(app.findall(text(f))) for f in warehouse if is_test(f, root))
+    print(f'includes of client/app in client/warehouse: {app_code} in code, {app_tests} in tests')
+    code_links, test_links = sales_links(read(root, 'client/warehouse/CMakeLists.txt'))
+    print(f'links of client/warehouse to kvclientapp or a sales target: {code_links} in code, {test_links} in tests')
+    model = re.compile(r'^#include "shared/datamodel/sales/', re.MULTILINE)
+    model_code = sum(len(model.findall(text(f))) for f in warehouse if not is_test(f, root))
+    model_tests = sum(len(model.findall(text(f))) for f in warehouse if is_test(f, root))
+    print(f'includes of the shared sales data model in client/warehouse: {model_code} in code, {model_tests} in tests')
 
     waits = sum(len(re.findall(r'QTest::qWait\(', text(f))) for f in tests)
     sleeps = sum(len(re.findall(r'sleep_for\(', text(f))) for f in tests)

@@ -7,7 +7,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
@@ -94,7 +94,7 @@ void BM_DataModelReadsInvoiceXml(benchmark::State& state)
 void BM_WindowShowsLoadedInvoice(benchmark::State& state)
 {
     TWindowFixture& fixture = Fixture();
-    const auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(fixture.window, "ProductsGridFrame");
+    const auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(fixture.window, "ProductsGridFrame");
     for (auto _ : state) {
         fixture.Show();
         // As the user sees it: the layouts and the painting the fill asked for.

@@ -9,7 +9,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace Clientsales;
+using namespace Clientdocuments;
 
 const int Rows = BenchSize::Pick(200, 20);
 
@@ -49,7 +49,7 @@ struct TGridFixture
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
     GxdataspaceTest::TTestVatDocument document;
     Companysettings::TMySettings settings;
-    TProductsGridFrame grid{connection, pick, settings};
+    Clientdocuments::TProductsGridFrame grid{connection, pick, settings};
 };
 
 // Made in main, after the application and before the benchmarks; gone before the application.
@@ -64,7 +64,7 @@ void BM_GridQuantityEdit(benchmark::State& state)
 {
     TGridFixture& fixture = Fixture();
     Listcontrols::TSmartListItem& row = fixture.grid.ListView().Items().GetItems(Rows / 2);
-    const int quantity = fixture.grid.Rules().Columns().IndexOf(TGridColumn::Quantity);
+    const int quantity = fixture.grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
     const QLabel& summary = GuiTest::Child<QLabel>(fixture.grid, "LSummary");
     int typed = 0;
     for (auto _ : state) {

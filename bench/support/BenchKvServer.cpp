@@ -1,6 +1,5 @@
 #include "bench/support/BenchKvServer.h"
 
-#include "testsupport/datacore/CoreObjectFactory.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/ServerTestSupport.h"
@@ -11,7 +10,6 @@ namespace ServerBench {
 
 void InitializeBenchServer(Velmoserver::TVelmoServer& server, const std::filesystem::path& folder)
 {
-    TestSupport::RegisterCoreObjectFactory();
     std::filesystem::remove_all(folder);
     TestSupport::WriteFile(folder / "kvserver.ini", "[HTTPSERVER]\nPort=0\n");
     server.SetDataDirectory(folder);

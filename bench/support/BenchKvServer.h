@@ -1,7 +1,7 @@
 #pragma once
 
-// kvserver's core server on a fresh data folder for the server benchmarks, with the one data object
-// type a login needs: the user, whose record gives a session its rights.
+// kvserver's server on a fresh data folder for the server benchmarks; the business data model's
+// factory, which the server sets as it is made, creates its objects.
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/host/KvServer.h"
 
@@ -10,8 +10,8 @@
 
 namespace ServerBench {
 
-// Registers a factory of the user type, empties the folder and initializes the server on it,
-// listening on a free port of 127.0.0.1 once activated.
+// Empties the folder and initializes the server on it, listening on a free port of 127.0.0.1 once
+// activated.
 void InitializeBenchServer(Velmoserver::TVelmoServer& server, const std::filesystem::path& folder);
 
 // kvserver's own server on a fresh temporary folder named after the benchmark, its log on, listening on

@@ -7,7 +7,7 @@
 #include "bench/support/WindowBenchMain.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
@@ -60,7 +60,7 @@ struct TNoteFixture
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
     Companysettings::TMySettings settings;
     Gxdataspace::TGoodsDispatchedNote note;
-    Clientsales::TProductsGridFrame grid{connection, pick, settings};
+    Clientdocuments::TProductsGridFrame grid{connection, pick, settings};
 
     // The quantities as typed, before any check cut them; the same work in both benchmarks.
     void PutBackQuantities()

@@ -8,7 +8,7 @@
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/orders/OrderWnd.h"
 #include "client/warehouse/rules/OrderControls.h"
 #include "shared/companysettings/MySettings.h"
@@ -135,7 +135,7 @@ void BM_DataModelLoadsOrder(benchmark::State& state)
 void BM_WindowOpensStoredOrder(benchmark::State& state)
 {
     TOrderFixture& fixture = Fixture();
-    const auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(fixture.window, "ProductsGridFrame");
+    const auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(fixture.window, "ProductsGridFrame");
     for (auto _ : state) {
         fixture.Open();
         // As the user sees it: the layouts and the painting the fill asked for.

@@ -2,6 +2,7 @@
 
 #include "client/commons/numbering/NumberingRequests.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/ShownColours.h"
 #include "client/numbering/NumberingHints.h"
 #include "client/numbering/SerialNoRules.h"
 #include "shared/companysettings/MySettings.h"
@@ -123,7 +124,7 @@ void TSerialNoFrame::ShowNumber(const std::string& number, bool grey)
         FUi->ESerialNo->setText(Velmocommons::ToQString(number));
     }
     QPalette palette = FUi->ESerialNo->palette();
-    palette.setColor(QPalette::Text, grey ? QColor(Qt::gray) : Navy);
+    Velmocommons::SetShownColour(palette, QPalette::Text, grey ? QColor(Qt::gray) : Navy);
     FUi->ESerialNo->setPalette(palette);
 }
 
@@ -134,7 +135,7 @@ void TSerialNoFrame::UpdateControls()
     FUi->ESerialNo->setReadOnly(readOnly);
     if (readOnly) {
         QPalette palette = FUi->ESerialNo->palette();
-        palette.setColor(QPalette::Text, Qt::gray);
+        Velmocommons::SetShownColour(palette, QPalette::Text, Qt::gray);
         FUi->ESerialNo->setPalette(palette);
     }
 }

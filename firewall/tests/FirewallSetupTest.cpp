@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -55,13 +56,16 @@ protected:
         fs::copy_file(fs::path(FAKES_DIR) / tool, FRoot / "tools" / tool);
     }
 
-    TCommandOutcome RunProgram(const std::string& failOn = {}, const std::string& failCode = {})
+    TCommandOutcome RunProgram(const std::string& failOn = {}, const std::string& failCode = {},
+                               const std::vector<std::string>& arguments = {})
     {
         setenv("PATH", (FRoot / "tools").c_str(), 1);
         setenv("FAKE_STATE", (FRoot / "state").c_str(), 1);
         setenv("FAKE_FAIL", failOn.c_str(), 1);
         setenv("FAKE_FAIL_CODE", failCode.c_str(), 1);
-        TCommandOutcome outcome = TCommandRunner().Run({Program().string()});
+        std::vector<std::string> command{Program().string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        TCommandOutcome outcome = TCommandRunner().Run(command);
         setenv("PATH", FSavedPath.c_str(), 1);
         return outcome;
     }
@@ -130,6 +134,36 @@ TEST_F(FirewallSetupTest, UfwIsUsedWhenActiveAndFirewalldIsNotRunning)
     const std::string log = TakeLog();
     EXPECT_NE(log.find("ufw|delete|allow|4501/tcp\n"), std::string::npos);
     EXPECT_EQ(log.find("nft"), std::string::npos);
+}
+
+// A command line is read before any firewall tool runs: --help alone prints the usage, anything else
+// is refused with EINVAL; neither calls a tool, though firewalld runs and would take the rule.
+TEST_F(FirewallSetupTest, HelpAndUnknownArgumentsChangeNothing)
+{
+    Install("firewall-cmd");
+    Install("nft");
+    WriteFile(State("firewalld-running"), "");
+    struct TCase
+    {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* output; // expected in standard output
+        const char* errors; // expected in standard error
+    };
+    const TCase cases[] = {
+        {{"--help"}, 0, "Usage: kvsrvnetfw [--help]", ""},
+        {{"--port=4600"}, 22, "", "kvsrvnetfw: unknown argument \"--port=4600\"; nothing was changed"},
+        {{"-h"}, 22, "", "unknown argument \"-h\""},
+        {{"--help", "now"}, 22, "", "--help takes no other argument"},
+    };
+    for (const TCase& c : cases) {
+        const TCommandOutcome outcome = RunProgram({}, {}, c.arguments);
+        EXPECT_EQ(outcome.ExitCode, c.exitCode) << c.arguments.front() << ": " << outcome.Errors;
+        EXPECT_NE(outcome.Output.find(c.output), std::string::npos) << outcome.Output;
+        EXPECT_NE(outcome.Errors.find(c.errors), std::string::npos) << outcome.Errors;
+        EXPECT_EQ(*c.errors == 0, outcome.Errors.empty()) << outcome.Errors;
+        EXPECT_FALSE(fs::exists(State("log"))) << c.arguments.front() << " touched the firewall: " << TakeLog();
+    }
 }
 
 // The nftables back end runs in this process, with the host's /etc under a folder of the test:

@@ -83,6 +83,7 @@ public:
     // The older remark keys last read (DEFAULT_INVOICE Remark1, Remark2...).
     std::vector<std::string>& DocumentRemarks() { return FDocumentRemarks; }
     TCustomFieldTemplates& SellerCustomFields() { return FSellerCustomFields; }
+    const TCustomFieldTemplates& SellerCustomFields() const { return FSellerCustomFields; }
     TThirdPartyTemplates& SellerThirdParties() { return FSellerThirdParties; }
     TAuthorizedPartyTemplates& SellerAuthorizedParties() { return FSellerAuthorizedParties; }
     TKsefAdditionalDescriptionTemplates& KsefAdditionalDescriptionTemplates()

@@ -6,12 +6,19 @@
 // Constant data, any thread.
 namespace Protocol {
 
-// The overdue invoices pick: the sales documents of the invoices list with their payment columns,
-// its technical, net and VAT totals and history columns never shown; it fits its columns itself.
+// The overdue invoices pick: the sales documents of the invoices list by what a reminder or an
+// interest note takes from them, in view together: number, issue date, debtor, due date, gross,
+// the last payment, paid and what is left (after corrections and payments), currency and fiscal
+// receipt. The amount due before corrections and payments is not shown: beside what is left it
+// read as still owed.
 inline constexpr std::uint32_t OverduePickHiddenColumns[] = {2701, 12,   1792, 2707, 1799, 1859, 2703,
                                                              2704, 1868, 1867, 27,   28,   30};
+inline constexpr TListColumnWidth OverduePickColumns[] = {
+    {1793, 0.11}, {1795, 0.09}, {422, 0.19},  {2550, 0.10}, {2794, 0.09}, {2705, 0.09},
+    {1194, 0.09}, {2709, 0.08}, {2710, 0.08}, {326, 0.04},  {2711, 0.04},
+};
 inline constexpr TListView OverdueInvoicesPickView{TPredefinedQuery::SalesDocuments, 0, InvoiceListKeyColumn,
-                                                   OverduePickHiddenColumns};
+                                                   OverduePickHiddenColumns, OverduePickColumns, true};
 
 // The saved interest notes (query 69): the payment columns come with the payment information
 // switch, the history columns with the user's object history; the note id and whether it keeps

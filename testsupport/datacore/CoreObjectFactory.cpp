@@ -22,10 +22,4 @@ bool TCoreObjectFactory::IsKnownDataVersion(std::string_view version)
     return version.empty();
 }
 
-void RegisterCoreObjectFactory()
-{
-    static TCoreObjectFactory factory;
-    Datacore::RegisterDataObjectFactory(factory);
-}
-
 } // namespace TestSupport

@@ -17,7 +17,4 @@ public:
     bool IsKnownDataVersion(std::string_view version) override;
 };
 
-// Registers one process-wide TCoreObjectFactory.
-void RegisterCoreObjectFactory();
-
 } // namespace TestSupport

@@ -100,11 +100,11 @@ public:
     }
 };
 
-// Registers the test factory once per test program.
-inline void UseTestFactory()
+// The test factory creates objects while this lives: a fixture holds one.
+struct TTestFactoryScope
 {
-    static TTestFactory factory;
-    RegisterDataObjectFactory(factory);
-}
+    TTestFactory factory;
+    TDataObjectFactoryScope scope{factory};
+};
 
 } // namespace DatacoreTest

@@ -199,11 +199,12 @@ protected:
 class DataServerFixture : public LoginServerFixture
 {
 protected:
+    // Made after the login fixture's, so it is the one that creates.
+    TDataObjectFactory dataFactory;
+    Datacore::TDataObjectFactoryScope dataFactoryScope{dataFactory};
+
     void SetUp() override
     {
-        // The first factory registered is the one that creates.
-        static TDataObjectFactory factory;
-        Datacore::RegisterDataObjectFactory(factory);
         LoginServerFixture::SetUp();
         StandardUserRights()["clerk"] = {{3, 15, 51}, {}, {1, 2, 3}, {40}, {}, {}, {}, {}};
         StandardUserRights()["viewer"] = {{3}, {}, {2}, {40}, {}, {}, {}, {}};

@@ -24,7 +24,6 @@
 
 namespace ServerTest {
 
-using TestSupport::RegisterCoreObjectFactory;
 using TestSupport::TCoreObjectFactory;
 
 // Rights of standard users by login, as a business request object would fill them.
@@ -134,9 +133,12 @@ class LoginServerFixture : public ServerFixture
 protected:
     static constexpr const char* ClientVersion = "KV221ORV26";
 
+    // The framework's own types while the test runs; a derived fixture's factory, made after it, creates instead.
+    TCoreObjectFactory coreFactory;
+    Datacore::TDataObjectFactoryScope coreFactoryScope{coreFactory};
+
     void SetUp() override
     {
-        RegisterCoreObjectFactory();
         StandardUserRights()["clerk"] = {{6, 51}, {1, 7}, {3}, {16, 17}, {}, {}, {17}, {}};
         StandardUserRights()["viewer"] = {{6}, {}, {}, {1}, {}, {}, {}, {}};
         ServerFixture::SetUp();

@@ -215,11 +215,12 @@ protected:
 class ObjectServerFixture : public LoginServerFixture
 {
 protected:
+    // Made after the login fixture's, so it is the one that creates.
+    TTestObjectFactory objectFactory;
+    Datacore::TDataObjectFactoryScope objectFactoryScope{objectFactory};
+
     void SetUp() override
     {
-        // The first factory registered is the one that creates.
-        static TTestObjectFactory factory;
-        Datacore::RegisterDataObjectFactory(factory);
         LoginServerFixture::SetUp();
         StandardUserRights()["clerk"] = {
             {5, 6, 7, 10, 11, 14, 16, 51}, {1}, {}, {16, 17, 19, 20}, {16}, {}, {}, {}};

@@ -196,13 +196,9 @@ inline constexpr const char* WrittenTables[] = {
 class ObjectWriteFixture : public ObjectServerFixture
 {
 protected:
-    void SetUp() override
-    {
-        // Registered first, so it is the one that creates.
-        static TWriteObjectFactory factory;
-        Datacore::RegisterDataObjectFactory(factory);
-        ObjectServerFixture::SetUp();
-    }
+    // Made after the object server fixture's, so it is the one that creates.
+    TWriteObjectFactory writeFactory;
+    Datacore::TDataObjectFactoryScope writeFactoryScope{writeFactory};
 
     std::unique_ptr<TTestServer> CreateServer() override
     {

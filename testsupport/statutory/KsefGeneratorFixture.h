@@ -35,7 +35,8 @@ public:
 
     std::map<std::uint32_t, std::string> currencies{{1, "PLN"}, {2, "EUR"}, {3, "HUF"}};
     std::map<std::uint32_t, Velmocommons::TCurrencyData> words{
-        {1, {"złoty", "złote", "złotych", "zloty", "PLN", "zł"}}, {2, {"euro", "euro", "euro", "euro", "EUR", "€"}},
+        {1, {"złoty", "złote", "złotych", "zloty", "PLN", "zł"}},
+        {2, {"euro", "euro", "euro", "euro", "EUR", "€"}},
         {3, {"forint", "forinty", "forintów", "forint", "HUF", "Ft"}}};
     std::map<std::uint32_t, std::string> countries{{1, "PL"}, {2, "DE"}, {3, "CH"}, {4, "US"}};
 
@@ -89,12 +90,14 @@ template <class TDocument> struct TGeneratedDocument
 {
     std::string Xml;
     std::vector<std::string> Messages;
+    std::vector<std::string> Breaches;
     std::unique_ptr<TDocument> Document;
 };
 
 // The invoice through a generator of the fixed codes and clock: its tree, bytes and messages.
 template <class TGenerator, class TDocument, class TInvoice>
-TGeneratedDocument<TDocument> GenerateBy(const TInvoice& invoice, KsefGenerator::TKsefGeneratorSettings settings)
+TGeneratedDocument<TDocument> GenerateBy(const TInvoice& invoice,
+                                         KsefGenerator::TKsefGeneratorSettings settings)
 {
     static const TFixedCodes codes;
     TGenerator generator(codes, std::move(settings), FixedMoment);
@@ -105,6 +108,7 @@ TGeneratedDocument<TDocument> GenerateBy(const TInvoice& invoice, KsefGenerator:
     result.Document->RootDocument->WriteXml(lines);
     result.Xml = lines.TakeText();
     result.Messages = generator.Messages;
+    result.Breaches = generator.Breaches;
     return result;
 }
 
@@ -126,7 +130,8 @@ inline std::string Amount(std::int64_t grosze)
 
 inline std::vector<std::string> SchemaErrors(const std::string& xml)
 {
-    return TestSupport::OfficialXsdErrors(xml, TestSupport::OfficialSchemaFile("fa3/schemat_FA(3)_v1-0E.xsd"));
+    return TestSupport::OfficialXsdErrors(xml,
+                                          TestSupport::OfficialSchemaFile("fa3/schemat_FA(3)_v1-0E.xsd"));
 }
 
 // "name=text" of every element of the XML whose name matches the pattern, in document order.
@@ -134,7 +139,8 @@ inline std::vector<std::string> ElementsNamed(const std::string& xml, const std:
 {
     std::vector<std::string> found;
     const std::regex element("<(" + pattern + ")>([^<]*)</\\1>");
-    for (auto match = std::sregex_iterator(xml.begin(), xml.end(), element); match != std::sregex_iterator(); ++match)
+    for (auto match = std::sregex_iterator(xml.begin(), xml.end(), element); match != std::sregex_iterator();
+         ++match)
         found.push_back((*match)[1].str() + "=" + (*match)[2].str());
     return found;
 }

@@ -94,12 +94,6 @@ public:
     bool IsKnownDataVersion(std::string_view) override { return false; }
 };
 
-inline void RegisterTestFactory()
-{
-    static TTestFactory factory;
-    Datacore::RegisterDataObjectFactory(factory);
-}
-
 class TTestTables : public TTablesArray
 {
 protected:
@@ -235,11 +229,10 @@ inline testing::AssertionResult SameBytes(const std::string& actual, const std::
 class StorageFixture : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        RegisterTestFactory();
-        FFolder = TestSupport::FreshTestFolder("archive");
-    }
+    TTestFactory factory;
+    Datacore::TDataObjectFactoryScope factoryScope{factory};
+
+    void SetUp() override { FFolder = TestSupport::FreshTestFolder("archive"); }
 
     void TearDown() override { std::filesystem::remove_all(FFolder); }
 

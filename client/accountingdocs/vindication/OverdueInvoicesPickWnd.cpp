@@ -1,11 +1,11 @@
 #include "client/accountingdocs/vindication/OverdueInvoicesPickWnd.h"
 
 #include "client/framework/forms/QtText.h"
-#include "client/objectwindows/lists/ListCommands.h"
-#include "client/objectwindows/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/objectwindows/lists/ListCommands.h"
+#include "client/objectwindows/lists/PickDialogHost.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -26,7 +26,8 @@ namespace {
 namespace Rows = Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
-constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t IssueDateColumn =
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 constexpr std::uint32_t DebtorNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 constexpr std::uint32_t CurrencyColumn = Fieldnames::ColumnId<Gxdataspace::TCurrency, "iso">();
 constexpr std::uint32_t DebtorVatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
@@ -36,8 +37,8 @@ constexpr std::uint32_t PaymentInformationColumn =
 constexpr std::uint32_t FiscalReceiptColumn = Fieldnames::ListColumnId<"BASICINVOICE_FISCAL_RECEIPT">();
 constexpr std::uint32_t PaidColumn = Fieldnames::ListColumnId<"BASICINVOICE_PAID_AMOUNT">();
 constexpr std::uint32_t RemainingColumn = Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">();
-// Every shown column of the sales documents query keeps two decimals.
-constexpr std::size_t ShownColumns = 15;
+// Every shown column keeps two decimals.
+constexpr std::size_t ShownColumns = std::size(Protocol::OverduePickColumns);
 
 const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& row, std::uint32_t column)
 {
@@ -45,14 +46,15 @@ const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& row, std::u
     return result == nullptr ? nullptr : row.GetField(result->IndexOfColumn(column));
 }
 
-bool DrawOverdueCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
-                     std::uint32_t column)
+bool DrawOverdueCell(QPainter& painter, const QStyleOptionViewItem& cell,
+                     const Datacore::TSelectRecord& record, std::uint32_t column)
 {
     if (column == FiscalReceiptColumn) {
         const Datacore::TSelectField* field = FieldOf(record, column);
         Velmocommons::DrawCheckStateImage(painter, cell.rect,
-                                          field != nullptr && field->AsBoolean() ? Velmocommons::CheckStateChecked
-                                                                                 : Velmocommons::CheckStateUnchecked);
+                                          field != nullptr && field->AsBoolean()
+                                              ? Velmocommons::CheckStateChecked
+                                              : Velmocommons::CheckStateUnchecked);
         return true;
     }
     if (column != PaidColumn && column != RemainingColumn)
@@ -71,14 +73,12 @@ constexpr Velmocommons::TListFilter OverdueFilters[] = {
     {TListFilterKind::Text, "VatNumberFilter", DebtorVatNumberColumn, 1},
     {TListFilterKind::Own, "CBFilterByStatus"},
 };
-constexpr auto OverdueCommands = Rows::Table(
-    Rows::PanelOf("Panel1", "Top", {"PeriodFilter", "CustomerFilter", "CurrencyFilter", "VatNumberFilter",
-                                    "CBFilterByStatus"}),
-    Rows::Panel("Panel2", "Bottom"),
-    Rows::Gap("Panel2"),
-    Rows::Button("BPick", "Panel2", "APick", true),
-    Rows::Button("BCancel", "Panel2", "ACancel")
-);
+constexpr auto OverdueCommands =
+    Rows::Table(Rows::PanelOf("Panel1", "Top",
+                              {"PeriodFilter", "CustomerFilter", "CurrencyFilter", "VatNumberFilter",
+                               "CBFilterByStatus"}),
+                Rows::Panel("Panel2", "Bottom"), Rows::Gap("Panel2"),
+                Rows::Button("BPick", "Panel2", "APick", true), Rows::Button("BCancel", "Panel2", "ACancel"));
 constexpr Velmocommons::TQueryPeriod OverduePeriod{
     .documents = Clientcommons::TDocumentsList::Invoices,
     .dateColumn = IssueDateColumn,
@@ -97,13 +97,21 @@ constexpr Velmocommons::TListWindowSpec OverdueSpec{
 
 } // namespace
 
-TOverdueInvoicesPickWnd::TOverdueInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+TOverdueInvoicesPickWnd::TOverdueInvoicesPickWnd(Clientcommons::TServerConnection& connection,
+                                                 QWidget* parent)
     : TPeriodListWindow(OverdueSpec, OverduePeriod, connection, nullptr, parent)
 {
+    ShowOnlyViewColumns([]() -> const Protocol::TListView& { return Protocol::OverdueInvoicesPickView; });
     Frame().ColumnDecimals.assign(ShownColumns, 2);
+    Frame().AddRowFilter(&FDuplicates);
     setMinimumSize(640, 360);
     Build();
     UpdateStatusCaption();
+}
+
+TOverdueInvoicesPickWnd::~TOverdueInvoicesPickWnd()
+{
+    Frame().RemoveRowFilter(&FDuplicates);
 }
 
 QWidget* TOverdueInvoicesPickWnd::MakeOwnPart(std::string_view name, QWidget& panel)
@@ -162,7 +170,7 @@ std::vector<std::string> TOverdueInvoicesPickWnd::QueryParameters(std::string fr
 std::vector<TPickedDocument> TOverdueInvoicesPickWnd::PickDocuments(QWidget& caller)
 {
     const bool accepted = Velmocommons::ExecListPick(*this, caller, QStringLiteral("OverdueInvoicesPickHost"),
-                                                     QSize(960, 480), QAbstractItemView::ExtendedSelection);
+                                                     QSize(1120, 480), QAbstractItemView::ExtendedSelection);
     std::vector<TPickedDocument> picked;
     if (!accepted)
         return picked;

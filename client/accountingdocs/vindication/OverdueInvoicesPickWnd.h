@@ -1,8 +1,9 @@
 #pragma once
 
 #include "client/accountingdocs/rules/OverduePickRules.h"
-#include "client/objectwindows/lists/PeriodListWindow.h"
+#include "client/accountingdocs/vindication/DuplicateRowsFilter.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/objectwindows/lists/PeriodListWindow.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
@@ -14,12 +15,13 @@ class QCheckBox;
 
 // The window from which a reminder's and an interest note's records are picked: the sales
 // documents of one period of issue with their payment columns, filtered by customer, currency and
-// VAT number, and by the status box either to the unpaid documents after their due date (mode
-// Unpaid, "only unpaid") or to those paid after it (mode PaidLate). The fiscal receipt column shows
-// check images, the paid and remaining cells of a document without payment information "-". The
-// records frames set the mode and the recipient's name or VAT number before each pick; a VAT number
-// filters by its letters and digits. One instance serves the program; the filters and the box stay
-// between uses, the query runs anew on each. Server errors propagate. GUI thread only.
+// VAT number, duplicates left out (their originals hold the receivables), and by the status box
+// either to the unpaid documents after their due date (mode Unpaid, "only unpaid") or to those
+// paid after it (mode PaidLate). The fiscal receipt column shows check images, the paid and
+// remaining cells of a document without payment information "-". The records frames set the mode
+// and the recipient's name or VAT number before each pick; a VAT number filters by its letters
+// and digits. One instance serves the program; the filters and the box stay between uses, the
+// query runs anew on each. Server errors propagate. GUI thread only.
 namespace Clientaccountingdocs {
 
 struct TPickedDocument
@@ -38,6 +40,7 @@ class TOverdueInvoicesPickWnd : public Velmocommons::TPeriodListWindow
 
 public:
     explicit TOverdueInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
+    ~TOverdueInvoicesPickWnd() override;
 
     void SetMode(TOverduePickMode mode);
     TOverduePickMode Mode() const { return FMode; }
@@ -62,6 +65,7 @@ private:
     void SetTextFilter(const char* name, const QString& text);
 
     QCheckBox* FStatusBox = nullptr;
+    TDuplicateRowsFilter FDuplicates;
     TOverduePickMode FMode = TOverduePickMode::Unpaid;
 };
 

@@ -46,6 +46,7 @@
 #include "client/settings/dialog/AppSettingsWnd.h"
 #include "client/settings/dialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
+#include "client/app/mainwindow/SalesOrderInvoicing.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/framework/forms/BaseForm.h"
@@ -144,12 +145,16 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Companyse
         SaleDocumentStored(kind, id);
     });
     // An open invoices list lists the invoice an order made, as it does one drawn from a note.
-    Clientwarehouse::RegisterOrderWindows(*FRegistry, [this](Gxdataspace::TSaleDocument& invoice, QWidget& caller) {
-        const std::uint32_t id = InvoiceWindows().EditNewDocument(invoice, caller);
-        if (id != 0)
-            SaleDocumentStored(invoice.Header<"document_type">().GetValue(), id);
-        return id;
-    });
+    Clientwarehouse::RegisterOrderWindows(
+        *FRegistry, Clientapp::SalesOrderInvoicing(FConnection, FSettings,
+                                                   [this](Gxdataspace::TSaleDocument& invoice, QWidget& caller) {
+                                                       const std::uint32_t id =
+                                                           InvoiceWindows().EditNewDocument(invoice, caller);
+                                                       if (id != 0)
+                                                           SaleDocumentStored(
+                                                               invoice.Header<"document_type">().GetValue(), id);
+                                                       return id;
+                                                   }));
     Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterSupplyWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(*FRegistry, drawSaleDocument);

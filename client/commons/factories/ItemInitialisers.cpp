@@ -161,7 +161,12 @@ void InitInvoiceItem(Datacore::TBasicDataObject& row, const TProduct* product, c
     const bool rrInvoice = document.GetBasicDocumentData() != nullptr &&
                            document.Header<"document_type">().GetValue() == Code(TDocumentKind::VatRr);
     FillProductSide(*target, RowQuantity(row), product, rrInvoice ? settings.TaxRateRR : settings.TaxRate, settings);
-    ApplyRegime(*target, InvoiceRegime(document));
+    // A flat-rate farmer is refunded at the flat rate, whatever rate the product sells at.
+    if (rrInvoice) {
+        target->Prop<"tax_rate">().SetValue(settings.TaxRateRR);
+    } else {
+        ApplyRegime(*target, InvoiceRegime(document));
+    }
     ApplyCalculationBasis(*target, CalculationMode(document));
 }
 

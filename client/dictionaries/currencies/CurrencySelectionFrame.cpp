@@ -58,6 +58,10 @@ TCurrencySelectionFrame::TCurrencySelectionFrame(TCurrencySelectWnd& selectWnd, 
     FUi->CurrenciesLayout->insertWidget(0, FBaseCurrency);
     FUi->CurrenciesLayout->insertWidget(2, FRecalcCurrency);
     Velmocommons::FollowInTabOrder(FUi->CBRecalc, FRecalcCurrency);
+    FPricesNote = Named(new QLabel(this), "LPricesAsTheyStand");
+    FPricesNote->setWordWrap(true);
+    FPricesNote->hide();
+    FUi->FrameLayout->addWidget(FPricesNote, FUi->FrameLayout->rowCount(), 0, 1, 2);
     // Room for five digits in the font the frame is shown in.
     FUi->EDenominator->setMaximumWidth(
         FUi->EDenominator->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
@@ -121,6 +125,14 @@ void TCurrencySelectionFrame::UpdateControls()
         rateControl->setVisible(controls.rateVisible);
     }
     FUi->SBSearchExchangeRate->setVisible(controls.rateVisible && static_cast<bool>(ExchangeRateLookup()));
+    // The rows keep their prices when the currency changes: say so, in the currency now chosen.
+    const bool changed =
+        FBaseCurrency->CurrencyId() != FLoadedBaseCurrency && FBaseCurrency->CurrencyId() != 0;
+    FPricesNote->setVisible(changed);
+    if (changed) {
+        FPricesNote->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
+            SelectionSection, "PricesAsTheyStand", Velmocommons::ToStdString(FBaseCurrency->IsoCode()))));
+    }
 }
 
 void TCurrencySelectionFrame::LoadFromDocument()
@@ -130,7 +142,8 @@ void TCurrencySelectionFrame::LoadFromDocument()
     }
     {
         TFilling filling(FUpdating);
-        FBaseCurrency->SetCurrencyId(FDocument->Header<"base_currency">().GetValue());
+        FLoadedBaseCurrency = FDocument->Header<"base_currency">().GetValue();
+        FBaseCurrency->SetCurrencyId(FLoadedBaseCurrency);
         FRecalcCurrency->SetCurrencyId(FDocument->Header<"recalc_currency">().GetValue());
         FUi->CBRecalc->setChecked(FDocument->Header<"recalc_between_currencies">().GetValue());
         FUi->EDenominator->setText(QString::number(FDocument->Header<"denominator">().GetValue()));
@@ -216,7 +229,10 @@ void TCurrencySelectionFrame::TakeDictionaryRate(bool withTableNumber)
     }
     TFilling filling(FUpdating);
     FUi->EDenominator->setText(QString::number(currency->Prop<"denominator">().GetValue()));
-    FUi->EExchangeRate->setText(RateText(currency->Prop<"current_rate">().GetValue()));
+    // A currency never rated leaves the rate to be typed: its default of 1 is nobody's rate.
+    const std::optional<double> rate =
+        StartingRate(currency->Prop<"current_rate">().GetValue(), currency->Prop<"rate_date">().GetValue());
+    FUi->EExchangeRate->setText(rate ? RateText(*rate) : QString());
     FExchangeRateDate = currency->Prop<"rate_date">().GetValue();
     FUi->EExchangeRateTableNo->setText(
         withTableNumber ? Velmocommons::ToQString(currency->Prop<"current_table_no">().GetValue())

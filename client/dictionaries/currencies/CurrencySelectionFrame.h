@@ -5,9 +5,13 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QLabel;
 
 namespace Ui {
 class TCurrencySelectionFrame;
@@ -22,7 +26,9 @@ class TBasicDocument;
 // `denominator` units), its date and NBP table number. The window sets the document, LoadFromDocument,
 // and on OK refuses a recalculation without PLN and a typed rate that ConfirmTypedRate refuses, then
 // SaveToDocument, which refuses the same rate (a needed rate that is no number, not above 0 or with a
-// denominator below 1: a message, false, nothing written). Rates are written without grouping and read
+// denominator below 1: a message, false, nothing written). A currency never rated starts with an
+// empty rate; a currency changed from the document's shows that the rows' prices stay as they are
+// (LPricesAsTheyStand). Rates are written without grouping and read
 // with either decimal separator. OnChange fires after the user changed a currency, the rate or the
 // recalculation, never while the frame fills itself. Tests find the widgets by name (BaseCurrencyFrame,
 // CBRecalc, RecalcCurrencyFrame, SBRevertCurrencies, EExchangeRate, EDenominator,
@@ -75,6 +81,9 @@ private:
     TCurrencyFrame* FBaseCurrency = nullptr;
     TCurrencyFrame* FRecalcCurrency = nullptr;
     Gxdataspace::TBasicDocument* FDocument = nullptr;
+    // Shown while the currency differs from the loaded document's: the rows' prices are not converted.
+    QLabel* FPricesNote = nullptr;
+    std::uint32_t FLoadedBaseCurrency = 0;
     Velmocommons::TDateTime FExchangeRateDate = 0;
     bool FUpdating = false;
 };

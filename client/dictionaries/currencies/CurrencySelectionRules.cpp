@@ -1,6 +1,7 @@
 #include "client/dictionaries/currencies/CurrencySelectionRules.h"
 
 #include "client/dictionaries/currencies/CurrencyRules.h"
+#include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <charconv>
@@ -70,6 +71,26 @@ std::optional<TTypedRate> ReadTypedRate(const TCurrencyChoice& choice, std::stri
         return TTypedRate{*rate, *denominator};
     }
     return TTypedRate{rate.value_or(1), denominator.value_or(1)};
+}
+
+std::optional<double> StartingRate(double dictionaryRate, Velmocommons::TDateTime dictionaryRateDate)
+{
+    if (dictionaryRateDate == 0 && dictionaryRate == 1.0)
+        return std::nullopt;
+    return dictionaryRate;
+}
+
+bool IsParityRate(const TCurrencyChoice& choice, double rate)
+{
+    return IsRecalcActive(choice) && rate == 1.0;
+}
+
+TCurrencyChoice CurrencyChoiceOf(const Gxdataspace::TBasicDocument& document)
+{
+    return {.documentType = document.Header<"document_type">().GetValue(),
+            .baseCurrency = document.Header<"base_currency">().GetValue(),
+            .recalcCurrency = document.Header<"recalc_currency">().GetValue(),
+            .recalc = document.Header<"recalc_between_currencies">().GetValue()};
 }
 
 } // namespace Clientdictionaries

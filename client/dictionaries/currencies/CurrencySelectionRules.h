@@ -1,11 +1,16 @@
 #pragma once
 
+#include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+namespace Gxdataspace {
+class TBasicDocument;
+} // namespace Gxdataspace
 
 // What the currency block of a document decides without Qt: which controls it offers for the
 // document's kind and currencies, which currency's rate the dictionary gives, and whether the typed
@@ -24,6 +29,9 @@ struct TCurrencyChoice
     std::uint32_t recalcCurrency = 0;
     bool recalc = false;
 };
+
+// The choice a document stores.
+TCurrencyChoice CurrencyChoiceOf(const Gxdataspace::TBasicDocument& document);
 
 bool IsRecalcActive(const TCurrencyChoice& choice);
 // Recalculation between two currencies neither of which is PLN: the windows refuse to save it.
@@ -53,5 +61,11 @@ struct TTypedRate
 // typed when it reads, else kept out of the check (unset fields keep 1).
 std::optional<TTypedRate> ReadTypedRate(const TCurrencyChoice& choice, std::string_view rateText,
                                         std::string_view denominatorText);
+
+// The rate a document starts from: the latest the dictionary stored for the currency, none while it
+// keeps only its default of 1 with no date, which is no rate of any currency.
+std::optional<double> StartingRate(double dictionaryRate, Velmocommons::TDateTime dictionaryRateDate);
+// A recalculation between PLN and a foreign currency at exactly 1: to be asked before it is stored.
+bool IsParityRate(const TCurrencyChoice& choice, double rate);
 
 } // namespace Clientdictionaries

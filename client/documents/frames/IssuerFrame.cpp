@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/ShownColours.h"
 #include "client/framework/forms/TabOrder.h"
 #include "client/documents/frames/FrameTexts.h"
 #include "client/documents/frames/IssuerSellerDialog.h"
@@ -29,7 +30,7 @@ TIssuerFrame::TIssuerFrame(QWidget* parent) : QWidget(parent), FUi(std::make_uni
 {
     FUi->setupUi(this);
     QPalette navy = FUi->MIssuer->palette();
-    navy.setColor(QPalette::Text, Qt::darkBlue);
+    Velmocommons::SetShownColour(navy, QPalette::Text, Qt::darkBlue);
     FUi->MIssuer->setPalette(navy);
     // Six lines: a name, an address and the numbers below them.
     FUi->MIssuer->setMinimumHeight(FUi->MIssuer->fontMetrics().lineSpacing() * 6);

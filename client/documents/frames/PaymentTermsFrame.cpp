@@ -32,6 +32,9 @@ TPaymentTermsFrame::TPaymentTermsFrame(QWidget* parent)
             OnPaymentModeChange(*this);
     });
     FUi->PaymentTimingFrame->OnChange = [this](TPaymentTimingFrame&) { TimingChanged(); };
+    FUi->PaymentTimingFrame->OnDateTyped = [this](TPaymentTimingFrame&, Velmocommons::TDateTime date) {
+        FixedDateChosen(date);
+    };
     connect(FUi->SBPaymentMaturity, &QToolButton::clicked, this, &TPaymentTermsFrame::MaturityClicked);
     UpdateLayout();
 }
@@ -89,6 +92,9 @@ void TPaymentTermsFrame::ControlsToTerms()
     FTerms->Prop<"mode">().SetValue(GetPaymentMode());
     FTerms->Prop<"counter">().SetValue(FUi->EPaymentTimingCounter->value());
     FTerms->Prop<"timing">().SetValue(FUi->PaymentTimingFrame->GetTiming());
+    // A date typed and saved before the field was left.
+    if (const std::optional<Velmocommons::TDateTime> typed = FUi->PaymentTimingFrame->TypedDate())
+        SetFixedDate(*typed);
 }
 
 void TPaymentTermsFrame::SetFixedDate(Velmocommons::TDateTime date)
@@ -127,9 +133,14 @@ void TPaymentTermsFrame::MaturityClicked()
 
 void TPaymentTermsFrame::MaturityPicked(const QDate& day)
 {
+    FixedDateChosen(Velmocommons::TDateFieldRules::FromQDate(day));
+}
+
+void TPaymentTermsFrame::FixedDateChosen(Velmocommons::TDateTime date)
+{
     if (FTerms == nullptr)
         return;
-    SetFixedDate(Velmocommons::TDateFieldRules::FromQDate(day));
+    SetFixedDate(date);
     FUi->PaymentTimingFrame->SetTiming(0);
     UpdateLayout();
     if (OnTimingChange)

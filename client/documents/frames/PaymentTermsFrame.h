@@ -22,9 +22,10 @@ class TPaymentTermsFrame;
 
 // The payment mode and due date of a document (PaymentTermsFrame.ui), bound to its payment terms (owned by
 // the document, set by the owner before TermsToControls). The due-date controls show only for cash and bank
-// transfer: the counter for days, weeks and months, the calendar button for a fixed date. The mode
+// transfer: the counter for days, weeks and months, the calendar button (or a date typed over the
+// timing's first entry) for a fixed date. The mode
 // list holds all thirteen modes, so terms in mode 12 (mobile) show and keep it. The fixed date is
-// written by the calendar button and by the owner moving it with the issue date
+// written by the calendar button, by a typed date and by the owner moving it with the issue date
 // (SetFixedDate). OnPaymentModeChange and OnTimingChange fire after the user's
 // choice. Section PAYMENTTERMSFRAME; tests find the widgets by name (CBPaymentMode,
 // EPaymentTimingCounter, PaymentTimingFrame, SBPaymentMaturity). GUI thread only.
@@ -59,6 +60,8 @@ private:
     void TimingChanged();
     void MaturityClicked();
     void MaturityPicked(const QDate& day);
+    // A fixed date picked in the calendar or typed over the timing's date.
+    void FixedDateChosen(Velmocommons::TDateTime date);
 
     std::unique_ptr<Ui::TPaymentTermsFrame> FUi;
     Gxdataspace::TPaymentTerms* FTerms = nullptr;

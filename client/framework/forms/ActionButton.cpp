@@ -22,7 +22,8 @@ QPushButton* ActionButton(QAction* action, QWidget* parent, const char* name)
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] {
-        // A new text only: the button keeps the letter its window gave it.
+        // A new text only: the button keeps the letter its window gave it (Wybierz lost it as a
+        // row's selection enabled it).
         if (const QString text = CommandText(*action);
             WithoutMnemonicMarker(button->text()) != WithoutMnemonicMarker(text)) {
             button->setText(text);

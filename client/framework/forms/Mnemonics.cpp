@@ -272,9 +272,10 @@ struct TCommandList
 // A command every window shares (Zapisz, Anuluj, Słownik, Drukuj): its button takes the text's first
 // letter in each window, so that a user presses the same keys everywhere.
 constexpr TCommandList CommonCommands{"CommonCommands", "Zapisz;Anuluj;Słownik;Drukuj;"};
-// A command a user gives every day (Zatwierdź, a list's Menu...): it ranks with the default button,
-// so that where the letters run short a label gives its letter up, not the command.
-constexpr TCommandList FirstCommands{"FirstCommands", "Zatwierdź;Menu;PDF/Email;Rozlicz;"};
+// A command a user gives every day (Zatwierdź, a list's Menu..., the goods notes' Z magazynu...): it
+// ranks with the default button, so that where the letters run short a label gives its letter up,
+// not the command.
+constexpr TCommandList FirstCommands{"FirstCommands", "Zatwierdź;Menu;PDF/Email;Rozlicz;Z magazynu;"};
 // A command a user seldom gives (the printer's choice, a block put back to its default): where the
 // letters run short it gives its letter up first.
 constexpr TCommandList LastCommands{"LastCommands", "Drukarka;Domyślne;"};

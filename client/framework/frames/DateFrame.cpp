@@ -1,5 +1,6 @@
 #include "client/framework/frames/DateFrame.h"
 
+#include "client/framework/forms/ShownColours.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/FrameGlyphs.h"
 #include "ui_DateFrame.h" // made by uic from DateFrame.ui
@@ -12,18 +13,6 @@
 #include <QToolButton>
 
 namespace Velmocommons {
-
-namespace {
-
-// The field's own colours hold while it can be used; a disabled frame keeps the style's disabled
-// look, so a locked date does not look typable.
-void SetShownColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
-{
-    palette.setColor(QPalette::Active, role, colour);
-    palette.setColor(QPalette::Inactive, role, colour);
-}
-
-} // namespace
 
 TTDateFrame::TTDateFrame(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TTDateFrame>())
 {

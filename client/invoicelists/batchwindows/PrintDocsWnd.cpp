@@ -3,7 +3,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/invoicelists/batchwindows/InvoicePaperCheck.h"
 #include "client/render/sheets/CurrentPrinter.h"
-#include "client/sales/frames/NamedWidgets.h"
+#include "client/documents/frames/NamedWidgets.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
 #include "shared/companysettings/MySettings.h"
 
@@ -17,7 +17,7 @@
 
 namespace Clientinvoicelists {
 
-using Clientsales::NamedWidget;
+using Clientdocuments::NamedWidget;
 
 TPrintDocsWnd::TPrintDocsWnd(const Companysettings::TMySettings& settings, QWidget* parent)
     : TBaseForm("PrintDocsWnd", parent), FSettings(settings)

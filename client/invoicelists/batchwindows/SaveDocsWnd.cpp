@@ -7,7 +7,7 @@
 #include "client/invoicelists/batch/SaveFolderRules.h"
 #include "client/invoicelists/batchwindows/InvoicePaperCheck.h"
 #include "client/render/sheets/CurrentPrinter.h"
-#include "client/sales/frames/NamedWidgets.h"
+#include "client/documents/frames/NamedWidgets.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -29,7 +29,7 @@
 
 namespace Clientinvoicelists {
 
-using Clientsales::NamedWidget;
+using Clientdocuments::NamedWidget;
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 

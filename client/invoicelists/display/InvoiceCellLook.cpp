@@ -11,11 +11,37 @@ namespace Clientinvoicelists {
 
 namespace Column = InvoiceListColumn;
 
-bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays, Velmocommons::TDateTime today)
+namespace {
+
+// A duplicate is a copy of its original, never a receivable of its own: it stores no payments.
+bool IsDuplicateRow(const Datacore::TSelectRecord& row)
+{
+    const Datacore::TSelectField* duplicate = FieldOf(row, Column::Duplicate);
+    return duplicate != nullptr && duplicate->AsBoolean();
+}
+
+// A document that keeps payments of its own: one storing payment information, no duplicate.
+bool KeepsOwnPayments(const Datacore::TSelectRecord& row)
+{
+    const Datacore::TSelectField* stores = FieldOf(row, Column::StoresPayments);
+    return (stores == nullptr || stores->AsBoolean()) && !IsDuplicateRow(row);
+}
+
+} // namespace
+
+bool AddsToSums(const Datacore::TSelectRecord& row, std::uint32_t columnId)
+{
+    const bool payment =
+        columnId == Column::Paid || columnId == Column::Remaining || columnId == Column::LastPayment;
+    return !payment || KeepsOwnPayments(row);
+}
+
+bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays,
+                  Velmocommons::TDateTime today)
 {
     const Datacore::TSelectField* due = FieldOf(row, Column::PaymentDue);
     const Datacore::TSelectField* stores = FieldOf(row, Column::StoresPayments);
-    if (due == nullptr || stores == nullptr || !stores->AsBoolean()) {
+    if (due == nullptr || stores == nullptr || !stores->AsBoolean() || IsDuplicateRow(row)) {
         return false;
     }
     const Datacore::TSelectField* remaining = FieldOf(row, Column::Remaining);
@@ -31,15 +57,16 @@ namespace {
 
 // The text of the order-number and scope cells: "n/a" for kinds that have no orders, "-" without
 // an order or scope, "(deleted)" for an order that no longer exists; none to show the value.
-std::optional<std::string> OrderCellText(const Datacore::TSelectRecord& row, std::uint32_t idColumn, bool orderNumber,
-                                         const TInvoiceListTexts& texts)
+std::optional<std::string> OrderCellText(const Datacore::TSelectRecord& row, std::uint32_t idColumn,
+                                         bool orderNumber, const TInvoiceListTexts& texts)
 {
     const Datacore::TSelectField* id = FieldOf(row, idColumn);
     if (id == nullptr) {
         return std::nullopt;
     }
     if (const Datacore::TSelectField* kind = FieldOf(row, Column::DocumentKind);
-        kind != nullptr && !Protocol::Traits(static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned())).ListedWithInvoices) {
+        kind != nullptr &&
+        !Protocol::Traits(static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned())).ListedWithInvoices) {
         return texts.notApplicable;
     }
     if (id->AsInteger() == 0) {
@@ -57,8 +84,7 @@ void DecideText(const Datacore::TSelectRecord& row, std::uint32_t columnId, cons
 {
     switch (columnId) {
     case Column::Number:
-        if (const Datacore::TSelectField* duplicate = FieldOf(row, Column::Duplicate);
-            duplicate != nullptr && duplicate->AsBoolean()) {
+        if (IsDuplicateRow(row)) {
             look.text = FieldOf(row, Column::Number)->GetText() + " (" + texts.duplicate + ")";
         }
         return;
@@ -74,8 +100,7 @@ void DecideText(const Datacore::TSelectRecord& row, std::uint32_t columnId, cons
     case Column::Paid:
     case Column::Remaining:
     case Column::LastPayment:
-        if (const Datacore::TSelectField* stores = FieldOf(row, Column::StoresPayments);
-            stores != nullptr && !stores->AsBoolean()) {
+        if (!KeepsOwnPayments(row)) {
             look.text = "-";
             look.centred = true;
         }

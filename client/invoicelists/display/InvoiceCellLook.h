@@ -13,7 +13,8 @@ class TSelectRecord;
 // How one cell of the invoices list looks, without widgets: the colour of its text (the view's
 // kind, the row's own kind in the all-kinds view, red for an overdue payment), a text in place of
 // the value ("-" where a value does not apply, "n/a" where a column does not apply to the kind,
-// "(deleted)" for an order that is gone, the duplicate mark after a number) and the check box of
+// "(deleted)" for an order that is gone, the duplicate mark after a number, "-" in the payment
+// columns of a duplicate, whose original holds the receivable) and the check box of
 // the fiscal receipt column. A column the row's result lacks leaves the cell alone. The list's
 // delegate draws what this decides. Any thread.
 namespace Clientinvoicelists {
@@ -58,9 +59,15 @@ struct TInvoiceCellLook
     bool checked = false;
 };
 
-// Whether the row's payment is overdue: it stores payment information, something remains to pay,
+// Whether the row's payment is overdue: it stores payment information, is no duplicate, something
+// remains to pay,
 // it has a due date, and that date plus the allowed days is today or earlier.
-bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays, Velmocommons::TDateTime today);
+bool IsOverdueRow(const Datacore::TSelectRecord& row, std::uint32_t overdueDays,
+                  Velmocommons::TDateTime today);
+
+// Whether the cell's value goes into the list's sums: a payment cell shown as "-" (of a document
+// that keeps no payments, or of a duplicate) adds nothing.
+bool AddsToSums(const Datacore::TSelectRecord& row, std::uint32_t columnId);
 
 TInvoiceCellLook InvoiceCellLook(const Datacore::TSelectRecord& row, std::uint32_t columnId,
                                  const TInvoiceListLookSettings& settings, bool selected, bool listFocused);

@@ -32,7 +32,7 @@
 #include "client/sales/groups/GroupedInvoices.h"
 #include "client/sales/groups/InvoiceGroupWnd.h"
 #include "client/sales/groups/NewGrouppedInvoiceWnd.h"
-#include "client/sales/options/DocumentKindChoices.h"
+#include "client/documents/options/DocumentKindChoices.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -181,7 +181,7 @@ QColor ColourOf(const TInvoiceCellLook& look, const QStyleOptionViewItem& cell)
     case TCellColour::Overdue:
         return QColor(255, 0, 0);
     case TCellColour::Kind: {
-        const Clientsales::TKindColour colour = Clientsales::DocumentKindColor(look.colourKind);
+        const Clientdocuments::TKindColour colour = Clientdocuments::DocumentKindColor(look.colourKind);
         return QColor(colour.red, colour.green, colour.blue);
     }
     case TCellColour::List:
@@ -241,11 +241,16 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     Velmocommons::TSumsStrip& sums = frame.Sums();
     sums.ShowSums = true;
     sums.OnCanSum = [this] { return CanSumSelection(); };
-    sums.OnCanSumColumn = [this](std::uint32_t) {
+    sums.OnCanSumColumn = [this](std::uint32_t columnId) {
         FSumBans.StartColumn();
+        FSumColumn = columnId;
         return true;
     };
-    sums.OnCanSumValue = [this](const Datacore::TSelectField& field) { return FSumBans.Counts(*field.GetOwner()); };
+    // A row that adds nothing leaves its number to the next row that carries it (a duplicate's to
+    // its original).
+    sums.OnCanSumValue = [this](const Datacore::TSelectField& field) {
+        return AddsToSums(*field.GetOwner(), FSumColumn) && FSumBans.Counts(*field.GetOwner());
+    };
 
     // The batch commands' actions come before the menus that the declaration places them into.
     FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });

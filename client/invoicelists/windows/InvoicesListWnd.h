@@ -174,6 +174,8 @@ private:
     Companysettings::TMySettings& FSettings;
     TInvoiceListViewPlan FPlan;
     TInvoiceSumBans FSumBans;
+    // The column the sums strip adds up now.
+    std::uint32_t FSumColumn = 0;
     std::optional<std::int32_t> FTotal;
     Clientsales::TInvoiceTypeFrame* FTypeFrame = nullptr;
     TInvoicesListPaymentsWnd* FPaymentsWnd = nullptr;

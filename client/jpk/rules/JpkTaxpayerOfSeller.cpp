@@ -3,6 +3,7 @@
 #include "client/jpk/rules/JpkTexts.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/text/Utf8.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/ShellText.h"
@@ -51,6 +52,26 @@ void ReadAddress(const std::string& address, TJpkTaxpayer& taxpayer)
             taxpayer.Flat = found[3];
         }
         return;
+    }
+}
+
+// The seller's data fields that keep the company's place in the territorial division, by the
+// names they are given ("Województwo:", "powiat" and the like).
+void ReadDivisionFields(const Companysettings::TCustomFieldTemplates& fields, TJpkTaxpayer& taxpayer)
+{
+    const std::pair<std::string_view, std::string TJpkTaxpayer::*> named[] = {
+        {"WOJEWÓDZTWO", &TJpkTaxpayer::Voivodship},
+        {"POWIAT", &TJpkTaxpayer::County},
+        {"GMINA", &TJpkTaxpayer::Commune},
+    };
+    for (int i = 0; i < fields.GetItemCount(); ++i) {
+        const Companysettings::TCustomFieldTemplate& field = *fields.GetItems(i);
+        std::string name = TrimmedText(field.Name);
+        if (!name.empty() && name.back() == ':')
+            name = TrimmedText(name.substr(0, name.size() - 1));
+        for (const auto& [key, member] : named)
+            if (Velmocommons::AnsiUpperText(name) == key && (taxpayer.*member).empty())
+                taxpayer.*member = TrimmedText(field.Value);
     }
 }
 
@@ -122,6 +143,7 @@ TJpkTaxpayer JpkFaTaxpayerOfSeller(const Companysettings::TMySettings& settings)
     seller.Nip = TaxpayerNip(settings.SellerNIP);
     seller.Regon = DigitsOnly(settings.SellerREGON);
     ReadAddress(settings.SellerAddress, seller);
+    ReadDivisionFields(settings.SellerCustomFields(), seller);
     return seller;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The taxpayer a JPK file names is the company's seller of the settings: the JPK_V7 file takes its
-// name, NIP and e-mail as they stand, the JPK_FA window offers them and the postal address read
-// from the seller's address for every field it has not stored yet (LoadJpkFaSettings). A JPK_V7
+// name, NIP and e-mail as they stand, the JPK_FA window offers them, the postal address read from
+// the seller's address and the territorial division from the seller's data fields for every field
+// it has not stored yet (LoadJpkFaSettings). A JPK_V7
 // file is made only for a valid Polish NIP and an e-mail its structure takes. Any thread; no failures.
 
 #include "client/jpk/rules/JpkFaParameters.h"
@@ -39,9 +40,11 @@ bool IsValidTaxpayerEmail(std::string_view email);
 std::string InvalidSellerNipText(std::string_view nip);
 std::string InvalidSellerEmailText(std::string_view email);
 
-// The seller as the JPK_FA taxpayer page holds it: name, NIP, REGON, and from an address written
-// as "street house[/flat], postal-code city" (on one line or two) its street, house, flat, postal
-// code and city; what the address does not show stays empty.
+// The seller as the JPK_FA taxpayer page holds it: name, NIP, REGON, from an address written as
+// "street house[/flat], postal-code city" (on one line or two) its street, house, flat, postal
+// code and city, and the voivodship, county and commune from the seller's data fields of those
+// names ("Województwo", "Powiat", "Gmina", any letter case, a colon after the name or not); what
+// neither shows stays empty.
 TJpkTaxpayer JpkFaTaxpayerOfSeller(const Companysettings::TMySettings& settings);
 
 } // namespace Clientjpk

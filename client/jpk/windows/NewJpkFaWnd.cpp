@@ -3,6 +3,7 @@
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/PageTurnKeys.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
@@ -83,6 +84,7 @@ TNewJpkFaWnd::TNewJpkFaWnd(QWidget* parent)
                                       FUi->EPost,           FUi->BNext,         FUi->BCancel};
     for (std::size_t next = 1; next < order.size(); ++next)
         setTabOrder(order[next - 1], order[next]);
+    Velmocommons::TurnPagesByKeys(*FUi->PageControl);
     ShowError = [](const std::string& text) { Velmocommons::ErrorMsg(text); };
     connect(FUi->CBFormat, &QComboBox::activated, this, &TNewJpkFaWnd::FormatActivated);
     for (QRadioButton* scope : {FUi->RBPLNOnly, FUi->RBCurrency, FUi->RBAnyCurrency})

@@ -7,10 +7,15 @@
 
 namespace Ksef2operations {
 
-std::optional<std::string> GeneratedXmlLetThrough(TKsefOperationContext& context, const Gxdataspace::TBasicInvoice& invoice,
-                                                  bool online)
+std::optional<std::string> GeneratedXmlLetThrough(TKsefOperationContext& context,
+                                                  const Gxdataspace::TBasicInvoice& invoice, bool online)
 {
     TKsefGeneratedInvoice generated = context.Documents.Generate(invoice);
+    // KSeF refuses a document its schema refuses: no way on, sent or issued offline.
+    if (!generated.Breaches.empty()) {
+        context.Prompts.RefuseInvalidDocument(generated.Breaches);
+        return std::nullopt;
+    }
     if (!generated.Messages.empty() && !context.Prompts.ContinueDespiteMessages(generated.Messages)) {
         return std::nullopt;
     }

@@ -22,6 +22,7 @@ template <class TDocument, class TGenerator> TKsefGeneratedInvoice Generated(TGe
     document->RootDocument->WriteXml(lines);
     generated.Xml = lines.TakeText();
     generated.Messages = generator.Messages;
+    generated.Breaches = generator.Breaches;
     generated.Document = std::move(document);
     return generated;
 }
@@ -39,7 +40,8 @@ bool IsRrDocument(const Gxdataspace::TBasicInvoice& invoice)
 
 Ksef2client::TKsef2FormCodeKind KsefFormCodeOf(const Gxdataspace::TBasicInvoice& invoice)
 {
-    return IsRrDocument(invoice) ? Ksef2client::TKsef2FormCodeKind::FaRr1 : Ksef2client::TKsef2FormCodeKind::Fa3;
+    return IsRrDocument(invoice) ? Ksef2client::TKsef2FormCodeKind::FaRr1
+                                 : Ksef2client::TKsef2FormCodeKind::Fa3;
 }
 
 TKsefGeneratedInvoice::TKsefGeneratedInvoice() = default;
@@ -48,7 +50,8 @@ TKsefGeneratedInvoice::TKsefGeneratedInvoice(TKsefGeneratedInvoice&&) noexcept =
 TKsefGeneratedInvoice& TKsefGeneratedInvoice::operator=(TKsefGeneratedInvoice&&) noexcept = default;
 
 TGeneratorDocumentSource::TGeneratorDocumentSource(const KsefGenerator::TKsefCodeSource& codes,
-                                                   KsefGenerator::TKsefGeneratorSettings settings, TClock clock)
+                                                   KsefGenerator::TKsefGeneratorSettings settings,
+                                                   TClock clock)
     : FCodes(codes), FSettings(std::move(settings)), FClock(std::move(clock))
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/ksef/api/Ksef2Records.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/statutory/ksef/generator/KsefCodeSource.h"
 #include "shared/statutory/ksef/generator/KsefGeneratorSettings.h"
-#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +36,8 @@ struct TKsefGeneratedInvoice
     // An FA(3) tree, or an FA_RR(1) one.
     std::unique_ptr<Xsd::TXsdStructure> Document;
     std::vector<std::string> Messages;
+    // Of the messages, those of what leaves the document invalid against the official schema.
+    std::vector<std::string> Breaches;
     std::string Xml;
 };
 
@@ -53,8 +55,8 @@ public:
     using TClock = std::function<Velmocommons::TDateTime()>;
 
     // codes must outlive the source.
-    TGeneratorDocumentSource(const KsefGenerator::TKsefCodeSource& codes, KsefGenerator::TKsefGeneratorSettings settings,
-                             TClock clock = {});
+    TGeneratorDocumentSource(const KsefGenerator::TKsefCodeSource& codes,
+                             KsefGenerator::TKsefGeneratorSettings settings, TClock clock = {});
     TKsefGeneratedInvoice Generate(const Gxdataspace::TBasicInvoice& invoice) override;
 
 private:

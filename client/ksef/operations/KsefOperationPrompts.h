@@ -35,15 +35,13 @@ struct TKsefOfflineChoice
     std::string ContextIdentifier;
 };
 
-enum class TKsefConnectionChoice
-{
+enum class TKsefConnectionChoice {
     Cancel,
     NewAuth,
     RestoreAuth,
 };
 
-enum class TKsefExpiryAnswer
-{
+enum class TKsefExpiryAnswer {
     Cancel,
     CreateNew,
     Restore,
@@ -65,11 +63,17 @@ public:
 
     // The generator's validation messages in the question form: true to continue anyway.
     virtual bool ContinueDespiteMessages(const std::vector<std::string>& messages) = 0;
+    // Why the document cannot go to KSeF: what breaks the official schema, each naming what to fill
+    // in and where; only to be read and closed.
+    virtual void RefuseInvalidDocument(const std::vector<std::string>& breaches) = 0;
     // The pre-send preview: true for "Next >>".
     virtual bool ConfirmPreview(const TKsefPreview& preview) = 0;
     // The confirmation of sending to the demo or the production environment: true for Yes.
     virtual bool ConfirmDemoSend() = 0;
     virtual bool ConfirmProductionSend() = 0;
+    // The question before an invoice is issued offline in the demo or the production environment,
+    // which cannot be undone: true for Yes.
+    virtual bool ConfirmOfflineIssue(bool production) = 0;
     // The local-storage error window with its message: true for "Retry saving to storage".
     virtual bool RetryLocalStorage(const std::string& message) = 0;
     // The message boxes.

@@ -67,8 +67,8 @@ std::optional<TOfflineResult> SignedLink(TKsefOperationContext& context, const s
     }
     TOfflineResult result;
     result.Serial = CertificateSerialHex(certificate.get());
-    const std::string link =
-        CertificateLinkText(linkHost, choice.ContextType, choice.ContextIdentifier, sellerNip, result.Serial, invoiceHash);
+    const std::string link = CertificateLinkText(linkHost, choice.ContextType, choice.ContextIdentifier,
+                                                 sellerNip, result.Serial, invoiceHash);
     std::string keyBytes = Velmocommons::StrConv_Base64Decode(keyText);
     Ksef2client::Wipe(keyText);
     Ksef2client::TPrivateKey key;
@@ -125,9 +125,14 @@ bool MakeKsef2OfflineInvoice(TKsefOperationContext& context, Gxdataspace::TBasic
         context.Prompts.Error(KsefCommonsText("ErrorServerKsefConfigIncomplete"));
         return false;
     }
+    // An offline invoice is in legal circulation once made: nothing undoes it.
+    if (!context.Prompts.ConfirmOfflineIssue(production)) {
+        return false;
+    }
     const std::string invoiceHash = Ksef2client::Sha256Base64(*xml);
     const std::string sellerNip = SellerNipOf(invoice);
-    const std::string host = WithoutScheme(production ? context.QrEndpoints.production : context.QrEndpoints.demo);
+    const std::string host =
+        WithoutScheme(production ? context.QrEndpoints.production : context.QrEndpoints.demo);
     const std::optional<TOfflineResult> signedLink =
         SignedLink(context, certificate, std::move(key), host, choice, sellerNip, invoiceHash);
     if (!signedLink) {

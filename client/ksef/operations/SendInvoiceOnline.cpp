@@ -1,9 +1,9 @@
 #include "client/ksef/api/Ksef2Client.h"
 #include "client/ksef/api/Ksef2Exceptions.h"
 #include "client/ksef/api/ReplyJson.h"
+#include "client/ksef/operations/InvoiceXmlSteps.h"
 #include "client/ksef/operations/KsefAuthorisation.h"
 #include "client/ksef/operations/KsefDocumentSource.h"
-#include "client/ksef/operations/InvoiceXmlSteps.h"
 #include "client/ksef/operations/KsefInvoiceColumns.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
 #include "client/ksef/operations/KsefInvoiceStore.h"
@@ -11,11 +11,12 @@
 #include "client/ksef/operations/KsefOperationPrompts.h"
 #include "client/ksef/operations/KsefStates.h"
 #include "client/ksef/operations/KsefTexts.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/foundation/text/StrConv.h"
+#include "shared/restclient/RestErrors.h"
 
 #include <optional>
 
@@ -26,7 +27,8 @@ using Ksef2client::TKsef2Mode;
 namespace {
 
 // The exact bytes to send: those kept at the offline operation, or a document generated now.
-std::optional<std::string> InvoiceXmlToSend(TKsefOperationContext& context, const Gxdataspace::TBasicInvoice& invoice)
+std::optional<std::string> InvoiceXmlToSend(TKsefOperationContext& context,
+                                            const Gxdataspace::TBasicInvoice& invoice)
 {
     if (invoice.KsefStatus() == Protocol::TKsefStatus::Offline) {
         return Velmocommons::StrConv_Base64Decode(invoice.InvoiceData<"ksef_offline_content">().GetValue());
@@ -47,7 +49,8 @@ bool ConfirmByMode(TKsefOperationContext& context)
 }
 
 void RecordSent(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invoice, const std::string& xml,
-                const std::string& sessionReference, const Ksef2client::TInteractiveSessionInvoicesParams& sent)
+                const std::string& sessionReference,
+                const Ksef2client::TInteractiveSessionInvoicesParams& sent)
 {
     const Ksef2client::TKsef2Client& client = *context.Client;
     const Velmocommons::TDateTime now = client.Timing.NowUtc();
@@ -89,18 +92,29 @@ std::string SellerNipOf(const Gxdataspace::TBasicInvoice& invoice)
     return nip;
 }
 
-bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invoice,
-                            bool technicalCorrection)
+namespace {
+
+// The transport's failure, which names the server, and for an invoice not yet offline how to
+// issue it so until KSeF is there again.
+std::string UnreachableText(const Gxdataspace::TBasicInvoice& invoice, const std::string& failure)
 {
-    std::optional<std::string> xml = InvoiceXmlToSend(context, invoice);
-    if (!xml || !EnsureKsef2Connection(context) || !ConfirmByMode(context)) {
+    const bool offline = invoice.InvoiceData<"ksef_offline">().GetValue() ||
+                         invoice.KsefStatus() == Protocol::TKsefStatus::Offline;
+    return offline ? failure : failure + "\n\n" + KsefCommonsText("OfflineIssueHint");
+}
+
+// Opens a session and sends the bytes; true once KSeF took them and the send's columns are stored.
+bool SendInSession(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invoice,
+                   const std::string& xml, bool technicalCorrection)
+{
+    if (!EnsureKsef2Connection(context) || !ConfirmByMode(context)) {
         return false;
     }
     try {
         Ksef2client::TInteractiveSessionOpenParams open;
         open.FormCodeKind = static_cast<int>(KsefFormCodeOf(invoice));
         Ksef2client::TInteractiveSessionInvoicesParams send;
-        send.Invoice = *xml;
+        send.Invoice = xml;
         send.OfflineMode = invoice.InvoiceData<"ksef_offline">().GetValue() ||
                            invoice.KsefStatus() == Protocol::TKsefStatus::Offline;
         const std::string originalHash =
@@ -117,13 +131,35 @@ bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicI
         if (!sent) {
             return false;
         }
-        RecordSent(context, invoice, *xml, open.Session->ReferenceNumber, send);
+        RecordSent(context, invoice, xml, open.Session->ReferenceNumber, send);
         StoreKsefColumns(context.Store, context.Prompts, invoice, SendColumns());
     } catch (const Ksef2client::EKsef2Exception& error) {
         context.Prompts.ShowException(error.what(), *context.Client);
         return false;
     } catch (const Ksef2client::EKsef2CryptoFailure& error) {
         context.Prompts.ShowCryptoFailure(error.what(), *context.Client);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invoice,
+                            bool technicalCorrection)
+{
+    const std::optional<std::string> xml = InvoiceXmlToSend(context, invoice);
+    if (!xml) {
+        return false;
+    }
+    try {
+        if (!SendInSession(context, invoice, *xml, technicalCorrection)) {
+            return false;
+        }
+    } catch (const Restclient::ECallAborted&) {
+        throw;
+    } catch (const Restclient::ETransportError& failure) {
+        context.Prompts.Error(UnreachableText(invoice, failure.what()));
         return false;
     }
     if (!context.Prompts.Confirm(KsefCommonsText("KsefSentStatusPrompt"))) {

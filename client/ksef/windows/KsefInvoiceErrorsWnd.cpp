@@ -4,6 +4,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/ksef/windows/KsefFiles.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "ui_KsefInvoiceErrorsWnd.h" // made by uic from KsefInvoiceErrorsWnd.ui
 
 #include <QFileDialog>
@@ -11,8 +12,7 @@
 namespace Ksefwindows {
 
 TKsefInvoiceErrorsWnd::TKsefInvoiceErrorsWnd(QWidget* parent)
-    : TBaseForm("KsefInvoiceErrorsWnd", parent)
-    , FUi(std::make_unique<Ui::TKsefInvoiceErrorsWnd>())
+    : TBaseForm("KsefInvoiceErrorsWnd", parent), FUi(std::make_unique<Ui::TKsefInvoiceErrorsWnd>())
 {
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -28,12 +28,25 @@ TKsefInvoiceErrorsWnd::~TKsefInvoiceErrorsWnd() = default;
 
 bool TKsefInvoiceErrorsWnd::Show(QWidget* parent, const std::vector<std::string>& messages, bool confirmMode)
 {
+    return Run(parent, messages, confirmMode, "LHeader");
+}
+
+void TKsefInvoiceErrorsWnd::ShowRefusal(QWidget* parent, const std::vector<std::string>& breaches)
+{
+    Run(parent, breaches, false, "RefusedHeader");
+}
+
+bool TKsefInvoiceErrorsWnd::Run(QWidget* parent, const std::vector<std::string>& messages, bool confirmMode,
+                                const char* headerKey)
+{
     struct TPopupScope
     {
         TKsefInvoiceErrorsWnd& Window;
         ~TPopupScope() { Window.UninitializeDynamicPopup(); }
     } scope{*this};
     InitializeDynamicPopup(parent);
+    FUi->LHeader->setText(
+        Velmocommons::ToQString(Velmocommons::GTL_LngStr("KSEFINVOICEERRORSWND", headerKey)));
     FUi->LBErrors->clear();
     for (const std::string& message : messages) {
         FUi->LBErrors->addItem(Velmocommons::ToQString(message));
@@ -48,8 +61,8 @@ bool TKsefInvoiceErrorsWnd::Show(QWidget* parent, const std::vector<std::string>
 
 void TKsefInvoiceErrorsWnd::SaveReport()
 {
-    const QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(),
-                                                      QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, windowTitle(), QString(), QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
     if (path.isEmpty()) {
         return;
     }

@@ -35,57 +35,85 @@ const std::vector<TKsefMessageButton> ExpiryChoices{
 
 const TKsefMessageKind& SendDemoPrompt()
 {
-    static const TKsefMessageKind kind{"Ksef2InvoiceSendDemoPrompt", TCustomMessageWndBase::IconQuestion, DemoRgb,
-                                       YesNo, IDNO};
+    static const TKsefMessageKind kind{
+        "Ksef2InvoiceSendDemoPrompt", TCustomMessageWndBase::IconQuestion, DemoRgb, YesNo, IDNO, IDYES};
     return kind;
 }
 
 const TKsefMessageKind& SendProductionPrompt()
 {
-    static const TKsefMessageKind kind{"Ksef2InvoiceSendDeployedPrompt", TCustomMessageWndBase::IconQuestion,
-                                       ProductionRgb, YesNo, IDNO};
+    static const TKsefMessageKind kind{"Ksef2InvoiceSendDeployedPrompt",
+                                       TCustomMessageWndBase::IconQuestion,
+                                       ProductionRgb,
+                                       YesNo,
+                                       IDNO,
+                                       IDYES};
     return kind;
 }
 
 const TKsefMessageKind& NewSessionDemoConfirm()
 {
-    static const TKsefMessageKind kind{"NewClientSideKsef2DemoSessionConfirmWnd", TCustomMessageWndBase::IconQuestion,
-                                       DemoRgb, YesNo, IDCANCEL};
+    static const TKsefMessageKind kind{"NewClientSideKsef2DemoSessionConfirmWnd",
+                                       TCustomMessageWndBase::IconQuestion,
+                                       DemoRgb,
+                                       YesNo,
+                                       IDCANCEL,
+                                       IDYES};
     return kind;
 }
 
 const TKsefMessageKind& NewSessionProductionConfirm()
 {
     static const TKsefMessageKind kind{"NewClientSideKsef2DeployedSessionConfirmWnd",
-                                       TCustomMessageWndBase::IconQuestion, ProductionRgb, YesNo, IDCANCEL};
+                                       TCustomMessageWndBase::IconQuestion,
+                                       ProductionRgb,
+                                       YesNo,
+                                       IDCANCEL,
+                                       IDYES};
     return kind;
 }
 
 const TKsefMessageKind& OfflineDemoConfirm()
 {
     static const TKsefMessageKind kind{"MakeClientSideKsef2DemoOfflineInvoiceConfirmWnd",
-                                       TCustomMessageWndBase::IconQuestion, DemoRgb, YesNo, IDCANCEL};
+                                       TCustomMessageWndBase::IconQuestion,
+                                       DemoRgb,
+                                       YesNo,
+                                       IDCANCEL,
+                                       IDNO};
     return kind;
 }
 
 const TKsefMessageKind& OfflineProductionConfirm()
 {
     static const TKsefMessageKind kind{"MakeClientSideKsef2DeployedOfflineInvoiceConfirmWnd",
-                                       TCustomMessageWndBase::IconQuestion, ProductionRgb, YesNo, IDCANCEL};
+                                       TCustomMessageWndBase::IconQuestion,
+                                       ProductionRgb,
+                                       YesNo,
+                                       IDCANCEL,
+                                       IDNO};
     return kind;
 }
 
 const TKsefMessageKind& DemoAuthExpiredWarning()
 {
-    static const TKsefMessageKind kind{"Ksef2DemoAuthenticationExpiredWarnWnd", TCustomMessageWndBase::IconWarning,
-                                       ExpiryRgb, ExpiryChoices, IDCANCEL};
+    static const TKsefMessageKind kind{"Ksef2DemoAuthenticationExpiredWarnWnd",
+                                       TCustomMessageWndBase::IconWarning,
+                                       ExpiryRgb,
+                                       ExpiryChoices,
+                                       IDCANCEL,
+                                       IDYES};
     return kind;
 }
 
 const TKsefMessageKind& ProductionAuthExpiredWarning()
 {
-    static const TKsefMessageKind kind{"Ksef2DeployedAuthenticationExpiredWarnWnd", TCustomMessageWndBase::IconWarning,
-                                       ExpiryRgb, ExpiryChoices, IDCANCEL};
+    static const TKsefMessageKind kind{"Ksef2DeployedAuthenticationExpiredWarnWnd",
+                                       TCustomMessageWndBase::IconWarning,
+                                       ExpiryRgb,
+                                       ExpiryChoices,
+                                       IDCANCEL,
+                                       IDYES};
     return kind;
 }
 
@@ -96,13 +124,13 @@ const TKsefMessageKind& LocalStorageError()
                                        0,
                                        {{"BRetry", "Ponów próbę zapisu lokalnie", IDRETRY},
                                         {"BIgnore", "Zignoruj i kontynuuj mimo błędu", IDIGNORE}},
-                                       IDIGNORE};
+                                       IDIGNORE,
+                                       IDRETRY};
     return kind;
 }
 
 TKsef2MessageWnd::TKsef2MessageWnd(const TKsefMessageKind& kind, QWidget* parent)
-    : TCustomMessageWndBase(kind.Section, parent)
-    , FKind(kind)
+    : TCustomMessageWndBase(kind.Section, parent), FKind(kind)
 {
     setObjectName(QString::fromLatin1(kind.Section));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -118,16 +146,19 @@ TKsef2MessageWnd::TKsef2MessageWnd(const TKsefMessageKind& kind, QWidget* parent
         button->setObjectName(QString::fromLatin1(entry.Name));
         ButtonsLayout()->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, result = entry.Result] { done(result); });
-        FButtons.push_back(button);
+        if (entry.Result == kind.DefaultResult) {
+            FDefault = button;
+        }
     }
-    FButtons.front()->setDefault(true);
+    FDefault->setDefault(true);
     Velmocommons::GTL_UpdateMe(*this);
 }
 
 int TKsef2MessageWnd::Ask(QWidget* parent, const std::string& argument)
 {
-    return AskMessage(parent, argument.empty() ? Velmocommons::GTL_LngStr(FKind.Section, "Message")
-                                               : Velmocommons::GTL_LngStr(FKind.Section, "Message", argument));
+    return AskMessage(parent, argument.empty()
+                                  ? Velmocommons::GTL_LngStr(FKind.Section, "Message")
+                                  : Velmocommons::GTL_LngStr(FKind.Section, "Message", argument));
 }
 
 int TKsef2MessageWnd::AskMessage(QWidget* parent, const std::string& message)
@@ -135,7 +166,7 @@ int TKsef2MessageWnd::AskMessage(QWidget* parent, const std::string& message)
     QString text = Velmocommons::ToQString(message);
     text.replace(QStringLiteral("||"), QStringLiteral("\n\n"));
     SetMessage(text);
-    FButtons.front()->setFocus();
+    FDefault->setFocus();
     return Display(parent);
 }
 

@@ -9,8 +9,8 @@ class QPushButton;
 
 // The KSeF questions and warnings of one section each: an icon, the section's Message (with an
 // argument where it has one; "||" starts a new paragraph), a window colour and a row of buttons,
-// each closing with its own result. The message is read anew at every showing. Made once and kept.
-// GUI thread only.
+// each closing with its own result, the kind's default one first under Enter. The message is read anew at
+// every showing. Made once and kept. GUI thread only.
 namespace Ksefwindows {
 
 struct TKsefMessageButton
@@ -30,6 +30,8 @@ struct TKsefMessageKind
     std::vector<TKsefMessageButton> Buttons;
     // The result of Esc and the close box.
     int CancelResult;
+    // The result of the button Enter presses at first: No where Yes cannot be undone.
+    int DefaultResult;
 };
 
 // The kinds the KSeF windows ask.
@@ -59,7 +61,7 @@ public:
 
 private:
     const TKsefMessageKind& FKind;
-    std::vector<QPushButton*> FButtons;
+    QPushButton* FDefault = nullptr;
 };
 
 } // namespace Ksefwindows

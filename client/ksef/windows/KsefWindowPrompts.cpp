@@ -12,10 +12,10 @@
 #include "client/ksef/windows/KsefMessageWnd.h"
 #include "client/ksef/windows/RequireKsef2ConnectionWnd.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/xmlschema/tree/XmlLineList.h"
 #include "shared/xmlschema/tree/XsdDocument.h"
 #include "shared/xmlschema/tree/XsdStructure.h"
 #include "shared/xmlschema/values/XsdValue.h"
-#include "shared/xmlschema/tree/XmlLineList.h"
 
 namespace Ksefwindows {
 
@@ -46,12 +46,18 @@ bool TKsefWindowPrompts::ContinueDespiteMessages(const std::vector<std::string>&
     return OnGuiThread([&] { return Kept(FErrors).Show(FParent, messages, true); });
 }
 
+void TKsefWindowPrompts::RefuseInvalidDocument(const std::vector<std::string>& breaches)
+{
+    OnGuiThread([&] { Kept(FErrors).ShowRefusal(FParent, breaches); });
+}
+
 bool TKsefWindowPrompts::ConfirmPreview(const TKsefPreview& preview)
 {
     return OnGuiThread([&] {
         Xsd::TXmlLineList lines;
         preview.Document.RootDocument->WriteXml(lines);
-        return Kept(FPreview, Kept(FErrors)).Confirm(FParent, lines.Text(), preview.Messages, !preview.Online);
+        return Kept(FPreview, Kept(FErrors))
+            .Confirm(FParent, lines.Text(), preview.Messages, !preview.Online);
     });
 }
 
@@ -65,9 +71,19 @@ bool TKsefWindowPrompts::ConfirmProductionSend()
     return OnGuiThread([&] { return Kept(FSendProduction, SendProductionPrompt()).Ask(FParent) == IDYES; });
 }
 
+bool TKsefWindowPrompts::ConfirmOfflineIssue(bool production)
+{
+    return OnGuiThread([&] {
+        TKsef2MessageWnd& question = production ? Kept(FOfflineProduction, OfflineProductionConfirm())
+                                                : Kept(FOfflineDemo, OfflineDemoConfirm());
+        return question.Ask(FParent) == IDYES;
+    });
+}
+
 bool TKsefWindowPrompts::RetryLocalStorage(const std::string& message)
 {
-    return OnGuiThread([&] { return Kept(FLocalStorage, LocalStorageError()).AskMessage(FParent, message) == IDRETRY; });
+    return OnGuiThread(
+        [&] { return Kept(FLocalStorage, LocalStorageError()).AskMessage(FParent, message) == IDRETRY; });
 }
 
 bool TKsefWindowPrompts::Confirm(const std::string& message)
@@ -90,7 +106,8 @@ void TKsefWindowPrompts::ShowException(const std::string& message, const Ksef2cl
     OnGuiThread([&] { Kept(FException).Show(FParent, message, client); });
 }
 
-void TKsefWindowPrompts::ShowCryptoFailure(const std::string& message, const Ksef2client::TKsef2Client& client)
+void TKsefWindowPrompts::ShowCryptoFailure(const std::string& message,
+                                           const Ksef2client::TKsef2Client& client)
 {
     OnGuiThread([&] { Kept(FCryptoError).Show(FParent, message, client.LastCryptoError); });
 }

@@ -37,9 +37,11 @@ public:
     std::function<void()> OnShowInvoicesMetadata;
 
     bool ContinueDespiteMessages(const std::vector<std::string>& messages) override;
+    void RefuseInvalidDocument(const std::vector<std::string>& breaches) override;
     bool ConfirmPreview(const Ksef2operations::TKsefPreview& preview) override;
     bool ConfirmDemoSend() override;
     bool ConfirmProductionSend() override;
+    bool ConfirmOfflineIssue(bool production) override;
     bool RetryLocalStorage(const std::string& message) override;
     bool Confirm(const std::string& message) override;
     void Notify(const std::string& message) override;
@@ -55,13 +57,16 @@ public:
     Ksef2operations::TKsefExpiryAnswer WarnExpired(int storedMode, Velmocommons::TDateTime validity) override;
 
 private:
-    template <typename TWindow, typename... TArgs> TWindow& Kept(std::unique_ptr<TWindow>& window, TArgs&&... args);
+    template <typename TWindow, typename... TArgs>
+    TWindow& Kept(std::unique_ptr<TWindow>& window, TArgs&&... args);
 
     QWidget* FParent = nullptr;
     std::unique_ptr<TKsefInvoiceErrorsWnd> FErrors;
     std::unique_ptr<TKsef2InvoicePresendPreviewWnd> FPreview;
     std::unique_ptr<TKsef2MessageWnd> FSendDemo;
     std::unique_ptr<TKsef2MessageWnd> FSendProduction;
+    std::unique_ptr<TKsef2MessageWnd> FOfflineDemo;
+    std::unique_ptr<TKsef2MessageWnd> FOfflineProduction;
     std::unique_ptr<TKsef2MessageWnd> FLocalStorage;
     std::unique_ptr<TKsef2MessageWnd> FDemoExpired;
     std::unique_ptr<TKsef2MessageWnd> FProductionExpired;

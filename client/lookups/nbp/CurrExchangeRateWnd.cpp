@@ -63,7 +63,8 @@ TCurrExchangeRateWnd::TCurrExchangeRateWnd(Clientcommons::TServerConnection& con
     DateFrame->setObjectName(QStringLiteral("DateFrame"));
     DateFrame->SetEditable(true);
     BDownload = NewButton(this, "BDownload", false);
-    connect(BDownload, &QPushButton::clicked, this, Velmocommons::Guarded(this, &TCurrExchangeRateWnd::Download));
+    connect(BDownload, &QPushButton::clicked, this,
+            Velmocommons::Guarded(this, &TCurrExchangeRateWnd::Download));
     LNBP2 = new QLabel(this);
     LNBP2->setObjectName(QStringLiteral("LNBP2"));
     LNBP2->setWordWrap(true);
@@ -153,7 +154,8 @@ void TCurrExchangeRateWnd::showEvent(QShowEvent* event)
     Velmocommons::SetLabelText(
         *LRate, QStringLiteral("PLN : %1 %2")
                     .arg(Denominator())
-                    .arg(currency == nullptr ? QString() : Velmocommons::ToQString(currency->Prop<"iso">().GetValue())));
+                    .arg(currency == nullptr ? QString()
+                                             : Velmocommons::ToQString(currency->Prop<"iso">().GetValue())));
     ERate->setFocus();
     ERate->selectAll();
 }
@@ -171,13 +173,19 @@ void TCurrExchangeRateWnd::Download()
     TLookupActionReply reply;
     {
         const Velmocommons::TWaitCursor wait;
-        reply = ReadLookupActionReply(
-            JoinedReply(FConnection.Execute(NbpRateRequest(DateFrame->GetDate(), currency->Prop<"iso">().GetValue(),
-                                                           currency->Prop<"nbp_table">().GetValue()))),
-            NbpReplyRoot);
+        reply = ReadLookupActionReply(JoinedReply(FConnection.Execute(NbpRateRequest(
+                                          DateFrame->GetDate(), currency->Prop<"iso">().GetValue(),
+                                          currency->Prop<"nbp_table">().GetValue()))),
+                                      NbpReplyRoot);
     }
     if (reply.Code != 0) {
-        throw Velmocommons::Exception(Velmocommons::GTL_LngStr(RateSection, "ErrorCurrencyNotFound", reply.Message));
+        // Said in the user's language; the server's own (often English) words follow only as a detail.
+        std::string text =
+            Velmocommons::GTL_LngStr(RateSection, "ErrorCurrencyNotFound",
+                                     Velmocommons::GTL_LngStr(RateSection, NbpFailureKey(reply.Code)));
+        if (!reply.Message.empty())
+            text += "\n\n" + Velmocommons::GTL_LngStr(RateSection, "NbpFailureDetail", reply.Message);
+        throw Velmocommons::Exception(text);
     }
     const std::optional<TDownloadedRate> rate = ReadNbpRateContent(reply.Content, Denominator());
     if (!rate.has_value()) {
@@ -189,7 +197,8 @@ void TCurrExchangeRateWnd::Download()
 
 void TCurrExchangeRateWnd::Confirm()
 {
-    const TConfirmedRate confirmed = CheckConfirmedRate(Velmocommons::ToStdString(ERate->text()), Denominator());
+    const TConfirmedRate confirmed =
+        CheckConfirmedRate(Velmocommons::ToStdString(ERate->text()), Denominator());
     if (confirmed.check != TRateCheck::Usable) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(RateSection, "ErrorInvalidRate"));
         ERate->setFocus();

@@ -76,7 +76,22 @@ TConfirmedRate CheckConfirmedRate(std::string_view text, long long denominator)
     if (!rate.has_value()) {
         return {};
     }
-    return {Clientdictionaries::IsUsableRate(*rate, denominator) ? TRateCheck::Usable : TRateCheck::NotUsable, *rate};
+    return {Clientdictionaries::IsUsableRate(*rate, denominator) ? TRateCheck::Usable : TRateCheck::NotUsable,
+            *rate};
+}
+
+const char* NbpFailureKey(std::int32_t code)
+{
+    switch (code) {
+    case 1:
+        return "ErrorNbpUnreachable";
+    case 2:
+        return "ErrorNbpHttp";
+    case 3:
+        return "ErrorNbpUnreadable";
+    default:
+        return "ErrorNbpNoTable";
+    }
 }
 
 } // namespace Clientlookups

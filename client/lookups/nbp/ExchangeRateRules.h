@@ -3,6 +3,7 @@
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,10 @@ struct TConfirmedRate
     double rate = 0;
 };
 TConfirmedRate CheckConfirmedRate(std::string_view text, long long denominator);
+
+// The key, in the exchange-rate window's section, of why NBP gave no rate, by the code of the
+// server's answer: 1 the server could not reach NBP, 2 NBP answered with an HTTP error, 3 its
+// answer was not readable, 4 (and any other) no table of that day or before.
+const char* NbpFailureKey(std::int32_t code);
 
 } // namespace Clientlookups

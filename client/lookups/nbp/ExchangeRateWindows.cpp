@@ -1,8 +1,8 @@
 #include "client/lookups/nbp/ExchangeRateWindows.h"
 
 #include "client/dictionaries/currencies/ExchangeRateLookup.h"
-#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/lookups/nbp/CurrExchangeRateWnd.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 
 namespace Clientlookups {
 
@@ -11,8 +11,8 @@ void RegisterExchangeRateWindows(Velmocommons::TWindowRegistry& windows)
     using TContext = Velmocommons::TWindowRegistry::TContext;
     windows.Register("CurrExchangeRateWnd", Velmocommons::TWindowLifetime::Kept,
                      [](TContext& c) { return new TCurrExchangeRateWnd(c.Connection, &c.Owner); });
-    Clientdictionaries::ExchangeRateLookup() =
-        [&windows](QWidget& parent, const Clientdictionaries::TExchangeRate& shown)
+    Clientdictionaries::ExchangeRateLookup() = [&windows](QWidget& parent,
+                                                          const Clientdictionaries::TExchangeRate& shown)
         -> std::optional<Clientdictionaries::TExchangeRate> {
         auto& window = windows.Kept<TCurrExchangeRateWnd>("CurrExchangeRateWnd");
         struct TPopupScope

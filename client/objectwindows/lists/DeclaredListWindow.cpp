@@ -20,6 +20,7 @@
 #include "shared/protocol/Codes.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -283,7 +284,8 @@ void TDeclaredListWindow::BindKeys()
             }
         });
     }
-    auto* keys = new TListWindowKeys(Frame(), add, Declares("ADelete") ? ActionDelete : nullptr, ActionClose, this);
+    auto* keys = new TListWindowKeys(Frame(), add, Declares("ADelete") ? ActionDelete : nullptr, ActionClose,
+                                     FSpec.Pick ? ActionPick : nullptr, this);
     // A dialog makes its first auto-default button the default one, so Enter in a filter would
     // open a menu; only a declared default button answers Enter away from the buttons.
     for (QPushButton* button : findChildren<QPushButton*>()) {
@@ -294,6 +296,11 @@ void TDeclaredListWindow::BindKeys()
     }
     for (const auto& [name, filter] : FTextFilters) {
         keys->WatchFilter(*filter->ValueEdit());
+    }
+    if (FSpec.Pick) {
+        for (QComboBox* combo : findChildren<QComboBox*>()) {
+            keys->WatchCombo(*combo);
+        }
     }
 }
 

@@ -28,8 +28,8 @@ bool Trigger(QAction* action)
 } // namespace
 
 TListWindowKeys::TListWindowKeys(TSelectResultFrame& frame, QAction* add, QAction* remove, QAction* close,
-                                 QObject* parent)
-    : QObject(parent), FFrame(frame), FAdd(add), FRemove(remove), FClose(close)
+                                 QAction* pick, QObject* parent)
+    : QObject(parent), FFrame(frame), FAdd(add), FRemove(remove), FClose(close), FPick(pick)
 {
     FFrame.List().installEventFilter(this);
 }
@@ -43,6 +43,12 @@ void TListWindowKeys::WatchFilter(QWidget& edit)
 {
     FFilters.push_back(&edit);
     edit.installEventFilter(this);
+}
+
+void TListWindowKeys::WatchCombo(QWidget& combo)
+{
+    FCombos.push_back(&combo);
+    combo.installEventFilter(this);
 }
 
 bool TListWindowKeys::eventFilter(QObject* watched, QEvent* event)
@@ -67,8 +73,14 @@ bool TListWindowKeys::eventFilter(QObject* watched, QEvent* event)
     if (watched == &FFrame.List()) {
         return ListKey(key->key());
     }
-    if (key->key() == Qt::Key_Down && std::find(FFilters.begin(), FFilters.end(), watched) != FFilters.end()) {
+    const bool filter = std::find(FFilters.begin(), FFilters.end(), watched) != FFilters.end();
+    if (key->key() == Qt::Key_Down && filter) {
         return EnterList();
+    }
+    // The pick is enabled while a row is selected.
+    if (IsEnter(key->key()) &&
+        (filter || std::find(FCombos.begin(), FCombos.end(), watched) != FCombos.end())) {
+        return Trigger(FPick);
     }
     if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && IsEnter(key->key())) {
         button->click();

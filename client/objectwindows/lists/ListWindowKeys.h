@@ -14,7 +14,8 @@ class QPushButton;
 // table view keeps Esc from the window), and Enter with no row selected selects the current one
 // first, so it opens what the cursor is on; on a panel's push button Enter presses that button (no
 // button is a dialog default that Enter elsewhere would reach); Down in a filter's edit goes into
-// the list, on its first row when none is selected. GUI thread only.
+// the list, on its first row when none is selected. In a pick, Enter in a filter's edit or a combo
+// box picks the selected row (the filter applies its text when none is). GUI thread only.
 namespace Velmocommons {
 
 class TSelectResultFrame;
@@ -24,10 +25,12 @@ class TListWindowKeys : public QObject
     Q_OBJECT
 
 public:
-    // add, remove, close: the window's actions, or null when it has none.
-    TListWindowKeys(TSelectResultFrame& frame, QAction* add, QAction* remove, QAction* close, QObject* parent);
+    // add, remove, close, pick: the window's actions, or null when it has none (pick: not a pick).
+    TListWindowKeys(TSelectResultFrame& frame, QAction* add, QAction* remove, QAction* close, QAction* pick,
+                    QObject* parent);
     void WatchButton(QPushButton& button);
     void WatchFilter(QWidget& edit);
+    void WatchCombo(QWidget& combo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +43,9 @@ private:
     QAction* FAdd;
     QAction* FRemove;
     QAction* FClose;
+    QAction* FPick;
     std::vector<const QObject*> FFilters;
+    std::vector<const QObject*> FCombos;
 };
 
 } // namespace Velmocommons

@@ -5,6 +5,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/ShownColours.h"
 #include "client/objectwindows/lists/ObjectListWindow.h"
 #include "client/objectwindows/objectsframe/ObjectsChangeStripFrame.h"
 #include "client/objectwindows/objectsframe/ObjectsCheckSearchPanel.h"
@@ -91,7 +92,7 @@ TObjectsFrame::TObjectsFrame(QWidget* parent) : QWidget(parent)
     FListView = new TSmartListView(this);
     FListView->setObjectName(QStringLiteral("ListView"));
     QPalette palette = FListView->palette();
-    palette.setColor(QPalette::Text, Qt::darkBlue);
+    Velmocommons::SetShownColour(palette, QPalette::Text, Qt::darkBlue);
     FListView->setPalette(palette);
     FListView->OnItemDelete = [this](Listcontrols::TSmartListItems&, TSmartListItem& item, bool& allow) {
         ItemDeleting(item, allow);

@@ -9,7 +9,7 @@
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoiceparts/InvoiceChainItem.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"
-#include "shared/foundation/dates/DateFormat.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
 
@@ -46,7 +46,8 @@ std::pair<const char*, std::vector<std::string>> ChainItemText(const Gxdataspace
     const bool both = hasNumber && hasKsef;
     if (date == Velmocommons::TDateTime())
         return {both ? "PreviouslyIssuedItemSpl5" : "PreviouslyIssuedItemSpl3", args};
-    args.push_back(Velmocommons::FormatDateTime("yyyy-mm-dd", date));
+    // In the page language's own date format, as every other date of the page.
+    args.push_back(Velmocommons::DateToLongText(date));
     return {both ? "PreviouslyIssuedItemSpl4" : "PreviouslyIssuedItemSpl2", args};
 }
 
@@ -89,10 +90,11 @@ void TInvoiceScript::GenerateSettlements()
     const std::uint32_t valueCurrency = recalculatedOnly ? recalc : base;
     std::string extra;
     if (beside) {
-        extra = " | " + Gxdataspace::FormatCurrencyAmount(FInvoice->GetConvertedAmountDue(), recalc, false, 2);
+        extra =
+            " | " + Gxdataspace::FormatCurrencyAmount(FInvoice->GetConvertedAmountDue(), recalc, false, 2);
     }
-    AppendEmphasised(
-        KindText("FinalPayableAmount", {Gxdataspace::FormatCurrencyAmount(value, valueCurrency, true, 2) + extra}));
+    AppendEmphasised(KindText("FinalPayableAmount",
+                              {Gxdataspace::FormatCurrencyAmount(value, valueCurrency, true, 2) + extra}));
 }
 
 void TInvoiceScript::GeneratePreviouslyIssued()

@@ -5,7 +5,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/sales/chains/InvoiceChainFrame.h"
 #include "client/sales/chains/InvoiceChainPickWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/OrderMetricsRules.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -64,7 +64,7 @@ TOrderMetricsWnd::TOrderMetricsWnd(Clientcommons::TServerConnection& connection,
     FUi->setupUi(body);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body);
-    FSpecificationFrame = new TProductsGridFrame(connection, productsPick, settings, FUi->TSOrderSpecification);
+    FSpecificationFrame = new Clientdocuments::TProductsGridFrame(connection, productsPick, settings, FUi->TSOrderSpecification);
     FSpecificationFrame->setObjectName(QStringLiteral("OrderSpecificationFrame"));
     FUi->OrderSpecificationLayout->addWidget(FSpecificationFrame);
     setTabOrder(FUi->CBRenderOrderSpecification, FSpecificationFrame);

@@ -29,6 +29,10 @@ namespace Ui {
 class TOrderMetricsWnd;
 } // namespace Ui
 
+namespace Clientdocuments {
+class TProductsGridFrame;
+} // namespace Clientdocuments
+
 // The order data of a down-payment or final invoice, edited in the invoice's own lists: the
 // ordered goods (the order specification) and the earlier down-payment invoices (the chain), each
 // generated, typed by hand or off, and printed or not. LoadFromDocument keeps a copy of both lists,
@@ -39,7 +43,6 @@ namespace Clientsales {
 
 class TInvoiceChainFrame;
 class TInvoiceChainPickWnd;
-class TProductsGridFrame;
 
 class TOrderMetricsWnd : public Velmocommons::TBaseForm
 {
@@ -60,7 +63,7 @@ public:
     // The caller's whole protocol over host: true when OK applied the data, else all is back.
     bool Edit(Gxdataspace::TBasicInvoice& document, QWidget& host);
 
-    TProductsGridFrame& SpecificationFrame() const { return *FSpecificationFrame; }
+    Clientdocuments::TProductsGridFrame& SpecificationFrame() const { return *FSpecificationFrame; }
     TInvoiceChainFrame& ChainFrame() const;
     TInvoiceChainPickWnd& ChainPick() const { return *FChainPick; }
     void done(int result) override;
@@ -77,7 +80,7 @@ private:
     void RestoreBackups();
 
     std::unique_ptr<Ui::TOrderMetricsWnd> FUi;
-    TProductsGridFrame* FSpecificationFrame = nullptr;
+    Clientdocuments::TProductsGridFrame* FSpecificationFrame = nullptr;
     std::unique_ptr<TInvoiceChainPickWnd> FChainPick;
     Gxdataspace::TBasicInvoice* FDocument = nullptr;
     std::unique_ptr<TBackup> FBackup;

@@ -4,13 +4,13 @@ namespace Clientsales {
 
 namespace {
 
-constexpr Clientsales::TAliasChoice CrtModes[] = {
+constexpr Clientdocuments::TAliasChoice CrtModes[] = {
     {1, "CRTMODE_ORIGINAL_DATE"},
     {2, "CRTMODE_CORRECTION_DATE"},
     {3, "CRTMODE_OTHER_DATE"},
 };
 
-constexpr Clientsales::TAliasChoice MarginProcedures[] = {
+constexpr Clientdocuments::TAliasChoice MarginProcedures[] = {
     {1, "MARGINPROCEDURE_TRAVELS_AGENCY"},
     {2, "MARGINPROCEDURE_SECOND_HAND_GOODS"},
     {3, "MARGINPROCEDURE_WORKS_OF_ART"},
@@ -19,14 +19,14 @@ constexpr Clientsales::TAliasChoice MarginProcedures[] = {
 
 } // namespace
 
-TCrtModeFrame::TCrtModeFrame(QWidget* parent) : TAliasChoiceFrame(CrtModes, parent)
+TCrtModeFrame::TCrtModeFrame(QWidget* parent) : Clientdocuments::TAliasChoiceFrame(CrtModes, parent)
 {
     setObjectName(QStringLiteral("CrtModeFrame"));
     SetShowEmpty(true);
     SelectValue(0);
 }
 
-TCrtMarginProcedureFrame::TCrtMarginProcedureFrame(QWidget* parent) : TAliasChoiceFrame(MarginProcedures, parent)
+TCrtMarginProcedureFrame::TCrtMarginProcedureFrame(QWidget* parent) : Clientdocuments::TAliasChoiceFrame(MarginProcedures, parent)
 {
     setObjectName(QStringLiteral("CrtMarginProcedureFrame"));
     SetShowEmpty(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sales/frames/AliasChoiceFrame.h"
+#include "client/documents/frames/AliasChoiceFrame.h"
 
 // The fixed lists of a correction invoice, each with an empty first entry for none (0): its
 // settlement mode (1 the original invoice's booking date, 2 the correction's issue date, 3 at
@@ -8,7 +8,7 @@
 // second-hand goods, 3 works of art, 4 collectors' items and antiques). GUI thread only.
 namespace Clientsales {
 
-class TCrtModeFrame : public Clientsales::TAliasChoiceFrame
+class TCrtModeFrame : public Clientdocuments::TAliasChoiceFrame
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ public:
     explicit TCrtModeFrame(QWidget* parent = nullptr);
 };
 
-class TCrtMarginProcedureFrame : public Clientsales::TAliasChoiceFrame
+class TCrtMarginProcedureFrame : public Clientdocuments::TAliasChoiceFrame
 {
     Q_OBJECT
 

@@ -13,7 +13,7 @@
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/CrtInvoiceChecks.h"
 #include "client/sales/rules/CrtInvoiceLayout.h"
 #include "client/sales/rules/InvoiceChecks.h"
@@ -70,7 +70,7 @@ void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& product
 {
     FUi->setupUi(&AddFormBody());
     FSerialNoFrame = &AddNumberFrame(*FUi->SerialNoLayout, *FUi->GBCrt);
-    FProductsGrid = new Clientsales::TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBCorrection);
+    FProductsGrid = new Clientdocuments::TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBCorrection);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->ItemsLayout->addWidget(FProductsGrid);
     FItemsGrid = FProductsGrid;

@@ -75,7 +75,7 @@ private:
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TCrtInvoiceWnd> FUi;
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
-    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TCrtInvoice* FDocument = nullptr;
     // The four original party windows, made on first use and kept, by TCIPartyWindow.
     std::array<TCIPartyWnd*, 4> FPartyWnds{};

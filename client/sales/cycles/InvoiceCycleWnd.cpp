@@ -16,7 +16,7 @@
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceCycleRules.h"
 #include "client/sales/rules/PickedProductGroups.h"
 #include "shared/companysettings/MySettings.h"
@@ -75,7 +75,7 @@ TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection,
     FUi->setupUi(body);
     Body().addWidget(body, 1);
 
-    FProductsGrid = new TProductsGridFrame(connection, productsPick, settings, FUi->GBItems);
+    FProductsGrid = new Clientdocuments::TProductsGridFrame(connection, productsPick, settings, FUi->GBItems);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     // A cycle's documents are issued later, one per purchaser: no goods leave with the template.
     FProductsGrid->StockCommandsAllowed = false;
@@ -102,7 +102,7 @@ TInvoiceCycleWnd::TInvoiceCycleWnd(Clientcommons::TServerConnection& connection,
     connect(FUi->CBVAT, &QComboBox::activated, this, &TInvoiceCycleWnd::VatKindSelected);
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FUi->PaymentTermsFrame->OnTimingChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    FProductsGrid->OnProductPicked = [this](TProductsGridFrame&, Gxdataspace::TProduct& product) {
+    FProductsGrid->OnProductPicked = [this](Clientdocuments::TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product.Prop<"groups">().GetValue());
     };
     // The frame keeps its buttons in step itself; the page caption counts its rows.
@@ -278,11 +278,11 @@ void TInvoiceCycleWnd::EditAdvancedOptions()
         return;
     FAdvancedWnd->SetInvoice(invoice);
     FAdvancedWnd->LoadFromInvoice();
-    const TAdvancedOptions before = AdvancedOptionsOf(*invoice);
+    const Clientdocuments::TAdvancedOptions before = Clientdocuments::AdvancedOptionsOf(*invoice);
     if (FAdvancedWnd->exec() != QDialog::Accepted)
         return;
     FAdvancedWnd->ApplyToInvoice();
-    FollowAdvancedOptions(*FProductsGrid, before, AdvancedOptionsOf(*invoice));
+    FollowAdvancedOptions(*FProductsGrid, before, Clientdocuments::AdvancedOptionsOf(*invoice));
     FUi->IssuerFrame->UpdateIssuerText();
 }
 

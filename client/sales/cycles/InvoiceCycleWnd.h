@@ -27,6 +27,10 @@ class TInvoiceCycleBase;
 class TSaleDocument;
 } // namespace Gxdataspace
 
+namespace Clientdocuments {
+class TProductsGridFrame;
+} // namespace Clientdocuments
+
 // The editor of one cyclic invoice definition, laid out by InvoiceCycleWnd.ui, whose object names
 // are the keys of section INVOICECYCLEWND: its description, the kind it issues, the template
 // document of that kind (dates, seller, payment terms, items, advanced options) and, on the second
@@ -39,7 +43,6 @@ class TSaleDocument;
 namespace Clientsales {
 
 class TAdvancedInvoiceWnd;
-class TProductsGridFrame;
 
 class TInvoiceCycleWnd : public Velmocommons::TObjectBaseWndEx
 {
@@ -84,7 +87,7 @@ private:
 
     Companysettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TInvoiceCycleWnd> FUi;
-    TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     Clientdictionaries::TCustomerToCycleAssignmentsFrame* FPurchasers = nullptr;
     TAdvancedInvoiceWnd* FAdvancedWnd = nullptr;
     Gxdataspace::TInvoiceCycleBase* FCycle = nullptr;

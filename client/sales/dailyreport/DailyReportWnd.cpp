@@ -8,7 +8,7 @@
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/DailyReportRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
@@ -58,7 +58,7 @@ void TDailyReportWnd::BuildControls(Clientdictionaries::TProductsPickWnd& produc
 void TDailyReportWnd::ConnectControls()
 {
     FUi->DateOfSaleFrame->OnChange = [this](Velmocommons::TTDateFrame&) { SaleDateChanged(); };
-    FProductsGrid->OnProductPicked = [this](Clientsales::TProductsGridFrame&, Gxdataspace::TProduct& product) {
+    FProductsGrid->OnProductPicked = [this](Clientdocuments::TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product);
     };
     connect(FUi->BIssuer, &QPushButton::clicked, this,

@@ -52,7 +52,7 @@ private:
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TDailyReportWnd> FUi;
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
-    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TDailyReport* FDocument = nullptr;
 };
 

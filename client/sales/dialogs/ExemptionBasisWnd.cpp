@@ -3,7 +3,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QComboBox>
@@ -34,7 +34,7 @@ void TExemptionBasisWnd::OnShellLoaded()
     FUi->ExemptionTitleFrame->Rebuild(true);
 }
 
-std::optional<TExemptionBasis> TExemptionBasisWnd::Ask(const std::string& prompt, const TExemptionBasis& current)
+std::optional<Clientdocuments::TExemptionBasis> TExemptionBasisWnd::Ask(const std::string& prompt, const Clientdocuments::TExemptionBasis& current)
 {
     FUi->LPrompt->setText(Velmocommons::ToQString(prompt));
     FUi->ExemptionTitleFrame->SelectValue(static_cast<std::int32_t>(current.title));
@@ -46,7 +46,7 @@ std::optional<TExemptionBasis> TExemptionBasisWnd::Ask(const std::string& prompt
     return Entered();
 }
 
-TExemptionBasis TExemptionBasisWnd::Entered() const
+Clientdocuments::TExemptionBasis TExemptionBasisWnd::Entered() const
 {
     return {static_cast<std::uint32_t>(std::max(0, FUi->ExemptionTitleFrame->GetSelectedValue())),
             Velmocommons::ToStdString(FUi->EExemptionTitleDescription->text())};
@@ -54,8 +54,8 @@ TExemptionBasis TExemptionBasisWnd::Entered() const
 
 void TExemptionBasisWnd::accept()
 {
-    const TExemptionBasis basis = Entered();
-    if (!IsCompleteExemptionBasis(basis)) {
+    const Clientdocuments::TExemptionBasis basis = Entered();
+    if (!Clientdocuments::IsCompleteExemptionBasis(basis)) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorIncompleteBasis"));
         (basis.title == 0 ? static_cast<QWidget*>(FUi->ExemptionTitleFrame) : FUi->EExemptionTitleDescription)
             ->setFocus();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/framework/forms/BaseForm.h"
-#include "client/sales/rules/ExemptionBasisCheck.h"
+#include "client/documents/options/ExemptionBasisCheck.h"
 
 #include <memory>
 #include <optional>
@@ -27,13 +27,13 @@ public:
 
     // Shown modally with the question and the basis the invoice holds; the basis entered, or none
     // when cancelled.
-    std::optional<TExemptionBasis> Ask(const std::string& prompt, const TExemptionBasis& current);
+    std::optional<Clientdocuments::TExemptionBasis> Ask(const std::string& prompt, const Clientdocuments::TExemptionBasis& current);
 
     void accept() override;
     void OnShellLoaded() override;
 
 private:
-    TExemptionBasis Entered() const;
+    Clientdocuments::TExemptionBasis Entered() const;
 
     std::unique_ptr<Ui::TExemptionBasisWnd> FUi;
 };

@@ -2,7 +2,7 @@
 
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/options/KsefTextRules.h"
+#include "client/documents/options/KsefTextRules.h"
 #include "shared/companysettings/MySettings.h"
 
 #include <QHBoxLayout>
@@ -92,7 +92,7 @@ void TKsefFooterWnd::KeepWithinLimit()
 {
     if (FCutting)
         return;
-    const std::optional<std::string> cut = CutKsefFooter(GetFooterText());
+    const std::optional<std::string> cut = Clientdocuments::CutKsefFooter(GetFooterText());
     if (!cut)
         return;
     FCutting = true;

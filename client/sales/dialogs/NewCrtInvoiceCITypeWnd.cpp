@@ -1,8 +1,8 @@
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/NamedWidgets.h"
-#include "client/sales/options/DocumentKindChoices.h"
+#include "client/documents/frames/NamedWidgets.h"
+#include "client/documents/options/DocumentKindChoices.h"
 
 #include <QFrame>
 #include <QDialogButtonBox>
@@ -42,7 +42,7 @@ TNewCrtInvoiceCITypeWnd::TNewCrtInvoiceCITypeWnd(QWidget* parent)
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    const TOkCancelButtons buttons = AddOkCancelButtons(*this);
+    const Clientdocuments::TOkCancelButtons buttons = Clientdocuments::AddOkCancelButtons(*this);
     BOK = buttons.ok;
     BCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
@@ -58,7 +58,7 @@ TNewCrtInvoiceCITypeWnd::TNewCrtInvoiceCITypeWnd(QWidget* parent)
 std::uint32_t TNewCrtInvoiceCITypeWnd::GetCorrectedKind() const
 {
     const std::array checked{RBVat->isChecked(), RBVatMP->isChecked(), RBMargin->isChecked(), RBVatRR->isChecked()};
-    return CorrectedInvoiceKindOf(checked);
+    return Clientdocuments::CorrectedInvoiceKindOf(checked);
 }
 
 } // namespace Clientsales

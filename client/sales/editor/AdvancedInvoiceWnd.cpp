@@ -1,6 +1,6 @@
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 
-#include "client/sales/editor/AdvancedOptionsControls.h"
+#include "client/documents/editor/AdvancedOptionsControls.h"
 
 #include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
@@ -13,12 +13,12 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 #include "client/sales/dialogs/KsefFooterWnd.h"
-#include "client/sales/frames/ExemptionTitleFrame.h"
-#include "client/sales/frames/NamedWidgets.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
+#include "client/documents/frames/NamedWidgets.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -50,18 +50,18 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
 
-    auto* currencies = NamedWidget<QGroupBox>(this, "GBCurrencies");
+    auto* currencies = Clientdocuments::NamedWidget<QGroupBox>(this, "GBCurrencies");
     BuildCurrencies(*currencies);
 
-    auto* document = NamedWidget<QGroupBox>(this, "GBDocument");
-    LLanguage = NamedWidget<QLabel>(document, "LLanguage");
-    DocLanguage1Frame = NamedWidget<Velmocommons::TDocLanguageFrame>(document, "DocLanguage1Frame");
-    CBUseLanguage2 = NamedWidget<QCheckBox>(document, "CBUseLanguage2");
-    DocLanguage2Frame = NamedWidget<Velmocommons::TDocLanguageFrame>(document, "DocLanguage2Frame");
-    LPlaceOfIssue = NamedWidget<QLabel>(document, "LPlaceOfIssue");
-    EPlaceOfIssue = NamedWidget<QLineEdit>(document, "EPlaceOfIssue");
-    BKsefFooter = NamedWidget<QPushButton>(document, "BKsefFooter");
-    CopyHeadersFrame = NamedWidget<TCopyHeadersFrame>(document, "CopyHeadersFrame");
+    auto* document = Clientdocuments::NamedWidget<QGroupBox>(this, "GBDocument");
+    LLanguage = Clientdocuments::NamedWidget<QLabel>(document, "LLanguage");
+    DocLanguage1Frame = Clientdocuments::NamedWidget<Velmocommons::TDocLanguageFrame>(document, "DocLanguage1Frame");
+    CBUseLanguage2 = Clientdocuments::NamedWidget<QCheckBox>(document, "CBUseLanguage2");
+    DocLanguage2Frame = Clientdocuments::NamedWidget<Velmocommons::TDocLanguageFrame>(document, "DocLanguage2Frame");
+    LPlaceOfIssue = Clientdocuments::NamedWidget<QLabel>(document, "LPlaceOfIssue");
+    EPlaceOfIssue = Clientdocuments::NamedWidget<QLineEdit>(document, "EPlaceOfIssue");
+    BKsefFooter = Clientdocuments::NamedWidget<QPushButton>(document, "BKsefFooter");
+    CopyHeadersFrame = Clientdocuments::NamedWidget<TCopyHeadersFrame>(document, "CopyHeadersFrame");
     CopyHeadersFrame->SetShowCopyCount(true);
     auto* documentGrid = new QGridLayout(document);
     documentGrid->addWidget(LLanguage, 0, 0);
@@ -74,19 +74,19 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     documentGrid->addWidget(BKsefFooter, 4, 0, 1, 2, Qt::AlignLeft);
     documentGrid->setColumnStretch(1, 1);
 
-    auto* vat = NamedWidget<QGroupBox>(this, "GBAccountance");
-    LVatDate = NamedWidget<QLabel>(vat, "LVatDate");
-    VatDateFrame = NamedWidget<Velmocommons::TTDateFrame>(vat, "VatDateFrame");
+    auto* vat = Clientdocuments::NamedWidget<QGroupBox>(this, "GBAccountance");
+    LVatDate = Clientdocuments::NamedWidget<QLabel>(vat, "LVatDate");
+    VatDateFrame = Clientdocuments::NamedWidget<Velmocommons::TTDateFrame>(vat, "VatDateFrame");
     VatDateFrame->SetEditable(true);
     VatDateFrame->SetShowClear(true);
-    LInvoiceMode = NamedWidget<QLabel>(vat, "LInvoiceMode");
-    InvoiceModeFrame = NamedWidget<TInvoiceModeFrame>(vat, "InvoiceModeFrame");
-    InvoiceModeFrame->SetInfoWindow(new TInvoiceModeInfoWnd(this));
-    LTeritoriality = NamedWidget<QLabel>(vat, "LTeritoriality");
-    TerritorialityFrame = NamedWidget<Clientdictionaries::TTerritorialityFrame>(vat, "TerritorialityFrame");
-    CBEuTransactionRate = NamedWidget<QComboBox>(vat, "CBEuTransactionRate");
-    CBExportTransactionRate = NamedWidget<QComboBox>(vat, "CBExportTransactionRate");
-    const auto box = [vat](const char* name) { return NamedWidget<QCheckBox>(vat, name); };
+    LInvoiceMode = Clientdocuments::NamedWidget<QLabel>(vat, "LInvoiceMode");
+    InvoiceModeFrame = Clientdocuments::NamedWidget<Clientdocuments::TInvoiceModeFrame>(vat, "InvoiceModeFrame");
+    InvoiceModeFrame->SetInfoWindow(new Clientdocuments::TInvoiceModeInfoWnd(this));
+    LTeritoriality = Clientdocuments::NamedWidget<QLabel>(vat, "LTeritoriality");
+    TerritorialityFrame = Clientdocuments::NamedWidget<Clientdictionaries::TTerritorialityFrame>(vat, "TerritorialityFrame");
+    CBEuTransactionRate = Clientdocuments::NamedWidget<QComboBox>(vat, "CBEuTransactionRate");
+    CBExportTransactionRate = Clientdocuments::NamedWidget<QComboBox>(vat, "CBExportTransactionRate");
+    const auto box = [vat](const char* name) { return Clientdocuments::NamedWidget<QCheckBox>(vat, name); };
     CBReverseCharge = box("CBReverseCharge");
     CBTaxatedByCustomer = box("CBTaxatedByCustomer");
     CBOss = box("CBOss");
@@ -94,10 +94,10 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     CBSplitPayment = box("CBSplitPayment");
     CBSimplified = box("CBSimplified");
     CBExempted = box("CBExempted");
-    LExemptionTitle = NamedWidget<QLabel>(vat, "LExemptionTitle");
-    ExemptionTitleFrame = NamedWidget<TExemptionTitleFrame>(vat, "ExemptionTitleFrame");
-    LExemptionTitleDescription = NamedWidget<QLabel>(vat, "LExemptionTitleDescription");
-    EExemptionTitleDescription = NamedWidget<QLineEdit>(vat, "EExemptionTitleDescription");
+    LExemptionTitle = Clientdocuments::NamedWidget<QLabel>(vat, "LExemptionTitle");
+    ExemptionTitleFrame = Clientdocuments::NamedWidget<Clientdocuments::TExemptionTitleFrame>(vat, "ExemptionTitleFrame");
+    LExemptionTitleDescription = Clientdocuments::NamedWidget<QLabel>(vat, "LExemptionTitleDescription");
+    EExemptionTitleDescription = Clientdocuments::NamedWidget<QLineEdit>(vat, "EExemptionTitleDescription");
     EExemptionTitleDescription->setMaxLength(255);
     CBTp = box("CBTp");
     CBFp = box("CBFp");
@@ -121,9 +121,9 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     vatGrid->addWidget(EExemptionTitleDescription, row++, 1, 1, 2);
     for (QCheckBox* option : {CBTp, CBFp, CBExciseRefund})
         vatGrid->addWidget(option, row++, 0, 1, 3);
-    BProductGroupsAndProcedures = NamedWidget<QPushButton>(vat, "BProductGroupsAndProcedures");
+    BProductGroupsAndProcedures = Clientdocuments::NamedWidget<QPushButton>(vat, "BProductGroupsAndProcedures");
     BProductGroupsAndProcedures->setAutoDefault(false);
-    LProductGroupsAndProcedures = NamedWidget<QLabel>(vat, "LProductGroupsAndProcedures");
+    LProductGroupsAndProcedures = Clientdocuments::NamedWidget<QLabel>(vat, "LProductGroupsAndProcedures");
     LProductGroupsAndProcedures->setWordWrap(true);
     vatGrid->addWidget(BProductGroupsAndProcedures, row++, 0, 1, 3, Qt::AlignLeft);
     vatGrid->setColumnStretch(1, 1);
@@ -135,7 +135,7 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
                                        {LExemptionTitleDescription, EExemptionTitleDescription}})
         label->setBuddy(field);
 
-    const TOkCancelButtons buttons = AddOkCancelButtons(*this);
+    const Clientdocuments::TOkCancelButtons buttons = Clientdocuments::AddOkCancelButtons(*this);
     BOK = buttons.ok;
     BCancel = buttons.cancel;
     auto* columns = new QHBoxLayout;
@@ -157,14 +157,14 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
                  CBExempted, LExemptionTitle, ExemptionTitleFrame, LExemptionTitleDescription,
                  EExemptionTitleDescription, CBTp, BProductGroupsAndProcedures, LProductGroupsAndProcedures,
                  CBSimplified, CBFp, CBExciseRefund};
-    ConnectAdvancedOptions(
+    Clientdocuments::ConnectAdvancedOptions(
         FControls, *this, [this](const auto& event) { Change(event); },
-        [this](TAdvancedOptions s, std::uint32_t mode) {
+        [this](Clientdocuments::TAdvancedOptions s, std::uint32_t mode) {
             const std::uint32_t kind = FInvoice != nullptr ? FInvoice->Header<"document_type">().GetValue() : 0;
-            return InvoiceModePicked(s, kind, mode);
+            return Clientdocuments::InvoiceModePicked(s, kind, mode);
         },
-        [this](TAdvancedOption option, bool checked) {
-            return option != TAdvancedOption::Exempted || AllowExempting(checked);
+        [this](Clientdocuments::TAdvancedOption option, bool checked) {
+            return option != Clientdocuments::TAdvancedOption::Exempted || AllowExempting(checked);
         });
     connect(BKsefFooter, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditKsefFooter);
     connect(BProductGroupsAndProcedures, &QPushButton::clicked, this,
@@ -177,11 +177,11 @@ void TAdvancedInvoiceWnd::BuildCurrencies(QWidget& group)
     CurrencySelectionFrame = new Clientdictionaries::TCurrencySelectionFrame(
         *new Clientdictionaries::TCurrencySelectWnd(this), &group);
     CurrencySelectionFrame->setObjectName(QStringLiteral("CurrencySelectionFrame"));
-    LCurrencyRecalcMode = NamedWidget<QLabel>(&group, "LCurrencyRecalcMode");
+    LCurrencyRecalcMode = Clientdocuments::NamedWidget<QLabel>(&group, "LCurrencyRecalcMode");
     CurrencyRecalcModeFrame =
-        NamedWidget<Clientdictionaries::TCurrencyRecalcModeFrame>(&group, "CurrencyRecalcModeFrame");
-    CBRenderCurrencyRecalc = NamedWidget<QCheckBox>(&group, "CBRenderCurrencyRecalc");
-    CurrencyRecalcVisibilityFrame = NamedWidget<Clientdictionaries::TCurrencyRecalcVisibilityFrame>(
+        Clientdocuments::NamedWidget<Clientdictionaries::TCurrencyRecalcModeFrame>(&group, "CurrencyRecalcModeFrame");
+    CBRenderCurrencyRecalc = Clientdocuments::NamedWidget<QCheckBox>(&group, "CBRenderCurrencyRecalc");
+    CurrencyRecalcVisibilityFrame = Clientdocuments::NamedWidget<Clientdictionaries::TCurrencyRecalcVisibilityFrame>(
         &group, "CurrencyRecalcVisibilityFrame");
     auto* grid = new QGridLayout(&group);
     grid->addWidget(CurrencySelectionFrame, 0, 0, 1, 2);
@@ -205,7 +205,7 @@ void TAdvancedInvoiceWnd::OnShellLoaded()
         metrics.boundingRect(QRect(0, 0, noteWidth, 0), Qt::TextWordWrap, LProductGroupsAndProcedures->text())
             .height());
     CurrencyRecalcVisibilityFrame->Rebuild(true);
-    FillRateLists(FControls, "ADVANCEDINVOICEWND");
+    Clientdocuments::FillRateLists(FControls, "ADVANCEDINVOICEWND");
     TerritorialityFrame->OnShellLoaded("ADVANCEDINVOICEWND");
     ExemptionTitleFrame->Rebuild(true);
     InvoiceModeFrame->ApplyTexts();
@@ -214,7 +214,7 @@ void TAdvancedInvoiceWnd::OnShellLoaded()
 bool TAdvancedInvoiceWnd::AllowExempting(bool checked) const
 {
     return FUpdating || FInvoice == nullptr ||
-           ExemptingConfirmed(checked, FLoaded, AdvancedOptionsFactsOf(*FInvoice));
+           Clientdocuments::ExemptingConfirmed(checked, FLoaded, Clientdocuments::AdvancedOptionsFactsOf(*FInvoice));
 }
 
 template <typename TEvent> void TAdvancedInvoiceWnd::Change(TEvent event)
@@ -225,15 +225,15 @@ template <typename TEvent> void TAdvancedInvoiceWnd::Change(TEvent event)
     UpdateControls();
 }
 
-TAdvancedOptions TAdvancedInvoiceWnd::StateOfControls() const
+Clientdocuments::TAdvancedOptions TAdvancedInvoiceWnd::StateOfControls() const
 {
-    return ReadAdvancedOptions(FControls, FLoaded);
+    return Clientdocuments::ReadAdvancedOptions(FControls, FLoaded);
 }
 
-void TAdvancedInvoiceWnd::ShowState(const TAdvancedOptions& state)
+void TAdvancedInvoiceWnd::ShowState(const Clientdocuments::TAdvancedOptions& state)
 {
     FUpdating = true;
-    ShowAdvancedOptions(FControls, state);
+    Clientdocuments::ShowAdvancedOptions(FControls, state);
     FUpdating = false;
 }
 
@@ -241,11 +241,11 @@ void TAdvancedInvoiceWnd::UpdateControls()
 {
     if (FInvoice == nullptr)
         return;
-    const TAdvancedOptionsEnabling e = AdvancedOptionsEnablingOf(StateOfControls(), AdvancedOptionsFactsOf(*FInvoice));
+    const Clientdocuments::TAdvancedOptionsEnabling e = Clientdocuments::AdvancedOptionsEnablingOf(StateOfControls(), Clientdocuments::AdvancedOptionsFactsOf(*FInvoice));
     CopyHeadersFrame->setEnabled(e.copyHeaders);
     LVatDate->setEnabled(e.vatDate);
     VatDateFrame->setEnabled(e.vatDate);
-    EnableAdvancedOptions(FControls, e);
+    Clientdocuments::EnableAdvancedOptions(FControls, e);
     BKsefFooter->setEnabled(e.ksefFooter);
 }
 
@@ -258,7 +258,7 @@ void TAdvancedInvoiceWnd::LoadFromInvoice()
     Velmocommons::GTL_UpdateMe(*this);
     CurrencySelectionFrame->SetDocument(FInvoice);
     CurrencySelectionFrame->LoadFromDocument();
-    FLoaded = AdvancedOptionsOf(*FInvoice);
+    FLoaded = Clientdocuments::AdvancedOptionsOf(*FInvoice);
     ShowState(FLoaded);
     VatDateFrame->SetDate(FInvoice->InvoiceData<"vat_date">().GetValue());
     EPlaceOfIssue->setText(ToQString(FInvoice->Header<"place_of_issue">().GetValue()));
@@ -273,7 +273,7 @@ void TAdvancedInvoiceWnd::ApplyToInvoice()
     // OK checked the rate, so the currency block stores it.
     CurrencySelectionFrame->SaveToDocument();
     FInvoice->InvoiceData<"vat_date">().SetValue(VatDateFrame->GetDate());
-    ApplyAdvancedOptions(StateOfControls(), *FInvoice);
+    Clientdocuments::ApplyAdvancedOptions(StateOfControls(), *FInvoice);
     FInvoice->Header<"place_of_issue">().SetValue(ToStdString(EPlaceOfIssue->text().trimmed()));
     FInvoice->InvoiceData<"ksef_footer">().SetValue(FKsefFooter);
 }
@@ -297,13 +297,13 @@ int TAdvancedInvoiceWnd::GetCopyCount() const
 void TAdvancedInvoiceWnd::accept()
 {
     switch (
-        AdvancedOptionsRefusalOf(StateOfControls(), CurrencySelectionFrame->IsRecalcWithoutHomeCurrency())) {
-    case TAdvancedOptionsRefusal::None:
+        Clientdocuments::AdvancedOptionsRefusalOf(StateOfControls(), CurrencySelectionFrame->IsRecalcWithoutHomeCurrency())) {
+    case Clientdocuments::TAdvancedOptionsRefusal::None:
         break;
-    case TAdvancedOptionsRefusal::CurrenciesTheSame:
+    case Clientdocuments::TAdvancedOptionsRefusal::CurrenciesTheSame:
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorCurrenciesTheSame"));
         return;
-    case TAdvancedOptionsRefusal::NoExemptionDescription:
+    case Clientdocuments::TAdvancedOptionsRefusal::NoExemptionDescription:
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorNoExemptionDescription"));
         return;
     }

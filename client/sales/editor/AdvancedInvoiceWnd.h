@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/framework/forms/BaseForm.h"
-#include "client/sales/editor/AdvancedOptionsControls.h"
-#include "client/sales/rules/AdvancedInvoiceOptions.h"
+#include "client/documents/editor/AdvancedOptionsControls.h"
+#include "client/documents/options/AdvancedInvoiceOptions.h"
 
 #include <string>
 
@@ -25,6 +25,11 @@ class TDocLanguageFrame;
 class TTDateFrame;
 } // namespace Velmocommons
 
+namespace Clientdocuments {
+class TExemptionTitleFrame;
+class TInvoiceModeFrame;
+} // namespace Clientdocuments
+
 // The dialog of an invoice's less frequent options: currencies with their recalculation, printing
 // languages, place of issue, KSeF footer, copy headers, VAT date, calculation mode, transaction
 // kind with its rate, the VAT options and the GTU and procedures window (which writes the document
@@ -37,8 +42,6 @@ class TTDateFrame;
 namespace Clientsales {
 
 class TCopyHeadersFrame;
-class TExemptionTitleFrame;
-class TInvoiceModeFrame;
 class TKsefFooterWnd;
 
 class TAdvancedInvoiceWnd : public Velmocommons::TBaseForm
@@ -73,7 +76,7 @@ public:
     QLabel* LVatDate = nullptr;
     Velmocommons::TTDateFrame* VatDateFrame = nullptr;
     QLabel* LInvoiceMode = nullptr;
-    TInvoiceModeFrame* InvoiceModeFrame = nullptr;
+    Clientdocuments::TInvoiceModeFrame* InvoiceModeFrame = nullptr;
     QLabel* LTeritoriality = nullptr;
     Clientdictionaries::TTerritorialityFrame* TerritorialityFrame = nullptr;
     QComboBox* CBEuTransactionRate = nullptr;
@@ -86,7 +89,7 @@ public:
     QCheckBox* CBSimplified = nullptr;
     QCheckBox* CBExempted = nullptr;
     QLabel* LExemptionTitle = nullptr;
-    TExemptionTitleFrame* ExemptionTitleFrame = nullptr;
+    Clientdocuments::TExemptionTitleFrame* ExemptionTitleFrame = nullptr;
     QLabel* LExemptionTitleDescription = nullptr;
     QLineEdit* EExemptionTitleDescription = nullptr;
     QCheckBox* CBTp = nullptr;
@@ -98,8 +101,8 @@ public:
     QPushButton* BCancel = nullptr;
 
 private:
-    TAdvancedOptions StateOfControls() const;
-    void ShowState(const TAdvancedOptions& state);
+    Clientdocuments::TAdvancedOptions StateOfControls() const;
+    void ShowState(const Clientdocuments::TAdvancedOptions& state);
     void UpdateControls();
     // Runs a user's change through the model.
     template <typename TEvent> void Change(TEvent event);
@@ -110,8 +113,8 @@ private:
     void BuildCurrencies(QWidget& group);
 
     Gxdataspace::TBasicInvoice* FInvoice = nullptr;
-    TAdvancedOptionsControls FControls;
-    TAdvancedOptions FLoaded;
+    Clientdocuments::TAdvancedOptionsControls FControls;
+    Clientdocuments::TAdvancedOptions FLoaded;
     std::string FKsefFooter;
     TKsefFooterWnd* FFooterWnd = nullptr;
     Clientdictionaries::TProductGroupsAndProceduresWnd* FProductGroupsWnd = nullptr;

@@ -1,10 +1,10 @@
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
 
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 
 namespace Clientsales {
 
-void FollowAdvancedOptions(TProductsGridFrame& grid, const TAdvancedOptions& before, const TAdvancedOptions& after)
+void FollowAdvancedOptions(Clientdocuments::TProductsGridFrame& grid, const Clientdocuments::TAdvancedOptions& before, const Clientdocuments::TAdvancedOptions& after)
 {
     if (after.baseCurrency != before.baseCurrency)
         grid.CurrencyChanged();

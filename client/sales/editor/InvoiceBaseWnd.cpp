@@ -5,6 +5,7 @@
 #include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/commons/seller/SellerData.h"
+#include "client/dictionaries/currencies/CurrencySelectionRules.h"
 #include "client/documents/frames/IssuerFrame.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
@@ -22,7 +23,7 @@
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/AutoPaymentFollowsGross.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
@@ -124,9 +125,10 @@ void TInvoiceBaseWnd::ShowRelatedOrder(QLabel& label)
     const Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr)
         return;
-    label.setText(ToQString(Clientcommons::RelatedOrderInfoText(Store(), document->InvoiceData<"order_id">().GetValue(),
-                                                                document->InvoiceData<"scope">().GetValue())
-                                .caption));
+    label.setText(
+        ToQString(Clientcommons::RelatedOrderInfoText(Store(), document->InvoiceData<"order_id">().GetValue(),
+                                                      document->InvoiceData<"scope">().GetValue())
+                      .caption));
 }
 
 bool TInvoiceBaseWnd::ReadyToStore()
@@ -160,7 +162,8 @@ void TInvoiceBaseWnd::RememberStoredAmountDue()
 void TInvoiceBaseWnd::UpdatePaymentState()
 {
     const Gxdataspace::TBasicInvoice* document = GetDocument();
-    const Gxdataspace::TInvoicePaymentsList* payments = document != nullptr ? document->GetPayments() : nullptr;
+    const Gxdataspace::TInvoicePaymentsList* payments =
+        document != nullptr ? document->GetPayments() : nullptr;
     // A new document shows no state until a payment is entered: its first save registers what the
     // settings ask.
     const bool kept = payments != nullptr && (document->GetId() != 0 || payments->CountNotDeleted() > 0) &&
@@ -252,9 +255,9 @@ bool TInvoiceBaseWnd::Print(const std::vector<std::string>& markup)
         const Docoutput::TCurrentPrinterSheetSizeSource sheets;
         // A document that fails to print shows its error; the ones after it are not printed either.
         const Docoutput::TRemittancePlacement transfers = Docoutput::RemittancePlacement(Settings());
-        for (const std::vector<std::string>& slip :
-             Docoutput::AttachedSlipsPrintouts(*document, sheets, Docoutput::InvoicePrintOptions(Settings()).GuiLanguage,
-                                               Settings().InvoiceTemplate(), transfers)) {
+        for (const std::vector<std::string>& slip : Docoutput::AttachedSlipsPrintouts(
+                 *document, sheets, Docoutput::InvoicePrintOptions(Settings()).GuiLanguage,
+                 Settings().InvoiceTemplate(), transfers)) {
             if (!TDocumentEditorBase::Print(slip)) {
                 break;
             }
@@ -306,7 +309,7 @@ bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
     using Velmocommons::MB_YESNO;
     if (check == Clientcommons::Resolved(InvoiceCheck::SellerBlanks, false) && OffersCompanySeller())
         return ConfirmMissingSeller();
-    if (check == Clientcommons::Resolved(MissingExemptionBasis, false))
+    if (check == Clientcommons::Resolved(Clientdocuments::MissingExemptionBasis, false))
         return AskExemptionBasis();
     if (check == SplitPaymentOffer) {
         const bool yes = Velmocommons::ConfirmMsg(Text(check.promptKey));
@@ -316,6 +319,16 @@ bool TInvoiceBaseWnd::AskCheck(const Clientcommons::TDocumentCheck& check)
     }
     if (check == InvoiceCheck::SimplifiedCurrency || check == InvoiceCheck::SimplifiedValue)
         return Velmocommons::ConfirmMsg(Text(check.promptKey));
+    if (check == InvoiceCheck::ParityRate) {
+        const Gxdataspace::TBasicInvoice* document = GetDocument();
+        const std::uint32_t foreign =
+            Clientdictionaries::ForeignCurrencyId(Clientdictionaries::CurrencyChoiceOf(*document));
+        // No is the default: Enter stores no document at a rate nobody gave.
+        return Velmocommons::AskOrOpen(
+                   Velmocommons::GTL_LngStr(ShellSection(), check.promptKey,
+                                            CurrencyCodeOf(foreign, Gxdataspace::Currencies())),
+                   "") == Velmocommons::TAskOrOpenAnswer::Yes;
+    }
     if (check == InvoiceCheck::FixedTaxRate) {
         const Gxdataspace::TBasicInvoice* document = GetDocument();
         const std::string rate = Velmocommons::VatRateToText(document->GetDocumentVatRate(), false, true);
@@ -331,10 +344,10 @@ bool TInvoiceBaseWnd::AskExemptionBasis()
     if (document == nullptr)
         return false;
     TExemptionBasisWnd dialog(this);
-    const std::optional<TExemptionBasis> basis =
-        dialog.Ask(Text(MissingExemptionBasis.promptKey), ExemptionBasisFactsOf(*document).basis);
+    const std::optional<Clientdocuments::TExemptionBasis> basis =
+        dialog.Ask(Text(Clientdocuments::MissingExemptionBasis.promptKey), Clientdocuments::ExemptionBasisFactsOf(*document).basis);
     if (basis)
-        ApplyExemptionBasis(*basis, *document);
+        Clientdocuments::ApplyExemptionBasis(*basis, *document);
     return basis.has_value();
 }
 
@@ -364,7 +377,8 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
     ObjectToControls(false);
 }
 
-std::unique_ptr<Gxdataspace::TBasicInvoice> TInvoiceBaseWnd::LoadStoredInvoice(std::uint32_t kind, std::uint32_t id)
+std::unique_ptr<Gxdataspace::TBasicInvoice> TInvoiceBaseWnd::LoadStoredInvoice(std::uint32_t kind,
+                                                                               std::uint32_t id)
 {
     std::unique_ptr<Datacore::TBasicDataObject> stored =
         Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
@@ -416,8 +430,9 @@ void TInvoiceBaseWnd::UpdateActionStates()
     SaveButton().setEnabled(typed);
     SetFormEnabled(typed);
     UpdateKsefActions();
-    const TPaymentsEntry entry =
-        document != nullptr ? PaymentsEntryOfKind(document->Header<"document_type">().GetValue()) : TPaymentsEntry::None;
+    const TPaymentsEntry entry = document != nullptr
+                                     ? PaymentsEntryOfKind(document->Header<"document_type">().GetValue())
+                                     : TPaymentsEntry::None;
     FExtras->setVisible(entry == TPaymentsEntry::ExtrasButton);
     FSettlements->setVisible(entry == TPaymentsEntry::SettlementsMenu);
     UpdatePaymentState();
@@ -486,7 +501,7 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     ApplyControls(false);
     FAdvancedInvoiceWnd->SetInvoice(document);
     FAdvancedInvoiceWnd->LoadFromInvoice();
-    const TAdvancedOptions before = AdvancedOptionsOf(*document);
+    const Clientdocuments::TAdvancedOptions before = Clientdocuments::AdvancedOptionsOf(*document);
     const int ksefType = document->GetKsefInvoiceType(3);
     if (FAdvancedInvoiceWnd->exec() != QDialog::Accepted)
         return false;
@@ -494,7 +509,7 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     if (document->GetKsefInvoiceType(3) != ksefType)
         Clientcommons::ApplyKsefDescriptionDefaults(*document, Settings());
     if (FItemsGrid != nullptr)
-        FollowAdvancedOptions(*FItemsGrid, before, AdvancedOptionsOf(*document));
+        FollowAdvancedOptions(*FItemsGrid, before, Clientdocuments::AdvancedOptionsOf(*document));
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
     return true;

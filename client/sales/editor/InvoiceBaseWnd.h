@@ -32,6 +32,10 @@ class TSaleDocument;
 class TSettlementsList;
 } // namespace Gxdataspace
 
+namespace Clientdocuments {
+class TProductsGridFrame;
+} // namespace Clientdocuments
+
 // The common editor window of every invoice kind (a TBasicInvoice: sale documents, corrections,
 // daily reports), on the document editor base: a kind's window lays out its form in AddFormBody()
 // and answers its controls and its checks. To the base's row (Save, Discard, Print, Preview,
@@ -65,7 +69,6 @@ struct TStoredDocument
 };
 
 class TAdvancedInvoiceWnd;
-class TProductsGridFrame;
 
 class TInvoiceBaseWnd : public Clientdocuments::TDocumentEditorBase, public TPaymentDocumentHost
 {
@@ -144,7 +147,7 @@ public:
 
 protected:
     // The grid's stock events run the warehouse commands.
-    void BindStockCommands(TProductsGridFrame& grid);
+    void BindStockCommands(Clientdocuments::TProductsGridFrame& grid);
     // The correction windows answer these themselves.
     virtual bool CanShowKsefStructure() { return true; }
     virtual bool CanShowKsefVisualization() { return true; }
@@ -184,7 +187,7 @@ protected:
         return BuildSaleParts(SaleFormPlacesOf(form), connection, pickers);
     }
     // The derived window's items grid and issuer block, not owned; null when it has none.
-    TProductsGridFrame* FItemsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FItemsGrid = nullptr;
     Clientdocuments::TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 

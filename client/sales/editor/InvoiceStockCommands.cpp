@@ -6,7 +6,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceStockRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -34,10 +34,10 @@ bool Confirmed(const std::string& text)
 
 } // namespace
 
-void TInvoiceBaseWnd::BindStockCommands(TProductsGridFrame& grid)
+void TInvoiceBaseWnd::BindStockCommands(Clientdocuments::TProductsGridFrame& grid)
 {
-    const auto bind = [this](std::function<void(TProductsGridFrame&)>& event, TStockCmd command) {
-        event = [this, command](TProductsGridFrame&) {
+    const auto bind = [this](std::function<void(Clientdocuments::TProductsGridFrame&)>& event, TStockCmd command) {
+        event = [this, command](Clientdocuments::TProductsGridFrame&) {
             Velmocommons::RunGuarded([this, command] { RunStockCommand(command); });
         };
     };

@@ -2,9 +2,9 @@
 
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "client/sales/options/RRPrintedByChoices.h"
 
 #include "ui_RRAdvancedWnd.h" // made by uic from RRAdvancedWnd.ui
@@ -21,7 +21,7 @@ TRRAdvancedWnd::TRRAdvancedWnd(QWidget* parent)
     FDynamicPopup = true;
     FUi->DuplicateFrame->SetEditable(true);
     FUi->CopyHeadersFrame->SetShowCopyCount(true);
-    FUi->InvoiceModeFrame->SetInfoWindow(new TInvoiceModeInfoWnd(this));
+    FUi->InvoiceModeFrame->SetInfoWindow(new Clientdocuments::TInvoiceModeInfoWnd(this));
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Velmocommons::GTL_UpdateMe(*this);

@@ -13,7 +13,8 @@
 #include "client/sales/editor/RRAdvancedWnd.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/options/CalculationModeChange.h"
 #include "client/sales/rules/RRInvoiceRules.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
@@ -64,7 +65,7 @@ void TRRInvoiceWnd::BuildControls(const TSalePickers& pickers)
 
 void TRRInvoiceWnd::ConnectControls()
 {
-    FProductsGrid->OnEditFunds = [this](TProductsGridFrame&) {
+    FProductsGrid->OnEditFunds = [this](Clientdocuments::TProductsGridFrame&) {
         if (FDocument != nullptr && FFunds->Edit(this, *FDocument))
             FProductsGrid->UpdateSummary();
     };
@@ -126,6 +127,7 @@ void TRRInvoiceWnd::UpdateControls()
             counterparty.ControlsToObject();
         counterparty.SetKind(groups.recipientFrameRole);
     }
+    counterparty.FPickRelationRange = groups.recipientPickRange;
     counterparty.ObjectToControls();
     FUi->CBDelayedOwnership->setVisible(DelayedOwnershipShown(*FDocument));
 }
@@ -167,15 +169,15 @@ bool TRRInvoiceWnd::ShowRRAdvanced()
     if (!after)
         return false;
     ApplyRRAdvanced(invoice, *after);
-    switch (RowsModeChangeOf(before.calculationMode, after->calculationMode)) {
-    case TRowsModeChange::ApplyToRows:
+    switch (Clientdocuments::RowsModeChangeOf(before.calculationMode, after->calculationMode)) {
+    case Clientdocuments::TRowsModeChange::ApplyToRows:
         invoice.GetRecords()->SetCalcByForAll(after->calculationMode);
         FProductsGrid->RefreshItems();
         break;
-    case TRowsModeChange::RefreshOnly:
+    case Clientdocuments::TRowsModeChange::RefreshOnly:
         FProductsGrid->RefreshItems();
         break;
-    case TRowsModeChange::None:
+    case Clientdocuments::TRowsModeChange::None:
         break;
     }
     UpdateControls();

@@ -63,7 +63,7 @@ private:
     TRRAdvancedWnd* FAdvanced = nullptr;
     TFundsWnd* FFunds = nullptr;
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
-    TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TRRInvoice* FDocument = nullptr;
 };
 

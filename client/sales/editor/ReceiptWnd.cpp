@@ -8,7 +8,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "client/numbering/SerialNoFrame.h"

@@ -50,7 +50,7 @@ private:
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TReceiptWnd> FUi;
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
-    TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TReceipt* FDocument = nullptr;
 };
 

@@ -2,7 +2,10 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/requests/ServerChecks.h"
+#include "client/dictionaries/currencies/CurrencySelectionRules.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/documents/frames/IssuerFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -10,19 +13,18 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/MarginProcedureFrame.h"
-#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceKindChange.h"
 #include "client/sales/rules/IssueDateFollowers.h"
 #include "client/sales/rules/PickedProductGroups.h"
 #include "client/sales/rules/ReceiptFromInvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
-#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
@@ -51,8 +53,7 @@ using Velmocommons::ToStdString;
 TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connection,
                                        Companysettings::TMySettings& settings,
                                        Clientdictionaries::TProductsPickWnd& productsPick,
-                                       Clientdictionaries::TCustomersPickWnd* customersPick,
-                                       QWidget* parent)
+                                       Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TRegularInvoiceWnd("RegularInvoiceWnd", TRegularInvoiceVariant::Regular, connection, settings,
                          productsPick, customersPick, parent)
 {
@@ -108,16 +109,21 @@ void TRegularInvoiceWnd::ConnectControls()
         FProductsGrid->RefreshItems();
         FProductsGrid->RecipientChanged();
     };
-    FProductsGrid->OnProductPicked = [this](TProductsGridFrame&, Gxdataspace::TProduct& product) {
+    FProductsGrid->OnProductPicked = [this](Clientdocuments::TProductsGridFrame&, Gxdataspace::TProduct& product) {
         ProductPicked(product);
     };
     connect(FUi->CBInvoiceType, &QComboBox::activated, this, &TRegularInvoiceWnd::KindSelected);
-    connect(FFiscalReceipt, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { IssueReceipt(); }); });
+    connect(FFiscalReceipt, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { IssueReceipt(); }); });
     FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateTyped(); };
     FUi->DateOfSaleFrame->OnChange = [this](TDateOfSaleFrame&) { DateOfSaleChanged(); };
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ScopeChanged(); };
-    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientdocuments::TPaymentTermsFrame&) { PaymentTermsChanged(); };
+    FUi->PaymentTermsFrame->OnPaymentModeChange = [this](Clientdocuments::TPaymentTermsFrame&) {
+        PaymentTermsChanged();
+    };
+    FUi->PaymentTermsFrame->OnTimingChange = [this](Clientdocuments::TPaymentTermsFrame&) {
+        PaymentTermsChanged();
+    };
     connect(FUi->BAdvancedEx, &QToolButton::clicked, this,
             [this] { ShowButtonMenu(FUi->BAdvancedEx, FUi->BAdvancedEx->menu()); });
     connect(FUi->popSettings, &QAction::triggered, this,
@@ -229,7 +235,8 @@ void TRegularInvoiceWnd::KindSelected(int index)
     if (FRegular == nullptr)
         return;
     if (RefusesInternalKind(FiscalRelated || FHasReceipt, RegularInvoiceKindAt(index))) {
-        FUi->CBInvoiceType->setCurrentIndex(RegularInvoiceKindIndex(FRegular->Header<"document_type">().GetValue()));
+        FUi->CBInvoiceType->setCurrentIndex(
+            RegularInvoiceKindIndex(FRegular->Header<"document_type">().GetValue()));
         Velmocommons::ErrorMsg(Text("ErrorInternalInFiscalRelated"));
         return;
     }
@@ -254,8 +261,8 @@ void TRegularInvoiceWnd::IssueReceipt()
     if (FRegular == nullptr || !IssueFiscalReceipt)
         return;
     TReceiptFromInvoiceFacts facts;
-    facts.hasReceipt = FHasReceipt || Clientcommons::InvoiceHasFiscalReceipt(FConnection, FRegular->GetTypeId(),
-                                                                             FRegular->GetId());
+    facts.hasReceipt = FHasReceipt || Clientcommons::InvoiceHasFiscalReceipt(
+                                          FConnection, FRegular->GetTypeId(), FRegular->GetId());
     facts.kind = RegularInvoiceKindAt(FUi->CBInvoiceType->currentIndex());
     if (const std::optional<Clientcommons::TDocumentCheck> refusal = ReceiptRefusalBeforeValidation(facts)) {
         Velmocommons::ErrorMsg(Text(refusal->warningKey));
@@ -270,7 +277,9 @@ void TRegularInvoiceWnd::IssueReceipt()
     if (Clientcommons::WalkDocumentChecks(
             ReceiptChecksAfterValidation(facts), false,
             [this](const char* warningKey) { Velmocommons::ErrorMsg(Text(warningKey)); },
-            [this](const Clientcommons::TDocumentCheck& check) { return Velmocommons::ConfirmMsg(Text(check.promptKey)); }))
+            [this](const Clientcommons::TDocumentCheck& check) {
+                return Velmocommons::ConfirmMsg(Text(check.promptKey));
+            }))
         return;
     if (!SaveObject(false))
         return;
@@ -367,8 +376,12 @@ bool TRegularInvoiceWnd::TakeDocument(bool validate)
 
 std::vector<Clientcommons::TDocumentCheck> TRegularInvoiceWnd::DocumentChecks() const
 {
-    return FailingInvoiceChecks(InvoiceCheckFactsOf(
-        *FDocument, CurrencyCodeOf(FDocument->Header<"base_currency">().GetValue(), Gxdataspace::Currencies())));
+    TInvoiceCheckFacts facts =
+        InvoiceCheckFactsOf(*FDocument, CurrencyCodeOf(FDocument->Header<"base_currency">().GetValue(),
+                                                       Gxdataspace::Currencies()));
+    facts.parityRate = Clientdictionaries::IsParityRate(Clientdictionaries::CurrencyChoiceOf(*FDocument),
+                                                        FDocument->Header<"exchange_rate">().GetValue());
+    return FailingInvoiceChecks(facts);
 }
 
 void TRegularInvoiceWnd::SettingsClicked()

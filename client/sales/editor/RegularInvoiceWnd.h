@@ -93,7 +93,7 @@ private:
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TRegularInvoiceWnd> FUi;
     Clientnumbering::TSerialNoFrame* FSerialNoFrame = nullptr;
-    TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     const TRegularInvoiceVariant FVariant;
     // The edited document; exactly one of the two kinds is set with it.
     Gxdataspace::TSaleDocument* FDocument = nullptr;

@@ -6,7 +6,7 @@
 #include "client/framework/forms/TabOrder.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 
 #include <QBoxLayout>
@@ -20,14 +20,14 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
 {
     TSaleParts parts;
     parts.serialNo = &AddNumberFrame(*places.numberLayout, *places.numberBox);
-    parts.productsGrid = new TProductsGridFrame(connection, pickers.products, Settings(), places.itemsBox);
+    parts.productsGrid = new Clientdocuments::TProductsGridFrame(connection, pickers.products, Settings(), places.itemsBox);
     parts.productsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     places.itemsLayout->addWidget(parts.productsGrid);
     Velmocommons::FollowInTabOrder(places.beforeItems, parts.productsGrid);
     FItemsGrid = parts.productsGrid;
     // The payment state follows every edit of the amounts, not only the save; a closed window's
     // document may be gone already.
-    parts.productsGrid->OnSummaryChanged = [this](TProductsGridFrame&) {
+    parts.productsGrid->OnSummaryChanged = [this](Clientdocuments::TProductsGridFrame&) {
         if (isVisible())
             UpdatePaymentState();
     };
@@ -38,7 +38,7 @@ TSaleParts TInvoiceBaseWnd::BuildSaleParts(const TSaleFormPlaces& places, Client
         purchaser->FPickWnd = pickers.customers;
         purchaser->SetKind(Clientdictionaries::DocumentPartyKind);
         purchaser->SetShowPickButtons(pickers.customers != nullptr);
-        TProductsGridFrame* grid = parts.productsGrid;
+        Clientdocuments::TProductsGridFrame* grid = parts.productsGrid;
         purchaser->FOnCustomerChanged = [grid](Clientdictionaries::TCustomerFrame&) { grid->RecipientChanged(); };
     }
     parts.serialNo->OnSearch = [this](Clientnumbering::TSerialNoFrame&, std::uint32_t kindFilter) {

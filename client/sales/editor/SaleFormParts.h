@@ -17,11 +17,13 @@ namespace Clientdocuments {
 class TIssuerFrame;
 } // namespace Clientdocuments
 
+namespace Clientdocuments {
+class TProductsGridFrame;
+} // namespace Clientdocuments
+
 // What the sale windows' forms share: the places of the number field and the items grid, and the
 // party frames, under the same object names in each form.
 namespace Clientsales {
-
-class TProductsGridFrame;
 
 struct TSaleFormPlaces
 {
@@ -46,7 +48,7 @@ struct TSalePickers
 struct TSaleParts
 {
     Clientnumbering::TSerialNoFrame* serialNo = nullptr;
-    TProductsGridFrame* productsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* productsGrid = nullptr;
 };
 
 template <class TForm>

@@ -10,7 +10,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/frames/FiscalPaymentModeFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -83,7 +83,7 @@ void TFiscalReceiptWnd::BuildControls(Clientcommons::TServerConnection& connecti
                                       Clientdictionaries::TProductsPickWnd& pick)
 {
     FUi->setupUi(&AddFormBody());
-    FProductsGrid = new TProductsGridFrame(connection, pick, Settings(), FUi->GBItems);
+    FProductsGrid = new Clientdocuments::TProductsGridFrame(connection, pick, Settings(), FUi->GBItems);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->ItemsLayout->addWidget(FProductsGrid);
     setTabOrder(FUi->BInvoice, FProductsGrid);

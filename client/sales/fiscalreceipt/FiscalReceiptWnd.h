@@ -89,7 +89,7 @@ private:
 
     Companysettings::TFiscalDevice& FDevices;
     std::unique_ptr<Ui::TFiscalReceiptWnd> FUi;
-    TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     QMenu* FInvoiceMenu = nullptr;
     Gxdataspace::TFiscalReceipt* FDocument = nullptr;
     std::string FInvoiceNumber;

@@ -2,7 +2,7 @@
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
 #include "client/documents/frames/FrameTexts.h"
-#include "client/sales/options/DiscountRules.h"
+#include "client/documents/options/DiscountRules.h"
 
 #include <QComboBox>
 
@@ -17,12 +17,12 @@ TDiscountTypeFrame::TDiscountTypeFrame(QWidget* parent)
 
 std::uint32_t TDiscountTypeFrame::GetDiscountType() const
 {
-    return DiscountTypeOfEntry(CBDiscountType->currentIndex());
+    return Clientdocuments::DiscountTypeOfEntry(CBDiscountType->currentIndex());
 }
 
 void TDiscountTypeFrame::SetDiscountType(std::uint32_t discountType)
 {
-    if (const std::optional<int> entry = EntryOfDiscountType(discountType))
+    if (const std::optional<int> entry = Clientdocuments::EntryOfDiscountType(discountType))
         CBDiscountType->setCurrentIndex(*entry);
 }
 

@@ -69,7 +69,7 @@ std::vector<Clientcommons::TDocumentCheck> FailingCrtInvoiceChecks(const TCrtInv
         failing.push_back({Clientcommons::TCheckAnswer::Gap, "DiffRecipientNIPsPrompt", "DiffRecipientNIPsWarn"});
     if (facts.changedTaxRates && !facts.duplicate)
         failing.push_back({Clientcommons::TCheckAnswer::Ask, "DifferentRatesWarn", ""});
-    if (const auto basis = Clientsales::ExemptionBasisCheck(facts.exemptionBasis))
+    if (const auto basis = Clientdocuments::ExemptionBasisCheck(facts.exemptionBasis))
         failing.push_back(*basis);
     return failing;
 }
@@ -91,7 +91,7 @@ TCrtInvoiceCheckFacts CrtInvoiceCheckFactsOf(const TCrtInvoice& correction)
     const Gxdataspace::TCrtInvoiceRecordsList* records = correction.GetRecords();
     facts.changedTaxRates = records != nullptr && records->IsAnyVatRateChanged();
     facts.duplicate = correction.Header<"duplicate">().GetValue();
-    facts.exemptionBasis = Clientsales::ExemptionBasisFactsOf(correction);
+    facts.exemptionBasis = Clientdocuments::ExemptionBasisFactsOf(correction);
     facts.exemptionBasis.exemptSupply = facts.exemptionBasis.exemptSupply && !facts.rrCorrection;
     return facts;
 }

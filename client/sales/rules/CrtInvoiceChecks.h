@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/documentchecks/DocumentChecks.h"
-#include "client/sales/rules/ExemptionBasisCheck.h"
+#include "client/documents/options/ExemptionBasisCheck.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +39,7 @@ struct TCrtInvoiceCheckFacts
     bool changedTaxRates = false;
     bool duplicate = false;
     // As an invoice reads it; an RR correction (FA_RR(1) has no exemption) never asks.
-    Clientsales::TExemptionBasisFacts exemptionBasis;
+    Clientdocuments::TExemptionBasisFacts exemptionBasis;
 };
 
 // The checks that fail, in order; the blank number ends the list.

@@ -64,7 +64,8 @@ std::vector<TDocumentCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts
         const bool supplier = facts.supplierSells && blank.check == InvoiceCheck::SellerBlanks;
         failing.push_back(supplier ? InvoiceCheck::SupplierBlanks : blank.check);
     }
-    if (facts.checkVatNumber && !facts.purchaserNip.empty() && !Velmocommons::IsValidVatEuNumber(facts.purchaserNip))
+    if (facts.checkVatNumber && !facts.purchaserNip.empty() &&
+        !Velmocommons::IsValidVatEuNumber(facts.purchaserNip))
         failing.push_back(InvoiceCheck::InvalidVatNumber);
     switch (SimplifiedInvoiceCheck(facts.simplified, facts.currencyCode, facts.grossTotal)) {
     case TSimplifiedCheck::Passes:
@@ -76,9 +77,11 @@ std::vector<TDocumentCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts
         failing.push_back(InvoiceCheck::SimplifiedValue);
         break;
     }
+    if (facts.parityRate)
+        failing.push_back(InvoiceCheck::ParityRate);
     if (facts.deviatingTaxRates)
         failing.push_back(InvoiceCheck::FixedTaxRate);
-    if (const std::optional<TDocumentCheck> basis = ExemptionBasisCheck(facts.exemptionBasis))
+    if (const std::optional<TDocumentCheck> basis = Clientdocuments::ExemptionBasisCheck(facts.exemptionBasis))
         failing.push_back(*basis);
     if (const std::optional<TDocumentCheck> offer = SplitPaymentCheck(facts.splitPayment))
         failing.push_back(*offer);
@@ -103,7 +106,7 @@ TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice
     facts.currencyCode = std::move(currencyCode);
     facts.grossTotal = invoice.GetGrossTotal();
     facts.deviatingTaxRates = invoice.HasDocumentVatRate() && invoice.HasRecordsWithOtherVatRate();
-    facts.exemptionBasis = ExemptionBasisFactsOf(invoice);
+    facts.exemptionBasis = Clientdocuments::ExemptionBasisFactsOf(invoice);
     facts.splitPayment = SplitPaymentFactsOf(invoice);
     return facts;
 }

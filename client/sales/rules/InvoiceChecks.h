@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/documentchecks/DocumentChecks.h"
-#include "client/sales/rules/ExemptionBasisCheck.h"
+#include "client/documents/options/ExemptionBasisCheck.h"
 #include "client/sales/rules/SplitPaymentCheck.h"
 #include "shared/foundation/numbers/Currency.h"
 
@@ -19,9 +19,10 @@ class TSaleDocument;
 // What an invoice window checks before a save, in the order it asks, as document checks without
 // Qt: the blank number (a refusal that ends the checks), the purchaser's, seller's (or the
 // supplying farmer's) and items' blanks, the purchaser's VAT number, the simplified invoice's
-// currency and amount limit, and rates that deviate from the one the transaction implies (each a
-// question the user may answer Yes), the legal basis of an exemption that an exempt row needs,
-// last the offer of the split payment mark that the law asks for. Amounts are exact; any thread.
+// currency and amount limit, a foreign currency's rate of 1, and rates that deviate from the one the
+// transaction implies (each a question the user may answer Yes), the legal basis of an exemption that an
+// exempt row needs, last the offer of the split payment mark that the law asks for. Amounts are exact; any
+// thread.
 namespace Clientsales {
 
 // The checks' rows, their keys in the invoice window's section.
@@ -29,16 +30,20 @@ namespace InvoiceCheck {
 using Clientcommons::TCheckAnswer;
 using Clientcommons::TDocumentCheck;
 inline constexpr TDocumentCheck NoSerialNo{TCheckAnswer::Refuse, "", "ErrorNoSerialNo"};
-inline constexpr TDocumentCheck PurchaserBlanks{TCheckAnswer::Gap, "PurchaserBlanksPrompt", "PurchaserBlanksWarn"};
+inline constexpr TDocumentCheck PurchaserBlanks{TCheckAnswer::Gap, "PurchaserBlanksPrompt",
+                                                "PurchaserBlanksWarn"};
 inline constexpr TDocumentCheck SellerBlanks{TCheckAnswer::Gap, "SellerBlanksPrompt", "SellerBlanksWarn"};
-inline constexpr TDocumentCheck SupplierBlanks{TCheckAnswer::Gap, "SupplierBlanksPrompt", "SupplierBlanksWarn"};
-inline constexpr TDocumentCheck ProductsBlanks{TCheckAnswer::Gap, "ProductsBlanksPrompt", "ProductsBlanksWarn",
-                                               Clientcommons::TDocumentPage::Items};
+inline constexpr TDocumentCheck SupplierBlanks{TCheckAnswer::Gap, "SupplierBlanksPrompt",
+                                               "SupplierBlanksWarn"};
+inline constexpr TDocumentCheck ProductsBlanks{TCheckAnswer::Gap, "ProductsBlanksPrompt",
+                                               "ProductsBlanksWarn", Clientcommons::TDocumentPage::Items};
 inline constexpr TDocumentCheck InvalidVatNumber{TCheckAnswer::Ask, "InvalidNIPPrompt", ""};
 inline constexpr TDocumentCheck SimplifiedCurrency{TCheckAnswer::Ask, "InvalidSimplifiedCurrencyPrompt", ""};
 inline constexpr TDocumentCheck SimplifiedValue{TCheckAnswer::Ask, "InvalidSimplifiedValuePrompt", ""};
 // Its text names the document's rate.
 inline constexpr TDocumentCheck FixedTaxRate{TCheckAnswer::Ask, "FixedTaxRateWarning", ""};
+// Its text names the foreign currency.
+inline constexpr TDocumentCheck ParityRate{TCheckAnswer::Ask, "ParityRatePrompt", ""};
 } // namespace InvoiceCheck
 
 // A simplified invoice in PLN up to 450.00 or in EUR up to 100.00 passes; other currencies are asked
@@ -56,9 +61,12 @@ struct TInvoiceCheckFacts
     std::string currencyCode{};
     Velmocommons::Currency grossTotal{};
     bool deviatingTaxRates = false;
+    // Recalculated between PLN and a foreign currency at a rate of exactly 1 (the window's currency
+    // rules decide it).
+    bool parityRate = false;
     // The seller is the supplying farmer of a VAT RR invoice, not the company.
     bool supplierSells = false;
-    TExemptionBasisFacts exemptionBasis{};
+    Clientdocuments::TExemptionBasisFacts exemptionBasis{};
     TSplitPaymentFacts splitPayment{};
 };
 

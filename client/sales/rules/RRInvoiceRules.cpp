@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::uint32_t PrintedByPurchaser = 0;
 constexpr int SupplierFrameRole = 2;
-constexpr std::uint32_t NetMode = 1;
-constexpr std::uint32_t GrossMode = 2;
+constexpr int PurchasersRange = 1;
+constexpr int SuppliersRange = 2;
 
 bool Invalid(const std::string& nip, bool (*valid)(std::string_view))
 {
@@ -30,8 +30,8 @@ std::string NumberOf(const Gxdataspace::TCustomer* party, bool pesel)
 TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy)
 {
     if (printedBy == PrintedByPurchaser)
-        return {"Purchaser", "Supplier", SupplierFrameRole};
-    return {"Supplier", "Purchaser", 0};
+        return {"Purchaser", "Supplier", SupplierFrameRole, SuppliersRange};
+    return {"Supplier", "Purchaser", 0, PurchasersRange};
 }
 
 std::vector<Clientcommons::TDocumentCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,
@@ -63,14 +63,6 @@ void ApplyRRAdvanced(Gxdataspace::TRRInvoice& invoice, const TRRAdvancedValues& 
     invoice.InvoiceData<"calculation_mode">().SetValue(values.calculationMode);
     if (invoice.Header<"duplicate">().GetValue())
         invoice.Header<"duplicate_date">().SetValue(values.duplicateDate);
-}
-
-TRowsModeChange RowsModeChangeOf(std::uint32_t before, std::uint32_t after)
-{
-    if (before == after)
-        return TRowsModeChange::None;
-    return after == NetMode || after == GrossMode ? TRowsModeChange::ApplyToRows
-                                                  : TRowsModeChange::RefreshOnly;
 }
 
 } // namespace Clientsales

@@ -14,23 +14,24 @@ class TRRInvoice;
 
 // What the VAT RR invoice window decides without widgets: the captions of its two party groups and
 // the role of the counterparty's frame by who prints the invoice, the counterparty's numbers it
-// asks about before a save (in order), what the advanced dialog writes back and what a changed
-// calculation method does to the rows. Any thread; no failures.
+// asks about before a save (in order) and what the advanced dialog writes back. Any thread; no failures.
 namespace Clientsales {
 
 // Printed by the purchaser (0): the own company is the purchaser and the farmer supplier, in the
-// frame's supplier role (2), is the recipient; printed by the supplier the other way round.
+// frame's supplier role (2), is the recipient, picked from the suppliers (relation range 2); printed
+// by the supplier the other way round, the purchaser picked from the purchasers (1).
 struct TRRPartyGroups
 {
     const char* issuerCaptionKey = "";
     const char* recipientCaptionKey = "";
     int recipientFrameRole = 0;
+    int recipientPickRange = 1;
     // The keys are compared as texts: equal literals need not share an address.
     bool operator==(const TRRPartyGroups& other) const
     {
         return std::string_view(issuerCaptionKey) == other.issuerCaptionKey &&
                std::string_view(recipientCaptionKey) == other.recipientCaptionKey &&
-               recipientFrameRole == other.recipientFrameRole;
+               recipientFrameRole == other.recipientFrameRole && recipientPickRange == other.recipientPickRange;
     }
 };
 TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy);
@@ -62,9 +63,5 @@ struct TRRAdvancedValues
 };
 // printed_by and calculation_mode always; duplicate_date only for a duplicate.
 void ApplyRRAdvanced(Gxdataspace::TRRInvoice& invoice, const TRRAdvancedValues& values);
-
-// A changed method 1 (net) or 2 (gross) is applied to every row; mixed (3) only refreshes them.
-enum class TRowsModeChange { None, ApplyToRows, RefreshOnly };
-TRowsModeChange RowsModeChangeOf(std::uint32_t before, std::uint32_t after);
 
 } // namespace Clientsales

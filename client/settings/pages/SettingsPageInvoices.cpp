@@ -5,10 +5,10 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/documents/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/dialogs/KsefFooterWnd.h"
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 #include "client/settings/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -38,8 +38,8 @@ TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("S
     form->addRow(skipDate);
     QCheckBox* mimic = Check(invoices, "CBKsefNumbersMimicRender");
     form->addRow(mimic);
-    InvoiceModeFrame = new Clientsales::TInvoiceModeFrame(invoices);
-    InvoiceModeFrame->SetInfoWindow(new Clientsales::TInvoiceModeInfoWnd(this));
+    InvoiceModeFrame = new Clientdocuments::TInvoiceModeFrame(invoices);
+    InvoiceModeFrame->SetInfoWindow(new Clientdocuments::TInvoiceModeInfoWnd(this));
     Row(form, "LInvoiceMode", InvoiceModeFrame);
     DocLanguage1Frame = new Velmocommons::TDocLanguageFrame(invoices);
     Row(form, "LDocLanguage1", DocLanguage1Frame);
@@ -123,7 +123,7 @@ void TSettingsPageInvoices::LoadPage(S& settings)
 void TSettingsPageInvoices::EditKsefDescriptions()
 {
     if (FKsefDescriptionsWnd == nullptr)
-        FKsefDescriptionsWnd = new Clientsales::TKsefAdditionalDescriptionsWnd(this);
+        FKsefDescriptionsWnd = new Clientdocuments::TKsefAdditionalDescriptionsWnd(this);
     Gxdataspace::TKsefAdditionalDescriptionsList copy;
     copy.AssignAsNew(FKsefDescriptions, false);
     FKsefDescriptionsWnd->SetList(&copy);

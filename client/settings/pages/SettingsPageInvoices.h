@@ -12,10 +12,12 @@ class QPushButton;
 namespace Velmocommons {
 class TDocLanguageFrame;
 }
-namespace Clientsales {
-class TCopyHeadersFrame;
+namespace Clientdocuments {
 class TInvoiceModeFrame;
 class TKsefAdditionalDescriptionsWnd;
+}
+namespace Clientsales {
+class TCopyHeadersFrame;
 class TKsefFooterWnd;
 }
 
@@ -36,7 +38,7 @@ public:
     void OnShellLoaded() override;
 
     Clientsales::TCopyHeadersFrame* CopyHeadersFrame;
-    Clientsales::TInvoiceModeFrame* InvoiceModeFrame;
+    Clientdocuments::TInvoiceModeFrame* InvoiceModeFrame;
     Velmocommons::TDocLanguageFrame* DocLanguage1Frame;
     QCheckBox* CBUseLanguage2;
     Velmocommons::TDocLanguageFrame* DocLanguage2Frame;
@@ -57,7 +59,7 @@ private:
     Gxdataspace::TKsefAdditionalDescriptionsList FKsefDescriptions;
     bool FKsefDescriptionsChanged = false;
     std::string FKsefFooter;
-    Clientsales::TKsefAdditionalDescriptionsWnd* FKsefDescriptionsWnd = nullptr;
+    Clientdocuments::TKsefAdditionalDescriptionsWnd* FKsefDescriptionsWnd = nullptr;
     Clientsales::TKsefFooterWnd* FKsefFooterWnd = nullptr;
 };
 

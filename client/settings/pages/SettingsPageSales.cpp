@@ -5,7 +5,7 @@
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/sales/frames/DiscountTypeFrame.h"
-#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
 #include "client/sales/frames/PaymentModeFrame.h"
 #include "client/documents/frames/PaymentTimingFrame.h"
 #include "client/settings/rules/SettingsCodes.h"
@@ -93,7 +93,7 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     CBIsg->setObjectName(QStringLiteral("CBIsg"));
     CBOss->setObjectName(QStringLiteral("CBOss"));
     CBExempted->setObjectName(QStringLiteral("CBExempted"));
-    ExemptionTitleFrame = new Clientsales::TExemptionTitleFrame(group);
+    ExemptionTitleFrame = new Clientdocuments::TExemptionTitleFrame(group);
     LExemptionTitle = Row(form, "LExemptionTitle", ExemptionTitleFrame);
     EExemptionTitleDescription = Edit(group, "EExemptionTitleDescription");
     LExemptionTitleDescription = Row(form, "LExemptionTitleDescription", EExemptionTitleDescription);

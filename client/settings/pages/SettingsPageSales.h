@@ -16,10 +16,10 @@ class TPriceListSelectFrame;
 }
 namespace Clientsales {
 class TDiscountTypeFrame;
-class TExemptionTitleFrame;
 class TPaymentModeFrame;
 }
 namespace Clientdocuments {
+class TExemptionTitleFrame;
 class TPaymentTimingFrame;
 }
 
@@ -61,7 +61,7 @@ public:
     QCheckBox* CBOss;
     QCheckBox* CBExempted;
     QLabel* LExemptionTitle;
-    Clientsales::TExemptionTitleFrame* ExemptionTitleFrame;
+    Clientdocuments::TExemptionTitleFrame* ExemptionTitleFrame;
     QLabel* LExemptionTitleDescription;
     QLineEdit* EExemptionTitleDescription;
     QComboBox* PriceListRelationFrame;

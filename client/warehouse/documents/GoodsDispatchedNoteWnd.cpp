@@ -10,8 +10,8 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "client/sales/rules/RRInvoiceRules.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/options/CalculationModeChange.h"
 #include "client/warehouse/rules/NoteChecks.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -45,7 +45,7 @@ TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnectio
     BindNoteHeader(*FUi, *FUi->GBNote, *FUi->RecipientFrame, recipientsPick,
                    new Clientdictionaries::TCurrencySelectWnd(this));
     BindAccept(*FUi->BAccept, false);
-    FProductsGrid = new Clientsales::TProductsGridFrame(connection, productsPick, Settings(), FUi->GBGoods);
+    FProductsGrid = new Clientdocuments::TProductsGridFrame(connection, productsPick, Settings(), FUi->GBGoods);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->GoodsLayout->addWidget(FProductsGrid);
     // A new purchaser prices the rows by its own price list.
@@ -329,15 +329,15 @@ bool TGoodsDispatchedNoteWnd::ShowAdvanced()
     if (!TInventoryDocumentBaseWnd::ShowAdvanced())
         return false;
     const std::uint32_t newMode = Note()->GetNoteData()->Prop<"calculation_mode">().GetValue();
-    switch (Clientsales::RowsModeChangeOf(mode, newMode)) {
-    case Clientsales::TRowsModeChange::ApplyToRows:
+    switch (Clientdocuments::RowsModeChangeOf(mode, newMode)) {
+    case Clientdocuments::TRowsModeChange::ApplyToRows:
         Note()->GetNoteRecords()->SetCalcByForAll(newMode);
         FProductsGrid->RefreshItems();
         break;
-    case Clientsales::TRowsModeChange::RefreshOnly:
+    case Clientdocuments::TRowsModeChange::RefreshOnly:
         FProductsGrid->RefreshItems();
         break;
-    case Clientsales::TRowsModeChange::None:
+    case Clientdocuments::TRowsModeChange::None:
         if (Note()->Header<"base_currency">().GetValue() != currency)
             FProductsGrid->CurrencyChanged();
         break;

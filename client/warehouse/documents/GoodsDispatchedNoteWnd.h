@@ -18,9 +18,9 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsales {
+namespace Clientdocuments {
 class TProductsGridFrame;
-} // namespace Clientsales
+} // namespace Clientdocuments
 
 namespace Gxdataspace {
 class TGoodsDispatchedNote;
@@ -104,7 +104,7 @@ private:
     void SaleDocumentDrawn(std::uint32_t kind, std::uint32_t id);
 
     std::unique_ptr<Ui::TGoodsDispatchedNoteWnd> FUi;
-    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     QMenu* FDrawInvoiceMenu = nullptr;
     bool FInvoiced = false;
     bool FOpenedFromSaleWindow = false;

@@ -4,7 +4,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
-#include "client/sales/dialogs/InventoryRemarksWnd.h"
+#include "client/documents/dialogs/InventoryRemarksWnd.h"
 #include "client/warehouse/rules/PurchasePrices.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
@@ -113,7 +113,7 @@ Gxdataspace::TBasicDocument* TGoodsReceivedNoteRecordsFrame::RemarksDocument() c
 
 Velmocommons::TRemarksWnd* TGoodsReceivedNoteRecordsFrame::MakeRemarksWnd()
 {
-    return new Clientsales::TInventoryRemarksWnd(FPickWindow.Connection(), this);
+    return new Clientdocuments::TInventoryRemarksWnd(FPickWindow.Connection(), this);
 }
 
 void TGoodsReceivedNoteRecordsFrame::UpdateOwnControls()

@@ -3,8 +3,8 @@
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 #include "client/warehouse/frames/InventoryDocumentHeadersFrame.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteData.h"
@@ -43,7 +43,7 @@ TInventoryDocumentAdvancedWnd::TInventoryDocumentAdvancedWnd(Clientdictionaries:
         FCurrencyFrame->setObjectName(QStringLiteral("CurrencyFrame"));
         FUi->CurrencyLayout->addWidget(FCurrencyFrame);
         setTabOrder(FCurrencyFrame, FUi->DocLanguageFrame);
-        FUi->InvoiceModeFrame->SetInfoWindow(new Clientsales::TInvoiceModeInfoWnd(this));
+        FUi->InvoiceModeFrame->SetInfoWindow(new Clientdocuments::TInvoiceModeInfoWnd(this));
     }
     FUi->GBCurrency->setVisible(currencies != nullptr);
     FUi->GBAccountance->setVisible(currencies != nullptr);

@@ -12,9 +12,6 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/CheckStateImages.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
-#include "client/sales/groups/GroupedInvoices.h"
-#include "client/sales/groups/InvoiceGroupWnd.h"
-#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
 #include "client/warehouse/lists/OrdersListCompletionsWnd.h"
 #include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/orders/OrderWnd.h"
@@ -130,8 +127,6 @@ TOrdersListWnd::TOrdersListWnd(Clientcommons::TServerConnection& connection, Com
     Build();
     Velmocommons::StripTypedVatNumbers(*this, OrderVatNumberColumn);
     FCompletionsWnd = new TOrdersListCompletionsWnd(settings, this);
-    FGroupWnd = new Clientsales::TInvoiceGroupWnd(connection, this);
-    FGroupedInvoiceWnd = new Clientsales::TNewGrouppedInvoiceWnd(this);
     for (const auto& [name, status] : NewActions) {
         connect(Action(name), &QAction::triggered, this,
                 [this, status] { Velmocommons::RunGuarded([this, status] { NewOrder(status); }); });
@@ -159,7 +154,7 @@ void TOrdersListWnd::UpdateActions()
 {
     TPeriodListWindow::UpdateActions();
     const TOrdersListActionStates states =
-        OrdersListActionStates(Frame().SelectedKeys().size(), static_cast<bool>(FEditor.EditNewInvoice));
+        OrdersListActionStates(Frame().SelectedKeys().size(), Invoicing() != nullptr);
     Action("AClone")->setEnabled(states.clone);
     Action("AInvoiceGroup")->setEnabled(states.invoiceGroup);
 }
@@ -245,14 +240,17 @@ void TOrdersListWnd::CloneSelected()
 void TOrdersListWnd::InvoiceSelected()
 {
     const std::vector<std::int64_t> keys = Frame().SelectedKeys();
-    if (keys.size() != 1 || !FEditor.EditNewInvoice)
+    if (keys.size() != 1 || Invoicing() == nullptr)
         return;
-    const Clientsales::TGroupedInvoiceRun run{
-        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(std::max(FSettings.InvoiceType, 0)),
-        FSettings.StorePaymentInformation,
-        [this](Gxdataspace::TSaleDocument& invoice) { return FEditor.EditNewInvoice(invoice, *this); }};
-    if (Clientsales::NewInvoiceInGroup(run, Connection(), static_cast<std::uint32_t>(keys.front()), FGroupWnd) != 0)
+    if (Invoicing()->NewInvoiceOfStored(static_cast<std::uint32_t>(keys.front())) != 0)
         RefreshList();
+}
+
+TOrderInvoicing* TOrdersListWnd::Invoicing()
+{
+    if (FInvoicing == nullptr && FEditor.MakeInvoicing())
+        FInvoicing = FEditor.MakeInvoicing()(*this);
+    return FInvoicing.get();
 }
 
 void TOrdersListWnd::EditCompletions()

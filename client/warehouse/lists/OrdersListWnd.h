@@ -1,15 +1,12 @@
 #pragma once
 
 #include "client/objectwindows/lists/PeriodListWindow.h"
+#include "client/warehouse/orders/OrderInvoicing.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
-
-namespace Clientsales {
-class TInvoiceGroupWnd;
-class TNewGrouppedInvoiceWnd;
-} // namespace Clientsales
 
 namespace Companysettings {
 class TMySettings;
@@ -42,8 +39,6 @@ public:
 
     QSize sizeHint() const override;
     TOrdersListCompletionsWnd& CompletionsWnd() const { return *FCompletionsWnd; }
-    Clientsales::TInvoiceGroupWnd& GroupWnd() const { return *FGroupWnd; }
-    Clientsales::TNewGrouppedInvoiceWnd& GroupedInvoiceWnd() const { return *FGroupedInvoiceWnd; }
 
     void UpdateActions() override;
     void OnShellLoaded() override;
@@ -61,6 +56,9 @@ protected:
 
 private:
     void ShowSaved(std::uint32_t id);
+    // The order window's kind of invoicing, made over this window at its first use; null when the
+    // order makes no invoices.
+    TOrderInvoicing* Invoicing();
     bool DrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                   std::uint32_t column, const QString& text) const;
 
@@ -68,8 +66,7 @@ private:
     TOrderWnd& FEditor;
     std::function<bool(std::string& error)> FSaveCustomSettings;
     TOrdersListCompletionsWnd* FCompletionsWnd = nullptr;
-    Clientsales::TInvoiceGroupWnd* FGroupWnd = nullptr;
-    Clientsales::TNewGrouppedInvoiceWnd* FGroupedInvoiceWnd = nullptr;
+    std::unique_ptr<TOrderInvoicing> FInvoicing;
 };
 
 } // namespace Clientwarehouse

@@ -9,10 +9,10 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
-#include "client/sales/frames/ExemptionTitleFrame.h"
-#include "client/sales/frames/NamedWidgets.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
+#include "client/documents/frames/NamedWidgets.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -36,8 +36,8 @@ TAdvancedOrderWnd::TAdvancedOrderWnd(QWidget* parent)
         *new Clientdictionaries::TCurrencySelectWnd(this), FUi->GBCurrencies);
     currencies->setObjectName(QStringLiteral("CurrencySelectionFrame"));
     FUi->CurrencySelectionLayout->addWidget(currencies);
-    FUi->InvoiceModeFrame->SetInfoWindow(new Clientsales::TInvoiceModeInfoWnd(this));
-    const Clientsales::TOkCancelButtons buttons = Clientsales::AddOkCancelButtons(*this);
+    FUi->InvoiceModeFrame->SetInfoWindow(new Clientdocuments::TInvoiceModeInfoWnd(this));
+    const Clientdocuments::TOkCancelButtons buttons = Clientdocuments::AddOkCancelButtons(*this);
     FOk = buttons.ok;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body, 1);
@@ -70,15 +70,15 @@ TAdvancedOrderWnd::TAdvancedOrderWnd(QWidget* parent)
                  FUi->CBTp,
                  FUi->BProductGroupsAndProcedures,
                  FUi->LProductGroupsAndProcedures};
-    Clientsales::ConnectAdvancedOptions(
+    Clientdocuments::ConnectAdvancedOptions(
         FControls, *this, [this](const auto& event) { Change(event); },
-        [](Clientsales::TAdvancedOptions s, std::uint32_t mode) {
+        [](Clientdocuments::TAdvancedOptions s, std::uint32_t mode) {
             s.calculationMode = mode;
             return s;
         },
-        [this](Clientsales::TAdvancedOption option, bool checked) {
-            return FUpdating || FOrder == nullptr || option != Clientsales::TAdvancedOption::Exempted ||
-                   Clientsales::ExemptingConfirmed(checked, FLoaded, Clientsales::AdvancedOptionsFactsOf(*FOrder));
+        [this](Clientdocuments::TAdvancedOption option, bool checked) {
+            return FUpdating || FOrder == nullptr || option != Clientdocuments::TAdvancedOption::Exempted ||
+                   Clientdocuments::ExemptingConfirmed(checked, FLoaded, AdvancedOptionsFactsOf(*FOrder));
         });
     connect(FUi->BProductGroupsAndProcedures, &QPushButton::clicked, this, &TAdvancedOrderWnd::EditProductGroups);
     Velmocommons::GTL_UpdateMe(*this);
@@ -91,7 +91,7 @@ void TAdvancedOrderWnd::OnShellLoaded()
     TBaseForm::OnShellLoaded();
     FControls.currencies->OnShellLoaded("ADVANCEDORDERWND");
     FUi->CurrencyRecalcVisibilityFrame->Rebuild(true);
-    Clientsales::FillRateLists(FControls, "ADVANCEDORDERWND");
+    Clientdocuments::FillRateLists(FControls, "ADVANCEDORDERWND");
     FUi->TerritorialityFrame->OnShellLoaded("ADVANCEDORDERWND");
     FUi->ExemptionTitleFrame->Rebuild(true);
     FUi->InvoiceModeFrame->ApplyTexts();
@@ -102,15 +102,15 @@ template <typename TEvent> void TAdvancedOrderWnd::Change(TEvent event)
     if (FUpdating)
         return;
     FUpdating = true;
-    Clientsales::ShowAdvancedOptions(FControls, event(Clientsales::ReadAdvancedOptions(FControls, FLoaded)));
+    Clientdocuments::ShowAdvancedOptions(FControls, event(Clientdocuments::ReadAdvancedOptions(FControls, FLoaded)));
     FUpdating = false;
     UpdateControls();
 }
 
 void TAdvancedOrderWnd::UpdateControls()
 {
-    Clientsales::EnableAdvancedOptions(
-        FControls, Clientsales::AdvancedOrderOptionsEnablingOf(Clientsales::ReadAdvancedOptions(FControls, FLoaded)));
+    Clientdocuments::EnableAdvancedOptions(
+        FControls, AdvancedOrderOptionsEnablingOf(Clientdocuments::ReadAdvancedOptions(FControls, FLoaded)));
 }
 
 void TAdvancedOrderWnd::LoadFromOrder()
@@ -122,34 +122,34 @@ void TAdvancedOrderWnd::LoadFromOrder()
     Velmocommons::GTL_UpdateMe(*this);
     FControls.currencies->SetDocument(FOrder);
     FControls.currencies->LoadFromDocument();
-    FLoaded = Clientsales::AdvancedOptionsOf(*FOrder);
+    FLoaded = AdvancedOptionsOf(*FOrder);
     FUpdating = true;
-    Clientsales::ShowAdvancedOptions(FControls, FLoaded);
+    Clientdocuments::ShowAdvancedOptions(FControls, FLoaded);
     FUpdating = false;
     UpdateControls();
 }
 
-Clientsales::TAdvancedOrderChanges TAdvancedOrderWnd::ApplyToOrder()
+TAdvancedOrderChanges TAdvancedOrderWnd::ApplyToOrder()
 {
     if (FOrder == nullptr)
         return {};
-    const Clientsales::TAdvancedOptions before = Clientsales::AdvancedOptionsOf(*FOrder);
+    const Clientdocuments::TAdvancedOptions before = AdvancedOptionsOf(*FOrder);
     // OK checked the rate, so the currency block stores it.
     FControls.currencies->SaveToDocument();
-    Clientsales::ApplyAdvancedOptions(Clientsales::ReadAdvancedOptions(FControls, FLoaded), *FOrder);
-    return Clientsales::AdvancedOrderChangesOf(before, Clientsales::AdvancedOptionsOf(*FOrder));
+    ApplyAdvancedOptions(Clientdocuments::ReadAdvancedOptions(FControls, FLoaded), *FOrder);
+    return AdvancedOrderChangesOf(before, AdvancedOptionsOf(*FOrder));
 }
 
 void TAdvancedOrderWnd::accept()
 {
-    switch (Clientsales::AdvancedOptionsRefusalOf(Clientsales::ReadAdvancedOptions(FControls, FLoaded),
+    switch (Clientdocuments::AdvancedOptionsRefusalOf(Clientdocuments::ReadAdvancedOptions(FControls, FLoaded),
                                                   FControls.currencies->IsRecalcWithoutHomeCurrency())) {
-    case Clientsales::TAdvancedOptionsRefusal::None:
+    case Clientdocuments::TAdvancedOptionsRefusal::None:
         break;
-    case Clientsales::TAdvancedOptionsRefusal::CurrenciesTheSame:
+    case Clientdocuments::TAdvancedOptionsRefusal::CurrenciesTheSame:
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "CurrenciesTheSameError"));
         return;
-    case Clientsales::TAdvancedOptionsRefusal::NoExemptionDescription:
+    case Clientdocuments::TAdvancedOptionsRefusal::NoExemptionDescription:
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorNoExemptionDescription"));
         return;
     }

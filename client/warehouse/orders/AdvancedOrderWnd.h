@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/framework/forms/BaseForm.h"
-#include "client/sales/editor/AdvancedOptionsControls.h"
-#include "client/sales/rules/AdvancedOrderOptions.h"
+#include "client/documents/editor/AdvancedOptionsControls.h"
+#include "client/warehouse/rules/AdvancedOrderOptions.h"
 
 #include <memory>
 
@@ -39,7 +39,7 @@ public:
     void SetOrder(Gxdataspace::TOrder* order) { FOrder = order; }
     void LoadFromOrder();
     // What changed, for the order window to follow.
-    Clientsales::TAdvancedOrderChanges ApplyToOrder();
+    TAdvancedOrderChanges ApplyToOrder();
     void accept() override;
     void OnShellLoaded() override;
 
@@ -49,10 +49,10 @@ private:
     void EditProductGroups();
 
     std::unique_ptr<Ui::TAdvancedOrderWnd> FUi;
-    Clientsales::TAdvancedOptionsControls FControls;
+    Clientdocuments::TAdvancedOptionsControls FControls;
     QPushButton* FOk = nullptr;
     Gxdataspace::TOrder* FOrder = nullptr;
-    Clientsales::TAdvancedOptions FLoaded;
+    Clientdocuments::TAdvancedOptions FLoaded;
     Clientdictionaries::TProductGroupsAndProceduresWnd* FProductGroupsWnd = nullptr;
     bool FUpdating = false;
 };

@@ -9,9 +9,9 @@ namespace Clientwarehouse {
 
 namespace {
 
-template <std::size_t N> constexpr std::array<Clientsales::TAliasChoice, N> AliasChoices(const TOrderChoice (&choices)[N])
+template <std::size_t N> constexpr std::array<Clientdocuments::TAliasChoice, N> AliasChoices(const TOrderChoice (&choices)[N])
 {
-    std::array<Clientsales::TAliasChoice, N> aliases{};
+    std::array<Clientdocuments::TAliasChoice, N> aliases{};
     for (std::size_t index = 0; index < N; ++index)
         aliases[index] = {choices[index].value, choices[index].key};
     return aliases;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/sales/frames/AliasChoiceFrame.h"
+#include "client/documents/frames/AliasChoiceFrame.h"
 
 // The fixed lists of orders as drop-downs, their texts from DBALIASES: the order's type and status
 // (the cancelled status too) and an item's status. A value the list lacks selects nothing and reads
 // back as 0. GUI thread only.
 namespace Clientwarehouse {
 
-class TOrderTypeFrame : public Clientsales::TAliasChoiceFrame
+class TOrderTypeFrame : public Clientdocuments::TAliasChoiceFrame
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ public:
     explicit TOrderTypeFrame(QWidget* parent = nullptr);
 };
 
-class TOrderStatusFrame : public Clientsales::TAliasChoiceFrame
+class TOrderStatusFrame : public Clientdocuments::TAliasChoiceFrame
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
     explicit TOrderStatusFrame(QWidget* parent = nullptr);
 };
 
-class TOrderItemStatusFrame : public Clientsales::TAliasChoiceFrame
+class TOrderItemStatusFrame : public Clientdocuments::TAliasChoiceFrame
 {
     Q_OBJECT
 

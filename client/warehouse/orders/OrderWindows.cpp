@@ -20,18 +20,18 @@ using TContext = Velmocommons::TWindowRegistry::TContext;
 
 } // namespace
 
-void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TEditNewInvoice editNewInvoice)
+void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TMakeOrderInvoicing makeInvoicing)
 {
     windows.Register(
         "OrderWnd", Velmocommons::TWindowLifetime::Kept,
-        [editNewInvoice = std::move(editNewInvoice)](TContext& c) {
+        [makeInvoicing = std::move(makeInvoicing)](TContext& c) {
             // The pick window lives as long as the order window, beside it under the owner.
             auto& pick = *new Clientdictionaries::TProductsPickWnd(
                 c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"), &c.Owner);
             auto* window = new TOrderWnd(c.Connection, c.Settings, pick,
                                          &c.Windows.Kept<Clientdictionaries::TCustomersPickWnd>("CustomersPickWnd"),
                                          &c.Owner);
-            window->EditNewInvoice = editNewInvoice;
+            window->SetInvoicing(makeInvoicing);
             return window;
         },
         [](QWidget& window, int status) {

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "client/warehouse/orders/OrderInvoicing.h"
+
 #include <cstdint>
-#include <functional>
 
 class QWidget;
-
-namespace Gxdataspace {
-class TSaleDocument;
-} // namespace Gxdataspace
 
 namespace Velmocommons {
 class TWindowRegistry;
@@ -21,10 +18,8 @@ namespace Clientwarehouse {
 
 class TOrderWnd;
 
-// Edits an order's new invoice in the window of its kind over caller; the id it was saved with.
-using TEditNewInvoice = std::function<std::uint32_t(Gxdataspace::TSaleDocument& invoice, QWidget& caller)>;
-
-void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TEditNewInvoice editNewInvoice);
+// makeInvoicing: the invoices of an order's group, for the order window and the orders list.
+void RegisterOrderWindows(Velmocommons::TWindowRegistry& windows, TMakeOrderInvoicing makeInvoicing);
 
 // Opens a new order of the status in the window over caller, by default the window's owner; the id
 // it was saved with, 0 when nothing was saved.

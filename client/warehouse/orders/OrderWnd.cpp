@@ -16,10 +16,7 @@
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/documents/frames/IssuerFrame.h"
-#include "client/sales/groups/GroupedInvoices.h"
-#include "client/sales/groups/InvoiceGroupFrame.h"
-#include "client/sales/groups/NewGrouppedInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/moves/DispatchAndReturnWnd.h"
 #include "client/warehouse/moves/PlannedStocksWnd.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
@@ -107,7 +104,7 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     BindOrderData();
     BindPages(*FUi->PageControl, *FUi->TSOrder, *FUi->TSProducts);
 
-    FProductsGrid = new Clientsales::TProductsGridFrame(connection, productsPick, Settings(), FUi->TSProducts);
+    FProductsGrid = new Clientdocuments::TProductsGridFrame(connection, productsPick, Settings(), FUi->TSProducts);
     FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
     FUi->ProductsGridLayout->addWidget(FProductsGrid);
     FUi->CompletionDateFrame->SetEditable(true);
@@ -120,19 +117,13 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Companysettin
     FUi->ManagementRemarksFrame->SetKind(ManagementRemarksTexts);
     FAdvancedWnd = new TAdvancedOrderWnd(this);
     FDispatchWnd = new TDispatchAndReturnWnd(Store().Connection(), settings, this);
-    FProductsGrid->OnDispatchOrReturn = [this](Clientsales::TProductsGridFrame&, int mode) {
+    FProductsGrid->OnDispatchOrReturn = [this](Clientdocuments::TProductsGridFrame&, int mode) {
         Velmocommons::RunGuarded([this, mode] { DispatchOrReturn(mode); });
     };
     FPlannedStocksWnd = new TPlannedStocksWnd(Store().Connection(), settings, this);
-    FProductsGrid->OnPlannedStocks = [this](Clientsales::TProductsGridFrame&) {
+    FProductsGrid->OnPlannedStocks = [this](Clientdocuments::TProductsGridFrame&) {
         Velmocommons::RunGuarded([this] { CheckPlannedStocks(); });
     };
-    FInvoiceGroupFrame = new Clientsales::TInvoiceGroupFrame(connection, FUi->TSInvoices);
-    FUi->InvoicesLayout->addWidget(FInvoiceGroupFrame);
-    FInvoiceGroupFrame->OnAddNewInvoice = [this](Clientsales::TInvoiceGroupFrame&) {
-        Velmocommons::RunGuarded([this] { AddInvoice(); });
-    };
-    FGroupedInvoiceWnd = new Clientsales::TNewGrouppedInvoiceWnd(this);
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { EditAdvancedOptions(); }); });
 
@@ -279,7 +270,8 @@ void TOrderWnd::OnShellLoaded()
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->DevicesFrame->ApplyTexts();
     FUi->MaterialsFrame->ApplyTexts();
-    FInvoiceGroupFrame->ApplyTexts();
+    if (FInvoicing)
+        FInvoicing->ApplyTexts();
     for (const char* name : {"BPreview", "BPrint", "BPrinter", "BPdfEmail"})
         GuiChild<QAbstractButton>(name).setText(ToQString(Text(name)));
     for (const auto& [menu, entry] : {std::pair{"PdfMenu", "popPdf"}, std::pair{"SignedPdfMenu", "popSignedPdf"},
@@ -317,8 +309,8 @@ void TOrderWnd::ShowDocument(bool firstTime)
         frame->SetObjectList(order.GetMaterials());
         frame->RefreshItems();
     }
-    FInvoiceGroupFrame->SetParentId(order.GetId());
-    FInvoiceGroupFrame->Reload();
+    if (FInvoicing)
+        FInvoicing->ListInvoices(order.GetId());
 }
 
 bool TOrderWnd::TakeDocument(bool validate)
@@ -376,7 +368,7 @@ void TOrderWnd::EditAdvancedOptions()
     FAdvancedWnd->LoadFromOrder();
     if (FAdvancedWnd->exec() != QDialog::Accepted)
         return;
-    const Clientsales::TAdvancedOrderChanges changes = FAdvancedWnd->ApplyToOrder();
+    const TAdvancedOrderChanges changes = FAdvancedWnd->ApplyToOrder();
     if (changes.ratesFromProducts)
         order->GetItems()->RefreshFiscalData(Store().Sender(), true);
     if (changes.baseCurrency)
@@ -451,11 +443,21 @@ void TOrderWnd::CheckPlannedStocks()
     FProductsGrid->RefreshItems();
 }
 
+void TOrderWnd::SetInvoicing(TMakeOrderInvoicing make)
+{
+    FMakeInvoicing = std::move(make);
+    FInvoicing = FMakeInvoicing(*this);
+    FUi->InvoicesLayout->addWidget(&FInvoicing->InvoiceList(*FUi->TSInvoices, [this] {
+        Velmocommons::RunGuarded([this] { AddInvoice(); });
+    }));
+    FInvoicing->ApplyTexts();
+}
+
 void TOrderWnd::AddInvoice()
 {
     Gxdataspace::TOrder* order = Order();
     Gxdataspace::TOrderItemsList* items = order == nullptr ? nullptr : order->GetItems();
-    if (items == nullptr || !EditNewInvoice)
+    if (items == nullptr || !FInvoicing)
         return;
     if (items->CountNotDeleted() == 0) {
         Velmocommons::ErrorMsg(Text("ErrorCantInvoiceEmptyOrder"));
@@ -468,10 +470,6 @@ void TOrderWnd::AddInvoice()
         if (!CheckedForCommand())
             return;
     }
-    const Clientsales::TGroupedInvoiceRun run{
-        *FGroupedInvoiceWnd, static_cast<std::uint32_t>(Settings().InvoiceType),
-        Settings().StorePaymentInformation,
-        [this](Gxdataspace::TSaleDocument& invoice) { return EditNewInvoice(invoice, *this); }};
     // The dialog's choices make an invoice, not typed work on the order: Cancel asks no more than it
     // did before.
     const bool typedBefore = InputTyped();
@@ -485,9 +483,9 @@ void TOrderWnd::AddInvoice()
                 window.RememberShownInput();
         }
     } keepInput{*this, typedBefore};
-    if (Clientsales::NewInvoiceInGroup(run, Store(), *order) == 0)
+    if (FInvoicing->NewInvoice(Store(), *order) == 0)
         return;
-    FInvoiceGroupFrame->Reload();
+    FInvoicing->ListInvoices(order->GetId());
     if (RefreshLists)
         RefreshLists();
 }

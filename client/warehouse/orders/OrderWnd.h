@@ -3,6 +3,7 @@
 #include "client/objectwindows/editwindows/ObjectBindings.h"
 #include "client/printouts/orders/OrderScript.h"
 #include "client/documents/editor/DocumentEditorBase.h"
+#include "client/warehouse/orders/OrderInvoicing.h"
 
 #include <functional>
 #include <memory>
@@ -19,16 +20,13 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Clientsales {
-class TInvoiceGroupFrame;
-class TNewGrouppedInvoiceWnd;
+namespace Clientdocuments {
 class TProductsGridFrame;
-} // namespace Clientsales
+} // namespace Clientdocuments
 
 namespace Gxdataspace {
 class TOrder;
 class TOrderData;
-class TSaleDocument;
 } // namespace Gxdataspace
 
 // The editor of a draft, estimate, offer or order, laid out by OrderWnd.ui, whose object names are
@@ -60,9 +58,11 @@ public:
               QWidget* parent = nullptr);
     ~TOrderWnd() override;
 
-    // Set by the main window: edits a new invoice of the order in the window of its kind over
-    // caller; the id it was saved with, 0 for none. Unset: the order makes no invoices.
-    std::function<std::uint32_t(Gxdataspace::TSaleDocument& invoice, QWidget& caller)> EditNewInvoice;
+    // Set by the main window: the invoices of the order's group on the invoices tab and the new
+    // invoice in the group, made over this window; the orders list makes its own with make. Unset:
+    // the order makes no invoices and the tab stays empty.
+    void SetInvoicing(TMakeOrderInvoicing make);
+    const TMakeOrderInvoicing& MakeInvoicing() const { return FMakeInvoicing; }
 
     void BuildPrintout(std::vector<std::string>& markup) override;
     void OnShellLoaded() override;
@@ -78,8 +78,6 @@ public:
     void CheckPlannedStocks();
     // A new invoice in the order's group (whole, down payment or final), saving a new order first.
     void AddInvoice();
-    Clientsales::TNewGrouppedInvoiceWnd& GroupedInvoiceWnd() const { return *FGroupedInvoiceWnd; }
-    Clientsales::TInvoiceGroupFrame& InvoiceGroupFrame() const { return *FInvoiceGroupFrame; }
 
 protected:
     void ShowDocument(bool firstTime) override;
@@ -107,12 +105,12 @@ private:
     void EditAdvancedOptions();
 
     std::unique_ptr<Ui::TOrderWnd> FUi;
-    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    Clientdocuments::TProductsGridFrame* FProductsGrid = nullptr;
     TAdvancedOrderWnd* FAdvancedWnd = nullptr;
     TDispatchAndReturnWnd* FDispatchWnd = nullptr;
     TPlannedStocksWnd* FPlannedStocksWnd = nullptr;
-    Clientsales::TInvoiceGroupFrame* FInvoiceGroupFrame = nullptr;
-    Clientsales::TNewGrouppedInvoiceWnd* FGroupedInvoiceWnd = nullptr;
+    TMakeOrderInvoicing FMakeInvoicing;
+    std::unique_ptr<TOrderInvoicing> FInvoicing;
     Velmocommons::TObjectBindings<Gxdataspace::TOrderData> FOrderData;
     // The planned stocks were checked for the order shown.
     bool FPlannedStocksChecked = false;

@@ -4,7 +4,7 @@ namespace Clientwarehouse {
 
 namespace {
 
-constexpr Clientsales::TAliasChoice SupplyStatuses[] = {
+constexpr Clientdocuments::TAliasChoice SupplyStatuses[] = {
     {1, "SUPPLYSTATUS_DRAFT"}, {2, "SUPPLYSTATUS_AWAITING"}, {3, "SUPPLYSTATUS_COMPLETED"}, {4, "SUPPLYSTATUS_CANCELLED"}};
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/sales/frames/AliasChoiceFrame.h"
+#include "client/documents/frames/AliasChoiceFrame.h"
 
 // The supply's status as a drop-down, its texts from DBALIASES: draft, awaiting, completed,
 // cancelled. A value the list lacks selects nothing and reads back as 0. GUI thread only.
 namespace Clientwarehouse {
 
-class TSupplyStatusFrame : public Clientsales::TAliasChoiceFrame
+class TSupplyStatusFrame : public Clientdocuments::TAliasChoiceFrame
 {
     Q_OBJECT
 

@@ -22,9 +22,9 @@ struct TGoogleDriveItemParams
     std::vector<std::string> Parents;
     std::int64_t Size = 0;
     std::string MimeType;
-    Velmocommons::TDateTime CreatedTime;
+    Velmocommons::TDateTime CreatedTime = 0;
     bool CreatedIsUtc = false;
-    Velmocommons::TDateTime ModifiedTime;
+    Velmocommons::TDateTime ModifiedTime = 0;
     bool ModifiedIsUtc = false;
     bool Trashed = false;
     bool Shared = false;
@@ -40,9 +40,9 @@ struct TGoogleDriveMetadata
 {
     std::string Id;
     bool Starred = false;
-    Velmocommons::TDateTime ModifiedTime;
+    Velmocommons::TDateTime ModifiedTime = 0;
     bool ModifiedIsUtc = false;
-    Velmocommons::TDateTime CreatedTime;
+    Velmocommons::TDateTime CreatedTime = 0;
     bool CreatedIsUtc = false;
     bool Shared = false;
     std::string MimeType;

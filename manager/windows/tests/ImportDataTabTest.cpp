@@ -195,7 +195,10 @@ TEST_F(ImportDataTab, AFileThatIsNoArchiveStopsNothing)
     EXPECT_FALSE(tab.LLmImportArchiveTime->isEnabled());
     EXPECT_TRUE(tab.BStartLmImport->isEnabled());
 
-    const int port = Port();
+    int port = 0;
+    // The service counts as running once its process is there; its port only once it has logged it.
+    TestSupport::WaitUntil([&] { return (port = Port()) != 0; }, 30s, 50ms);
+    ASSERT_NE(port, 0);
     QString message;
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes),
                            GuiTest::InOrderPastProgress({GuiTest::PressAndKeep(QMessageBox::Ok, message)})});

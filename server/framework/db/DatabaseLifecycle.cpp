@@ -49,7 +49,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column)
 
 void TDatabaseLifecycle::InitializeDatabase()
 {
-    InstallSchemaCatalogs(CreateTablesArray(), CreateFieldsArray(), CreateObjectsArray());
+    FCatalogs.emplace(CreateTablesArray(), CreateFieldsArray(), CreateObjectsArray());
     if (DatabasePath().empty()) {
         RaiseUndefinedDatabasePath();
     }

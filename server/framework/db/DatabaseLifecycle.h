@@ -1,21 +1,20 @@
 #pragma once
 
 #include "server/framework/db/SqliteConnection.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 namespace Velmoserver {
 
-class TFieldsArray;
 class TNewDatabaseFile;
-class TObjectsArray;
-class TTablesArray;
 
 // The version of the core schema that this program writes; the core script ends by recording it.
 inline constexpr std::string_view CoreDatabaseVersion = "VELMOSERVER_VERSIGN_100";
@@ -132,7 +131,7 @@ public:
     virtual bool AcceptsCustomVersion(std::string_view version) = 0;
 
 protected:
-    // The business server's catalogs, filled and installed by InitializeDatabase.
+    // The business server's catalogs, filled and put in use by InitializeDatabase.
     virtual std::unique_ptr<TTablesArray> CreateTablesArray() = 0;
     virtual std::unique_ptr<TFieldsArray> CreateFieldsArray() = 0;
     virtual std::unique_ptr<TObjectsArray> CreateObjectsArray() = 0;
@@ -154,6 +153,8 @@ private:
 
     std::string FCoreVersion;
     std::string FCustomVersion;
+    // This database's catalogs, in use from InitializeDatabase on while the object lives.
+    std::optional<TSchemaCatalogsScope> FCatalogs;
     std::mutex FFreshImagesLock;
     std::map<std::tuple<std::string, std::string, int>, std::string> FFreshImages;
 };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace Velmoserver {
 
@@ -17,7 +18,12 @@ struct TInstalledCatalogs
 };
 
 std::mutex InstallLock;
-// Published whole, once; never freed, as request threads may read it until the process ends.
+// The process's, published whole, once; never freed, as request threads may read them until the
+// process ends.
+const TInstalledCatalogs* Program = nullptr;
+// The scopes' catalogs, oldest first; guarded by InstallLock.
+std::vector<std::unique_ptr<TInstalledCatalogs>> Scoped;
+// The newest scope's, else the process's.
 std::atomic<const TInstalledCatalogs*> Installed{nullptr};
 
 const TInstalledCatalogs& Catalogs()
@@ -27,6 +33,23 @@ const TInstalledCatalogs& Catalogs()
         throw Velmocommons::Exception("The schema catalogs are not installed.");
     }
     return *catalogs;
+}
+
+std::unique_ptr<TInstalledCatalogs> Filled(std::unique_ptr<TTablesArray> tables,
+                                           std::unique_ptr<TFieldsArray> fields,
+                                           std::unique_ptr<TObjectsArray> objects)
+{
+    tables->Fill();
+    fields->Fill(*tables);
+    objects->Fill();
+    return std::make_unique<TInstalledCatalogs>(
+        TInstalledCatalogs{std::move(tables), std::move(fields), std::move(objects)});
+}
+
+// Under InstallLock.
+void PublishNewest()
+{
+    Installed.store(Scoped.empty() ? Program : Scoped.back().get(), std::memory_order_release);
 }
 
 } // namespace
@@ -42,15 +65,33 @@ bool InstallSchemaCatalogs(std::unique_ptr<TTablesArray> tables, std::unique_ptr
                            std::unique_ptr<TObjectsArray> objects)
 {
     const std::lock_guard lock(InstallLock);
-    if (Installed.load(std::memory_order_acquire) != nullptr) {
+    if (Program != nullptr) {
         return false;
     }
-    tables->Fill();
-    fields->Fill(*tables);
-    objects->Fill();
-    Installed.store(new TInstalledCatalogs{std::move(tables), std::move(fields), std::move(objects)},
-                    std::memory_order_release);
+    Program = Filled(std::move(tables), std::move(fields), std::move(objects)).release();
+    PublishNewest();
     return true;
+}
+
+TSchemaCatalogsScope::TSchemaCatalogsScope(std::unique_ptr<TTablesArray> tables,
+                                           std::unique_ptr<TFieldsArray> fields,
+                                           std::unique_ptr<TObjectsArray> objects)
+{
+    std::unique_ptr<TInstalledCatalogs> catalogs =
+        Filled(std::move(tables), std::move(fields), std::move(objects));
+    FInstalled = catalogs.get();
+    const std::lock_guard lock(InstallLock);
+    Scoped.push_back(std::move(catalogs));
+    PublishNewest();
+}
+
+TSchemaCatalogsScope::~TSchemaCatalogsScope()
+{
+    const std::lock_guard lock(InstallLock);
+    std::erase_if(Scoped, [this](const std::unique_ptr<TInstalledCatalogs>& catalogs) {
+        return catalogs.get() == FInstalled;
+    });
+    PublishNewest();
 }
 
 const TTablesArray& GetTablesArray()

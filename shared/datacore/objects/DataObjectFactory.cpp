@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Datacore {
 
@@ -15,11 +16,12 @@ constexpr std::string_view TemporaryVersion = "TMP";
 
 struct TFactoryRegistry
 {
-    TFactoryRegistry() { factories.SetOwnsObjects(false); }
-
-    CommonContainer<TDataObjectFactory> factories;
-    TDataObjectFactory* defaultFactory = nullptr;
+    TDataObjectFactory* program = nullptr;
+    // The innermost scope's factory; null outside every scope.
+    TDataObjectFactory* scoped = nullptr;
     TFallbackCreator fallback;
+
+    TDataObjectFactory* InUse() const { return scoped != nullptr ? scoped : program; }
 };
 
 TFactoryRegistry& Registry()
@@ -57,16 +59,19 @@ bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
     return rank(availableVersion) >= rank(requiredVersion);
 }
 
-bool RegisterDataObjectFactory(TDataObjectFactory& factory)
+void SetProgramDataObjectFactory(TDataObjectFactory& factory)
 {
-    TFactoryRegistry& registry = Registry();
-    registry.factories.SetOwnsObjects(false);
-    if (registry.factories.IndexOf(&factory) >= 0)
-        return false;
-    registry.factories.Add(&factory);
-    if (registry.defaultFactory == nullptr)
-        registry.defaultFactory = &factory;
-    return true;
+    Registry().program = &factory;
+}
+
+TDataObjectFactoryScope::TDataObjectFactoryScope(TDataObjectFactory& factory)
+    : FPrevious(std::exchange(Registry().scoped, &factory))
+{
+}
+
+TDataObjectFactoryScope::~TDataObjectFactoryScope()
+{
+    Registry().scoped = FPrevious;
 }
 
 void SetFallbackCreator(TFallbackCreator creator)
@@ -77,18 +82,19 @@ void SetFallbackCreator(TFallbackCreator creator)
 std::unique_ptr<TBasicDataObject> CreateDataObject(unsigned typeId, bool referential)
 {
     TFactoryRegistry& registry = Registry();
-    if (registry.defaultFactory == nullptr)
+    TDataObjectFactory* factory = registry.InUse();
+    if (factory == nullptr)
         return nullptr;
-    if (auto object = registry.defaultFactory->CreateCoreDataObject(typeId, referential))
+    if (auto object = factory->CreateCoreDataObject(typeId, referential))
         return object;
-    if (auto object = registry.defaultFactory->CreateObject(typeId, referential))
+    if (auto object = factory->CreateObject(typeId, referential))
         return object;
-    return registry.fallback ? registry.fallback(*registry.defaultFactory, typeId, referential) : nullptr;
+    return registry.fallback ? registry.fallback(*factory, typeId, referential) : nullptr;
 }
 
 bool IsDataVersionAtLeast(std::string_view requiredVersion, std::string_view availableVersion)
 {
-    TDataObjectFactory* factory = Registry().defaultFactory;
+    TDataObjectFactory* factory = Registry().InUse();
     if (factory != nullptr)
         return factory->IsDataVersionAtLeast(requiredVersion, availableVersion);
     if (requiredVersion == TemporaryVersion)
@@ -97,18 +103,13 @@ bool IsDataVersionAtLeast(std::string_view requiredVersion, std::string_view ava
         return true;
     throw Velmocommons::EConvertError("The data versions \"" + std::string(requiredVersion) + "\" and \"" +
                                       std::string(availableVersion) +
-                                      "\" cannot be compared before the object factory is registered.");
+                                      "\" cannot be compared before an object factory is set.");
 }
 
 bool IsKnownDataVersion(std::string_view version)
 {
-    TDataObjectFactory* factory = Registry().defaultFactory;
+    TDataObjectFactory* factory = Registry().InUse();
     return factory != nullptr && factory->IsKnownDataVersion(version);
-}
-
-const CommonContainer<TDataObjectFactory>& RegisteredDataObjectFactories()
-{
-    return Registry().factories;
 }
 
 } // namespace Datacore

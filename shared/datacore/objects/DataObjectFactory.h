@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shared/datacore/objects/TypedContainers.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +13,7 @@ namespace Datacore {
 class TBasicDataObject;
 
 // Creates data objects from their type id. The business data model supplies its classes and the
-// order of its data-version tags through a factory that it registers at start-up.
+// order of its data-version tags through a factory that it sets as the program's at start-up.
 class TDataObjectFactory
 {
 public:
@@ -70,21 +69,35 @@ bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
 using TFallbackCreator =
     std::function<std::unique_ptr<TBasicDataObject>(TDataObjectFactory&, unsigned, bool)>;
 
-// Registration happens at start-up, before any other thread creates objects; creation then only
-// reads the registry. The first factory registered becomes the default; a factory is listed once
-// (false when it is already). Factories are static objects of their modules and are never deleted.
-bool RegisterDataObjectFactory(TDataObjectFactory& factory);
+// The program's factory: kvserver, kvclient and kvmanager set the business data model's at
+// start-up (Gxdataspace::RegisterDataModel); setting it again replaces it. It creates objects while
+// no TDataObjectFactoryScope holds another. Set before other threads create objects, which then
+// only read it; not owned, it outlives its use.
+void SetProgramDataObjectFactory(TDataObjectFactory& factory);
+
+// Another factory creates objects while this lives (a test's own, held by its fixture); the one
+// before creates them again after it. Scopes nest and end in the reverse order, on the thread that
+// sets the program's factory.
+class TDataObjectFactoryScope
+{
+public:
+    explicit TDataObjectFactoryScope(TDataObjectFactory& factory);
+    ~TDataObjectFactoryScope();
+    TDataObjectFactoryScope(const TDataObjectFactoryScope&) = delete;
+    TDataObjectFactoryScope& operator=(const TDataObjectFactoryScope&) = delete;
+
+private:
+    TDataObjectFactory* FPrevious;
+};
+
 void SetFallbackCreator(TFallbackCreator creator);
-// The default factory's core types first, then its own types, then the fallback creator; null when
-// no factory is registered or nobody knows the type id.
+// The factory in use (the innermost scope's, else the program's): its core types first, then its
+// own types, then the fallback creator; null when no factory is set or nobody knows the type id.
 std::unique_ptr<TBasicDataObject> CreateDataObject(unsigned typeId, bool referential);
-// The default factory's answers. Before any factory is registered only the rules that need no order
+// The answers of the factory in use. Before any factory is set only the rules that need no order
 // of tags apply ("TMP" never, an empty available tag and equal tags always); EConvertError when an
 // order would be needed. IsKnownDataVersion is then false.
 bool IsDataVersionAtLeast(std::string_view requiredVersion, std::string_view availableVersion);
 bool IsKnownDataVersion(std::string_view version);
-
-// The registered factories, in order of registration (not owning).
-const CommonContainer<TDataObjectFactory>& RegisteredDataObjectFactories();
 
 } // namespace Datacore

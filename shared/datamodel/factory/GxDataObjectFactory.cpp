@@ -229,7 +229,7 @@ std::unique_ptr<Datacore::TBasicObjectList> CreatePublicList(std::uint32_t listT
 
 void RegisterDataModel()
 {
-    Datacore::RegisterDataObjectFactory(DataObjectFactory());
+    Datacore::SetProgramDataObjectFactory(DataObjectFactory());
     Datacore::RegisterPublicListFactory(CreatePublicList);
 }
 

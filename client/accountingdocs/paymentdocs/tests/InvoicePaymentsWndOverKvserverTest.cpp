@@ -21,7 +21,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/frames/PaymentsFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -121,7 +121,7 @@ protected:
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(
-                              Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
+                              Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));

@@ -2,7 +2,8 @@
 // documents' list (the overdue pick's query) nets each invoice's correcting invoices into its
 // remaining amount (a correction's amount due less its own payments), for a table of invoices;
 // the pick in its unpaid mode lists only what is still owed; and a reminder made by keys from the
-// pick shows 211,50 left on 595,80 paid 297,90 and corrected by -86,40, and stores it so. The VAT RR
+// pick shows 211,50 left on 595,80 paid 297,90 and corrected by -86,40 (in view, with no amount due
+// before corrections beside it), and stores it so. The VAT RR
 // invoices' list nets its corrections the same way, what the farmer is owed lowered by a
 // correction that lowers the gross.
 #include "client/accountingdocs/reminders/ReminderRecordsFrame.h"
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,10 +130,9 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice(
                     invoice.number, Date(2012, 1, 20), Grosze(invoice.gross), {}, invoice.gross, id));
             } else {
-                ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice(invoice.number, Date(2012, 1, 20),
-                                                                         Grosze(invoice.gross),
-                                                                         {{Date(2012, 2, 1), invoice.payments[0]}},
-                                                                         invoice.gross, id));
+                ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice(
+                    invoice.number, Date(2012, 1, 20), Grosze(invoice.gross),
+                    {{Date(2012, 2, 1), invoice.payments[0]}}, invoice.gross, id));
             }
             ids[invoice.number] = id;
             for (std::size_t index = 0; index < invoice.corrections.size(); ++index)
@@ -149,7 +150,9 @@ protected:
         for (int position = 0; position < frame.GetRecordCount(); ++position) {
             const Datacore::TSelectRecord& record = *frame.GetVisibleRecord(position);
             const Datacore::TSelectResult& result = *record.GetOwner();
-            const auto field = [&](std::uint32_t column) { return record.GetField(result.IndexOfColumn(column)); };
+            const auto field = [&](std::uint32_t column) {
+                return record.GetField(result.IndexOfColumn(column));
+            };
             if (field(Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"))->AsUnsigned() !=
                 Gxdataspace::TRegularInvoice::TypeId)
                 continue;
@@ -174,6 +177,23 @@ protected:
         return -1;
     }
 
+    // The text the pick shows for the invoice in the column of that caption, when the column is
+    // wholly in view without scrolling; empty when it is not.
+    QString ShownCell(const std::string& number, const QString& caption) const
+    {
+        const QTableView& list = pick->Frame().List();
+        const QAbstractItemModel& model = *list.model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (list.isColumnHidden(column) || model.headerData(column, Qt::Horizontal).toString() != caption)
+                continue;
+            if (list.columnViewportPosition(column) < 0 ||
+                list.columnViewportPosition(column) + list.columnWidth(column) > list.viewport()->width())
+                return {};
+            return model.index(RowOf(number), column).data().toString();
+        }
+        return {};
+    }
+
     // In the pick, all periods with keys, the status box as wanted by Space.
     void ShowAllPeriods(bool onlyUnpaid)
     {
@@ -190,8 +210,12 @@ protected:
 
     std::uint32_t NewReminder(VindicationTest::TDocumentHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings, host, ConnectionTest::Seed().Store(),
-                                                     [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
+        const Clientcommons::TFactoryContext context{settings,
+                                                     host,
+                                                     ConnectionTest::Seed().Store(),
+                                                     [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(),
+                                                     0};
         return Clientcommons::NewReminder(Gxdataspace::KindReminder, nullptr, nullptr, context);
     }
 
@@ -228,6 +252,45 @@ TEST_F(CorrectedRemainingOverKvserver, TheListNetsTheCorrectionsAndThePickListsW
     NewReminder(host);
 }
 
+// Before, a duplicate of a paid invoice, stored without payments of its own, was listed beside its
+// original with the whole amount left and picked as owed.
+TEST_F(CorrectedRemainingOverKvserver, ADuplicateIsNeverPickedAsASecondReceivable)
+{
+    std::uint32_t original = 0;
+    std::uint32_t duplicate = 0;
+    ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice("FV/7/2012", Date(2012, 1, 20), Grosze(369),
+                                                             {{Date(2012, 2, 20), 369}}, 369, original));
+    ASSERT_NO_FATAL_FAILURE(VindicationTest::StoreDueInvoice("FV/7/2012", Date(2012, 1, 20), Grosze(369), {},
+                                                             369, duplicate, true));
+    const auto rowsNumbered = [this](const std::string& number) {
+        const Velmocommons::TSelectResultFrame& frame = pick->Frame();
+        const std::uint32_t column = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+        int rows = 0;
+        for (int position = 0; position < frame.GetRecordCount(); ++position) {
+            const Datacore::TSelectRecord& record = *frame.GetVisibleRecord(position);
+            rows += record.GetField(record.GetOwner()->IndexOfColumn(column))->AsUtf8() == number ? 1 : 0;
+        }
+        return rows;
+    };
+    TReminderRecordsFrame& records = GuiTest::Child<TReminderRecordsFrame>(*window, "ReminderRecordsFrame");
+    VindicationTest::TDocumentHost host(*window);
+    host.drive = [&] {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_NO_FATAL_FAILURE(ShowAllPeriods(false));
+            EXPECT_EQ(rowsNumbered("FV/7/2012"), 1);
+            EXPECT_EQ(ListedInvoices()["FV/7/2012"], Currency()) << "the original's state";
+            ASSERT_NO_FATAL_FAILURE(ShowAllPeriods(true));
+            EXPECT_EQ(rowsNumbered("FV/7/2012"), 0) << "paid, and its duplicate owes nothing";
+            modal.close();
+        }});
+        QTest::mouseClick(records.SBPick, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        window->close();
+    };
+    NewReminder(host);
+}
+
 TEST_F(CorrectedRemainingOverKvserver, AReminderOfACorrectedInvoiceShowsAndStoresWhatIsLeft)
 {
     TReminderRecordsFrame& records = GuiTest::Child<TReminderRecordsFrame>(*window, "ReminderRecordsFrame");
@@ -237,6 +300,10 @@ TEST_F(CorrectedRemainingOverKvserver, AReminderOfACorrectedInvoiceShowsAndStore
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             ASSERT_NO_FATAL_FAILURE(ShowAllPeriods(true));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("OverdueInvoicesPickWnd")));
+            // What is left to pay is in view, and no amount before corrections and payments beside it.
+            EXPECT_EQ(ShownCell("FV/1/2012", QStringLiteral("Pozostało")), QStringLiteral("211,50"));
+            EXPECT_EQ(ShownCell("FV/1/2012", QStringLiteral("Do zapłaty")), QString());
             const std::map<std::string, Currency> listed = ListedInvoices();
             ASSERT_TRUE(listed.contains("FV/1/2012"));
             QAbstractItemView& rows = pick->Frame().List();
@@ -288,8 +355,8 @@ TEST_F(CorrectedRemainingOverKvserver, TheRrInvoicesListNetsTheCorrections)
         invoice.Header<"date_of_issue">().SetValue(Date(2012, 1, 20));
         invoice.Header<"base_currency">().SetValue(1u);
         invoice.Header<"printed_by">().SetValue(0u);
-        GxdataspaceTest::SetParty(*invoice.GetRecipient(), "Gospodarstwo Rolne Józef Żurek", "Łęczeszyce 14, 05-652 Pniewy",
-                                  "6570011469");
+        GxdataspaceTest::SetParty(*invoice.GetRecipient(), "Gospodarstwo Rolne Józef Żurek",
+                                  "Łęczeszyce 14, 05-652 Pniewy", "6570011469");
         GxdataspaceTest::AddRow(*invoice.GetRecords(), {Grosze(wanted.gross), 7, 1, Gxdataspace::CalcByGross})
             ->SetInserted(true);
         invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
@@ -302,8 +369,8 @@ TEST_F(CorrectedRemainingOverKvserver, TheRrInvoicesListNetsTheCorrections)
         ASSERT_EQ(invoice.GetGrossTotal(), Currency::FromDouble(wanted.gross)) << wanted.number;
         ASSERT_GT(ConnectionTest::Seed().Save(invoice), 0u) << wanted.number;
         for (std::size_t index = 0; index < wanted.corrections.size(); ++index)
-            ASSERT_NO_FATAL_FAILURE(
-                StoreCorrection(wanted, wanted.corrections[index], int(index) + 1, Gxdataspace::TRRInvoice::Kind));
+            ASSERT_NO_FATAL_FAILURE(StoreCorrection(wanted, wanted.corrections[index], int(index) + 1,
+                                                    Gxdataspace::TRRInvoice::Kind));
     }
 
     // The list of VAT RR invoices with its payment columns, over every date.
@@ -312,14 +379,17 @@ TEST_F(CorrectedRemainingOverKvserver, TheRrInvoicesListNetsTheCorrections)
     query.SetQueryId(static_cast<std::uint32_t>(Protocol::TPredefinedQuery::VatRrInvoices));
     query.SetParameters(&parameters);
     ConnectionTest::Seed().Store().Select(query);
-    const int number = query.result.IndexOfColumn(Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">());
-    const int remaining = query.result.IndexOfColumn(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">());
+    const int number =
+        query.result.IndexOfColumn(Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">());
+    const int remaining =
+        query.result.IndexOfColumn(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">());
     ASSERT_GE(number, 0);
     ASSERT_GE(remaining, 0);
     std::map<std::string, Currency> listed;
     for (int row = 0; row < query.result.GetRecordCount(); ++row) {
         const Datacore::TSelectRecord& record = *query.result.GetRecord(row);
-        listed[record.GetField(number)->AsUtf8()] = Currency::FromDouble(record.GetField(remaining)->AsFloat());
+        listed[record.GetField(number)->AsUtf8()] =
+            Currency::FromDouble(record.GetField(remaining)->AsFloat());
     }
     for (const TRemainingCase& wanted : rrCases)
         EXPECT_EQ(listed[wanted.number], Currency::FromDouble(wanted.remaining)) << wanted.number;

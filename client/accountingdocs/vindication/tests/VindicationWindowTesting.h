@@ -58,11 +58,12 @@ inline Velmocommons::TDateTime Date(int year, int month, int day)
 // its issue, with its payments (date, amount), checked to total expectedGross and saved as id.
 inline void StoreDueInvoice(const char* number, Velmocommons::TDateTime issued, std::int64_t gross,
                             std::initializer_list<std::pair<Velmocommons::TDateTime, double>> payments,
-                            double expectedGross, std::uint32_t& id)
+                            double expectedGross, std::uint32_t& id, bool duplicate = false)
 {
     GxdataspaceTest::TTestVatDocument document;
     Gxdataspace::TRegularInvoice& invoice = document.invoice;
     invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"duplicate">().SetValue(duplicate);
     invoice.Header<"serial_no">().SetValue(number);
     invoice.Header<"date_of_issue">().SetValue(issued);
     invoice.Header<"base_currency">().SetValue(1u);
@@ -134,7 +135,8 @@ inline void PickAllFromOverdue(QWidget& window, Clientaccountingdocs::TVindicati
         EXPECT_EQ(pick.Parameters()[5], unpaid ? "0" : "1");
         EXPECT_EQ(pick.TextFilter("CustomerFilter")->ValueEdit()->text(), customer);
         EXPECT_EQ(GuiTest::WithoutMnemonic(pick.StatusBox().text()),
-                  unpaid ? QStringLiteral("Pokaż tylko niezapłacone") : QStringLiteral("Pokaż tylko zapłacone po terminie"));
+                  unpaid ? QStringLiteral("Pokaż tylko niezapłacone")
+                         : QStringLiteral("Pokaż tylko zapłacone po terminie"));
         ASSERT_EQ(pick.Frame().GetRecordCount(), expected);
         pick.Frame().List().selectAll();
         guard.done = true;
@@ -174,8 +176,12 @@ protected:
 
     Clientcommons::TFactoryContext Context(TDocumentHost& host)
     {
-        return {settings, host, ConnectionTest::Seed().Store(), [](Gxdataspace::TCustomer*) {},
-                &Gxdataspace::Currencies(), 0};
+        return {settings,
+                host,
+                ConnectionTest::Seed().Store(),
+                [](Gxdataspace::TCustomer*) {},
+                &Gxdataspace::Currencies(),
+                0};
     }
     template <typename TChild> TChild& Part(const char* name) const
     {

@@ -9,15 +9,17 @@
 #include "client/commons/connection/ClientConnection.h"
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/commons/store/ObjectStore.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/sales/corrections/CrtInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -150,10 +152,10 @@ TEST_F(DocumentWindowsOverKvserver, ACorrectionSavedByCtrlSSaysItsNumberInTheSta
             FAIL() << "not the correction: " << modal.metaObject()->className();
         }
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(*window, "ProductsGridFrame");
+        auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(*window, "ProductsGridFrame");
         ASSERT_EQ(grid.GetItemCount(), 2) << "the before and the after row";
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(grid.ListView(), 1,
-                                             grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity),
+                                             grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity),
                                              QStringLiteral("1")));
         auto& reason = GuiTest::Child<QLineEdit>(*window, "EReason");
         reason.setFocus();

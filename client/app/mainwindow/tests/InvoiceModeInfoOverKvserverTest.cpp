@@ -5,8 +5,8 @@
 // settings.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QAction>
@@ -53,7 +53,7 @@ TEST_F(InvoiceModeInfo, TheHintButtonOfEveryAdvancedWindowOpensTheInformation)
         bool infoShown = false;
         const GuiTest::TModalAction advanced = [&](QWidget& modal) {
             advancedName = modal.objectName();
-            auto& frame = GuiTest::Child<Clientsales::TInvoiceModeFrame>(modal, "InvoiceModeFrame");
+            auto& frame = GuiTest::Child<Clientdocuments::TInvoiceModeFrame>(modal, "InvoiceModeFrame");
             auto& hint = GuiTest::Child<QToolButton>(frame, "SBHint");
             if (!hint.isVisible()) {
                 ADD_FAILURE() << "the hint button is hidden";
@@ -68,7 +68,7 @@ TEST_F(InvoiceModeInfo, TheHintButtonOfEveryAdvancedWindowOpensTheInformation)
             });
         };
         const GuiTest::TModalAction info = [&](QWidget& modal) {
-            infoShown = dynamic_cast<Clientsales::TInvoiceModeInfoWnd*>(&modal) != nullptr;
+            infoShown = dynamic_cast<Clientdocuments::TInvoiceModeInfoWnd*>(&modal) != nullptr;
             infoCaption = modal.windowTitle();
             QTest::keyClick(&modal, Qt::Key_Escape);
         };

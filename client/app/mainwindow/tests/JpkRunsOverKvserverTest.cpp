@@ -31,6 +31,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
@@ -38,7 +39,9 @@
 #include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/TestFiles.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -549,6 +552,82 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
         << third;
     EXPECT_EQ(Elements(third, "P_2A"), (std::vector<std::string>{"FV/1/03/2026", "FV/2/03/2026"}));
     EXPECT_EQ(Elements(third, "WartoscFaktur"), std::vector<std::string>{"423.00"});
+}
+
+// A first JPK_FA of a company that keeps its voivodship, county and commune among the seller's data
+// fields: the taxpayer's page comes filled, so Enter on the first page goes on to the selection
+// with no error; Ctrl+Tab turns to the other page from every stop of either page, Ctrl+Shift+Tab
+// turns back, and neither changes a value.
+TEST_F(JpkRunsOverKvserver, AFirstFaFileTakesTheSellersDivisionAndCtrlTabTurnsThePageFromAnyField)
+{
+    settings.SellerAddress = "ul. Żółkiewskiego 12, 00-950 Warszawa";
+    settings.JpkFaTaxOffice = "1471";
+    for (const auto& [name, value] : {std::pair{"Województwo:", "mazowieckie"}, {"Powiat:", "Warszawa"},
+                                      {"Gmina:", "Warszawa"}}) {
+        Companysettings::TCustomFieldTemplate& field = *settings.SellerCustomFields().AddItem();
+        field.Name = name;
+        field.Value = value;
+    }
+    // A stop's value as it stands: its text, its entry or whether it is checked.
+    const auto valueOf = [](const QWidget& stop) {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(&stop))
+            return edit->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(&stop))
+            return QString::number(combo->currentIndex());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&stop))
+            return QString::number(button->isChecked());
+        return QString();
+    };
+    QStringList unturned, changed;
+    QString division;
+    bool selectionShown = false;
+    GuiTest::AnswerModals(
+        {[&](QWidget& modal) {
+             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+             division = Child<QLineEdit>(modal, "EVoivodship").text() + "/" + Child<QLineEdit>(modal, "ECounty").text() +
+                        "/" + Child<QLineEdit>(modal, "ECommune").text();
+             auto& pages = Child<QTabWidget>(modal, "PageControl");
+             for (const int page : {0, 1}) {
+                 ASSERT_EQ(pages.currentIndex(), page);
+                 QWidget* start = page == 0 ? QApplication::focusWidget() : &Child<QLineEdit>(modal, "EFullName");
+                 ASSERT_NE(start, nullptr);
+                 const GuiTest::TTabRound round = GuiTest::PressTabRound(*start);
+                 for (QWidget* stop : round.Visited) {
+                     stop->setFocus();
+                     const QString before = valueOf(*stop);
+                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+                     if (pages.currentIndex() != 1 - page)
+                         unturned << GuiTest::WidgetPath(stop);
+                     pages.setCurrentIndex(page);
+                     stop->setFocus();
+                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                     Qt::ControlModifier | Qt::ShiftModifier);
+                     if (pages.currentIndex() != 1 - page)
+                         unturned << GuiTest::WidgetPath(stop) + " (Ctrl+Shift+Tab)";
+                     if (valueOf(*stop) != before)
+                         changed << GuiTest::WidgetPath(stop);
+                     pages.setCurrentIndex(page);
+                 }
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+                 if (page == 0) {
+                     EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewJpkFaWnd_Taxpayer")));
+                 }
+             }
+             pages.setCurrentIndex(0);
+             Child<QComboBox>(modal, "CBDateType").setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         [&selectionShown](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             selectionShown = modal.findChild<QTableView*>(QStringLiteral("SelectionView")) != nullptr;
+             QTest::keyClick(&modal, Qt::Key_Escape);
+         }});
+    mainWindow.Action("AJpkFa")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered()) << "Enter on the first page asked something";
+    EXPECT_EQ(division, QStringLiteral("mazowieckie/Warszawa/Warszawa"));
+    EXPECT_EQ(unturned, QStringList());
+    EXPECT_EQ(changed, QStringList());
+    EXPECT_TRUE(selectionShown);
 }
 
 TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGivesTheQuarterlyFile)

@@ -32,7 +32,7 @@
 #include "client/sales/corrections/CrtInvoiceWnd.h"
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/sales/salesregister/SalesRegisterWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
@@ -40,7 +40,6 @@
 #include "client/warehouse/orders/OrderWnd.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/documents/frames/PaymentTimingFrame.h"
-#include "client/sales/groups/InvoiceGroupFrame.h"
 #include "shared/datamodel/dictionaries/InterestRatesList.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
@@ -438,7 +437,7 @@ protected:
 
     // Space on the grid's button of products from the list, the named ones selected in the pick,
     // Enter: the grid then holds just those.
-    static void AddProducts(QWidget& window, Clientsales::TProductsGridFrame& grid, const QStringList& names)
+    static void AddProducts(QWidget& window, Clientdocuments::TProductsGridFrame& grid, const QStringList& names)
     {
         GuiTest::AnswerModals({[names](QWidget& pickModal) {
             InModal(pickModal, [&pickModal, &names] {
@@ -457,11 +456,11 @@ protected:
     }
 
     // Moves the grid's selected cell to the row of product and the quantity column, and types it.
-    static void TypeQuantity(Clientsales::TProductsGridFrame& grid, const QString& product, const QString& quantity)
+    static void TypeQuantity(Clientdocuments::TProductsGridFrame& grid, const QString& product, const QString& quantity)
     {
         Listcontrols::TSmartListView& list = grid.ListView();
-        const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
-        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+        const int nameColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name);
+        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
         int row = -1;
         for (int each = 0; each < grid.GetItemCount(); ++each) {
             if (list.Items().GetItems(each).GetValues(nameColumn).toString() == product)
@@ -547,7 +546,7 @@ protected:
             auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
             ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
 
-            auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+            auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(window, "ProductsGridFrame");
             ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {Service, Assembly, Training}));
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("2")));
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Assembly, QStringLiteral("3")));
@@ -616,10 +615,10 @@ protected:
                     modal.close();
                     FAIL() << "not the correction: " << modal.metaObject()->className();
                 }
-                auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(*window, "ProductsGridFrame");
+                auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(*window, "ProductsGridFrame");
                 Listcontrols::TSmartListView& rows = grid.ListView();
-                const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
-                const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+                const int nameColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name);
+                const int quantityColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
                 ASSERT_EQ(grid.GetItemCount(), 6) << "a before and an after row per item";
                 // The after row, unnamed, follows its before row.
                 int after = -1;
@@ -828,7 +827,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
         ASSERT_NO_FATAL_FAILURE(ShowPage(window, "TSProducts"));
-        auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+        auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(window, "ProductsGridFrame");
         ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {QString::fromUtf8(Goods[0])}));
         ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, QString::fromUtf8(Goods[0]), QStringLiteral("3")));
 
@@ -869,7 +868,7 @@ protected:
                                        invoiceId = invoice.Object()->GetId();
                                    });
                                }});
-        TAB_TO(GuiTest::Child<QPushButton>(window.InvoiceGroupFrame(), "BAddNewInvoice"));
+        TAB_TO(GuiTest::Child<QPushButton>(window, "BAddNewInvoice"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
@@ -1160,7 +1159,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Retype(QStringLiteral("14")));
         Press(Qt::Key_Tab);
 
-        auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+        auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(window, "ProductsGridFrame");
         ASSERT_NO_FATAL_FAILURE(AddProducts(window, grid, {Service}));
         ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Service, QStringLiteral("10")));
         ASSERT_NO_FATAL_FAILURE(PayInPart(window, QStringLiteral("1230,00"), Typed(paid)));

@@ -28,7 +28,7 @@
 #include "client/render/preview/PrintPreviewWnd.h"
 #include "client/render/printing/Printing.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
@@ -269,12 +269,12 @@ protected:
     }
 
     // Moves the grid's selected cell to the row of product and the quantity column, and types it.
-    static void TypeQuantity(Clientsales::TProductsGridFrame& grid, const QString& product,
+    static void TypeQuantity(Clientdocuments::TProductsGridFrame& grid, const QString& product,
                              const QString& quantity)
     {
         Listcontrols::TSmartListView& list = grid.ListView();
-        const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
-        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+        const int nameColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name);
+        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
         TAB_TO(list);
         int row = -1;
         for (int each = 0; each < grid.GetItemCount(); ++each) {
@@ -299,7 +299,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(KeySteps::PickPurchaser(window, Customer));
 
-        auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+        auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(window, "ProductsGridFrame");
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto* pick = modal.findChild<Clientdictionaries::TProductsPickWnd*>();
@@ -383,7 +383,7 @@ protected:
         EXPECT_DOUBLE_EQ(ListedNet(*list), 145.0);
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(modal, "ProductsGridFrame");
+            auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(modal, "ProductsGridFrame");
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Bearing, QStringLiteral("4")));
             Press(Qt::Key_S, Qt::ControlModifier);
             EXPECT_FALSE(modal.isVisible());
@@ -397,7 +397,7 @@ protected:
         QString asked;
         GuiTest::AnswerModals({[&asked](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(modal, "ProductsGridFrame");
+            auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(modal, "ProductsGridFrame");
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(grid, Grease, QStringLiteral("6")));
             // Esc in the grid ends a cell's edit only: out of the grid it closes the window.
             TAB_TO(GuiTest::Child<QPushButton>(modal, "BSave"));

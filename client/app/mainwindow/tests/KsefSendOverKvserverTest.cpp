@@ -19,26 +19,26 @@
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/results/SelectResultFrame.h"
-#include "client/ksef/api/Ksef2Client.h"
-#include "client/ksef/operations/KsefDocumentSource.h"
 #include "client/framework/frames/HtmlFrame.h"
 #include "client/framework/frames/XmlFrame.h"
 #include "client/framework/frames/choices/MonthsListFrame.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/ksef/api/Ksef2Client.h"
+#include "client/ksef/operations/KsefDocumentSource.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "client/render/printing/Printing.h"
 #include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/dictionaries/Dictionary.h"
 #include "shared/datacore/dictionaries/DictionaryItem.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
-#include "shared/datamodel/products/Product.h"
-#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/datamodel/payments/Payment.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
@@ -52,6 +52,7 @@
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestZip.h"
+#include "testsupport/network/LocalHttpServer.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -62,26 +63,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 namespace {
 
 using namespace KsefWindowsTest;
-using Velmocommons::Currency;
 using GuiTest::TypeInto;
+using Velmocommons::Currency;
 
 constexpr const char* KeyPassword = "  tajne hasło ";
 constexpr const char* SellerNip = "5265877635";
@@ -101,7 +103,8 @@ struct TKsefCertificates
     }
     std::string ServerSection() const
     {
-        return "[KSEF]\nKsefConfigure=1\nKsefMode=2\nKsefDemoAccessCerFilePath=" + (folder / "demoaccess.cer").string() +
+        return "[KSEF]\nKsefConfigure=1\nKsefMode=2\nKsefDemoAccessCerFilePath=" +
+               (folder / "demoaccess.cer").string() +
                "\nKsefDemoAccessKeyFilePath=" + (folder / "demoaccess.key").string() +
                "\nKsefDemoOfflineCerFilePath=" + (folder / "demooffline.cer").string() +
                "\nKsefDemoOfflineKeyFilePath=" + (folder / "demooffline.key").string() + "\n";
@@ -121,7 +124,8 @@ protected:
         ASSERT_TRUE(server.Ready()) << server.Output();
         GuiTest::UseClientLanguages(0);
         TestSupport::WriteFile(iniFile, "[KSEF2API]\r\nDemoApiUrl=" + fake.BaseUrl() +
-                                            "\r\nTrustedCertificatesFile=" + fake.TrustedCertificatesFile() + "\r\n");
+                                            "\r\nTrustedCertificatesFile=" + fake.TrustedCertificatesFile() +
+                                            "\r\n");
         ClientTest::SaveNetPricedProduct("Kawa ziarnista", 23.0, Currency::FromDouble(100));
         settings.SellerName = "Przedsiębiorstwo Źdźbło Sp. z o.o.";
         settings.SellerAddress = "ul. Ślusarska 5, 90-001 Łódź";
@@ -145,7 +149,10 @@ protected:
         window->KsefCommands = ksef.get();
     }
 
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
 
     // A new invoice of the kind, made by the factory as the main window makes it and edited in host.
     void MakeNewInvoice(Gxdataspace::TDocumentType kind, TWindowHost& host)
@@ -179,7 +186,8 @@ protected:
             },
             Enter(),
             [](QWidget& modal) {
-                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"), QString::fromUtf8(KeyPassword));
+                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"),
+                                  QString::fromUtf8(KeyPassword));
                 QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EValue"), Qt::Key_Return);
             },
             Key(QMessageBox::Ok, &notice),
@@ -211,7 +219,7 @@ protected:
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(
-                              Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
+                              Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
@@ -262,7 +270,7 @@ protected:
     }
 
     // Making the invoice offline from the KSeF button: saved first, the preview, the offline window,
-    // the key's password, the notice.
+    // the question (Enter there is No: Shift+Tab goes to Yes), the key's password, the notice.
     void MakeOfflineFromKsefButton()
     {
         modals.Answer({
@@ -276,7 +284,16 @@ protected:
                 QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Return);
             },
             [](QWidget& modal) {
-                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"), QString::fromUtf8(KeyPassword));
+                EXPECT_EQ(modal.objectName(),
+                          QStringLiteral("MakeClientSideKsef2DemoOfflineInvoiceConfirmWnd"));
+                ASSERT_EQ(modal.focusWidget(), &GuiTest::Child<QPushButton>(modal, "BNo"));
+                QTest::keyClick(modal.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                ASSERT_EQ(modal.focusWidget(), &GuiTest::Child<QPushButton>(modal, "BYes"));
+                QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"),
+                                  QString::fromUtf8(KeyPassword));
                 QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EValue"), Qt::Key_Return);
             },
             Key(QMessageBox::Ok, &notice),
@@ -292,7 +309,10 @@ protected:
         QTest::keyClick(&button, Qt::Key_Space);
     }
 
-    static QString Text(QWidget& window, const char* name) { return GuiTest::Child<QLabel>(window, name).text(); }
+    static QString Text(QWidget& window, const char* name)
+    {
+        return GuiTest::Child<QLabel>(window, name).text();
+    }
 
     static std::unique_ptr<Gxdataspace::TRegularInvoice> StoredInvoice(std::uint32_t id)
     {
@@ -302,7 +322,10 @@ protected:
         return stored;
     }
 
-    Gxdataspace::TBasicInvoice& Edited() const { return dynamic_cast<Gxdataspace::TBasicInvoice&>(*window->Object()); }
+    Gxdataspace::TBasicInvoice& Edited() const
+    {
+        return dynamic_cast<Gxdataspace::TBasicInvoice&>(*window->Object());
+    }
 
     KsefTest::TFakeKsef fake;
     TKsefCertificates certificates;
@@ -323,8 +346,10 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
 {
     Authenticate();
     ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
-    EXPECT_EQ(notice, "Utworzono pomyślnie uwierzytelnienie w KSeF w środowisku demo z maksymalnym terminem ważności do "
-                      "2099-01-08 00:00:00 UTC.");
+    EXPECT_EQ(
+        notice,
+        "Utworzono pomyślnie uwierzytelnienie w KSeF w środowisku demo z maksymalnym terminem ważności do "
+        "2099-01-08 00:00:00 UTC.");
     ASSERT_TRUE(ksef->Session().Client().IsAuthenticated());
     EXPECT_EQ(settings.KsefStoredRefreshToken, fake.RefreshToken());
     EXPECT_EQ(settings.KsefStoredMode, 2);
@@ -391,8 +416,9 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             QTableView& list = pick->Frame().List();
-            const QModelIndexList found = list.model()->match(list.model()->index(0, 0), Qt::DisplayRole,
-                                                               QStringLiteral("Mleko surowe"), 1, Qt::MatchExactly);
+            const QModelIndexList found =
+                list.model()->match(list.model()->index(0, 0), Qt::DisplayRole,
+                                    QStringLiteral("Mleko surowe"), 1, Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1);
             list.setFocus();
             list.setCurrentIndex(found.front());
@@ -400,7 +426,7 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
             QTest::keyClick(&list, Qt::Key_Return);
         }});
         QTest::mouseClick(&GuiTest::Child<QPushButton>(
-                              GuiTest::Child<Clientsales::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
+                              GuiTest::Child<Clientdocuments::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
                               "BAddFromList"),
                           Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
@@ -439,6 +465,131 @@ TEST_F(KsefSendOverKvserver, AVatRrInvoiceTypedIntoItsWindowIsSentAsFaRr1WithIts
     EXPECT_NE(sent.find("<Nazwa>Gospodarstwo Rolne Józef Żurek</Nazwa>"), std::string::npos) << sent;
     EXPECT_NE(sent.find("<P_12_1>2.14</P_12_1>"), std::string::npos) << sent;
     EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// A farmer's invoice whose product names no class or quality breaks the FA_RR(1) schema: from its
+// KSeF button neither the send nor the offline issue goes on; each shows, read-only, what to fill
+// in and where, and closes on Enter. Nothing reaches KSeF and the invoice stays unsent.
+TEST_F(KsefSendOverKvserver, AVatRrInvoiceTheSchemaRefusesIsNeitherSentNorMadeOffline)
+{
+    Gxdataspace::TProduct milk;
+    ClientTest::PriceByNet(milk, "Mleko surowe", 7.0, Currency::FromDouble(2));
+    milk.Prop<"unit_type">().SetValue("l");
+    ConnectionTest::Seed().Save(milk, {.dictionaryParam = 1});
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    Clientsales::TRRInvoiceWnd rrWindow(server.recorder, settings, *pick, nullptr);
+    rrWindow.KsefCommands = ksef.get();
+    std::vector<QString> headers, breaches;
+    std::vector<bool> goesOn;
+    const auto refusal = [&](QWidget& modal) {
+        EXPECT_EQ(modal.objectName(), QStringLiteral("KsefInvoiceErrorsWnd"));
+        headers.push_back(GuiTest::Child<QLabel>(modal, "LHeader").text());
+        const auto& list = GuiTest::Child<QListWidget>(modal, "LBErrors");
+        for (int row = 0; row < list.count(); ++row)
+            breaches.push_back(list.item(row)->text());
+        goesOn.push_back(GuiTest::Child<QPushButton>(modal, "BOK").isVisible());
+        if (headers.size() == 1) {
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("KsefInvoiceErrorsWnd_refused")));
+        }
+        QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal, Qt::Key_Return);
+    };
+
+    TWindowHost host(rrWindow);
+    std::uint32_t id = 0;
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(GuiTest::TypeDomesticParty(
+            GuiTest::Child<Clientdictionaries::TCustomerFrame>(rrWindow, "PurchaserFrame"),
+            QStringLiteral("Gospodarstwo Rolne Józef Żurek"), QStringLiteral("Łęczeszyce 14, 05-652 Pniewy"),
+            QStringLiteral("6570011469")));
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(
+                              GuiTest::Child<Clientdocuments::TProductsGridFrame>(rrWindow, "ProductsGridFrame"),
+                              "BAddFromList"),
+                          Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(rrWindow));
+        modals.Answer({Key(QMessageBox::Yes), refusal});
+        FromKsefButton(3, "popSendKsefInvoice", &rrWindow);
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        modals.Answer({refusal});
+        FromKsefButton(4, "popMakeOfflineKsefInvoice", &rrWindow);
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = rrWindow.Object()->GetId();
+        rrWindow.reject();
+    };
+    MakeNewInvoice(Gxdataspace::TRRInvoice::Kind, host);
+
+    ASSERT_EQ(headers.size(), 2u) << ::testing::PrintToString(modals.titles);
+    for (const QString& header : headers)
+        EXPECT_TRUE(header.startsWith(QStringLiteral("Faktura nie spełnia schematu struktury KSeF")))
+            << header.toStdString();
+    EXPECT_EQ(goesOn, (std::vector<bool>{false, false})) << "no way on past the schema";
+    std::vector<std::string> told;
+    for (const QString& breach : breaches)
+        told.push_back(breach.toStdString());
+    // Both picked products (the seeded coffee and the milk) name no class: one breach each, twice.
+    ASSERT_EQ(breaches.size(), 4u) << ::testing::PrintToString(told);
+    EXPECT_EQ(std::count_if(
+                  breaches.begin(), breaches.end(),
+                  [](const QString& breach) { return breach.contains(QStringLiteral("\"Mleko surowe\"")); }),
+              2);
+    for (const QString& breach : breaches) {
+        EXPECT_TRUE(breach.contains(QStringLiteral("P_6C"))) << breach.toStdString();
+        EXPECT_TRUE(breach.contains(QStringLiteral("\"Dodatkowy opis / oznaczenie\"")))
+            << breach.toStdString();
+    }
+    ASSERT_NE(id, 0u) << "saved before the KSeF step";
+    Gxdataspace::TRRInvoice stored;
+    stored.SetId(id);
+    ConnectionTest::Seed().Load(stored);
+    EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 0u);
+    EXPECT_FALSE(stored.InvoiceData<"ksef_offline">().GetValue());
+    EXPECT_TRUE(fake.Invoices().empty());
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// KSeF out of reach when a typed invoice is sent from its window: the error names the server and
+// says by which command of the KSeF button the invoice can be issued offline instead.
+TEST_F(KsefSendOverKvserver, AnUnreachableKsefIsNamedAndTheOfflineCommandTold)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    int port = 0;
+    {
+        const TestSupport::TSilentPort closedAfterwards;
+        port = closedAfterwards.Port();
+    }
+    const std::string address = "https://127.0.0.1:" + std::to_string(port) + "/v2/";
+    ksef->Session().Client().Settings.DemoApiUrl = address;
+    std::string error;
+    TWindowHost host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        modals.Answer({Key(QMessageBox::Yes), Enter(),
+                       [](QWidget& modal) {
+                           ASSERT_NE(modal.focusWidget(), nullptr);
+                           QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+                       },
+                       Key(QMessageBox::Ok, &error)});
+        FromKsefButton(4, "popSendKsefInvoice");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        window->reject();
+    };
+    MakeNewInvoice(1, host);
+
+    EXPECT_EQ(error.rfind("Nie można połączyć się z serwerem KSeF (" + address + "):", 0), 0u) << error;
+    EXPECT_NE(
+        error.find("Fakturę można wystawić w trybie offline poleceniem „Utwórz fakturę KSeF offline...” "
+                   "przycisku KSeF"),
+        std::string::npos)
+        << error;
+    EXPECT_TRUE(fake.Invoices().empty());
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 
@@ -502,7 +653,8 @@ TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheSer
         MakeOfflineFromKsefButton();
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         id = window->Object()->GetId();
-        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF OFFLINE]"))) << window->windowTitle().toStdString();
+        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF OFFLINE]")))
+            << window->windowTitle().toStdString();
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     MakeNewInvoice(1, host);
@@ -516,11 +668,56 @@ TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheSer
     EXPECT_TRUE(stored.InvoiceData<"ksef_offline">().GetValue());
     EXPECT_EQ(stored.InvoiceData<"ksef_mode">().GetValue(), 2u);
     EXPECT_EQ(stored.InvoiceData<"ksef_context_id">().GetValue(), SellerNip);
-    const std::string document = Velmocommons::StrConv_Base64Decode(stored.InvoiceData<"ksef_offline_content">().GetValue());
+    const std::string document =
+        Velmocommons::StrConv_Base64Decode(stored.InvoiceData<"ksef_offline_content">().GetValue());
     EXPECT_NE(document.find("Hurtownia Świętokrzyska S.A."), std::string::npos);
     EXPECT_FALSE(stored.InvoiceData<"ksef_offline_original_hash">().GetValue().empty());
     EXPECT_FALSE(stored.InvoiceData<"ksef_offline_link2_sign">().GetValue().empty());
     // Made offline without KSeF: nothing reached it.
+    EXPECT_TRUE(fake.Requests().empty());
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// The offline issue cannot be undone: past the offline window a question asks it, and Enter there
+// is No, which leaves the invoice as it was, neither offline nor sent.
+TEST_F(KsefSendOverKvserver, AnOfflineIssueIsAskedAndEnterThereIssuesNothing)
+{
+    TWindowHost host(*window);
+    std::uint32_t id = 0;
+    QString question;
+    host.drive = [&] {
+        TypeInvoice();
+        modals.Answer({
+            Key(QMessageBox::Yes),
+            [](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Return); },
+            [](QWidget& modal) {
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Return);
+            },
+            [&](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(),
+                          QStringLiteral("MakeClientSideKsef2DemoOfflineInvoiceConfirmWnd"));
+                question = GuiTest::Child<QLabel>(modal, "MessageLabel").text();
+                ASSERT_NE(modal.focusWidget(), nullptr);
+                QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+            },
+        });
+        FromKsefButton(5, "popMakeOfflineKsefInvoice");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = window->Object()->GetId();
+        EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("OFFLINE")))
+            << window->windowTitle().toStdString();
+        window->reject();
+    };
+    MakeNewInvoice(1, host);
+
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Kontynuować?"))) << question.toStdString();
+    ASSERT_NE(id, 0u) << "saved before the KSeF step";
+    Gxdataspace::TRegularInvoice stored;
+    stored.SetId(id);
+    ConnectionTest::Seed().Load(stored);
+    EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 0u);
+    EXPECT_FALSE(stored.InvoiceData<"ksef_offline">().GetValue());
+    EXPECT_TRUE(stored.InvoiceData<"ksef_offline_content">().GetValue().empty());
     EXPECT_TRUE(fake.Requests().empty());
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
@@ -562,7 +759,8 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
                 EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EKsefNo").text(),
                           QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber));
                 const QString link = GuiTest::Child<QLineEdit>(modal, "ELinkOnline").text();
-                EXPECT_TRUE(link.startsWith(QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/")))
+                EXPECT_TRUE(
+                    link.startsWith(QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/")))
                     << link.toStdString();
                 EXPECT_TRUE(GuiTest::Child<QLineEdit>(modal, "ELinkOffline1").text().isEmpty());
                 EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BQrOffline1").isEnabled());
@@ -607,10 +805,12 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             [](QWidget& modal) {
                 EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceUpoWnd"));
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoiceUpoWnd")));
-                EXPECT_EQ(Text(modal, "LKsefNumberValue"), QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber));
+                EXPECT_EQ(Text(modal, "LKsefNumberValue"),
+                          QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber));
                 EXPECT_EQ(Text(modal, "LContextTypeValue"), QStringLiteral("NIP"));
                 EXPECT_EQ(Text(modal, "LContextIdValue"), QString::fromLatin1(SellerNip));
-                EXPECT_EQ(Text(modal, "LKsefSendingDateTimeValue"), QStringLiteral("2026-03-14 09:00:00 UTC"));
+                EXPECT_EQ(Text(modal, "LKsefSendingDateTimeValue"),
+                          QStringLiteral("2026-03-14 09:00:00 UTC"));
                 EXPECT_EQ(Text(modal, "LAcceptingEntityValue"), QStringLiteral("Ministerstwo Finansów"));
                 Press(modal, "BShowXml");
                 Press(modal, "BSaveXml");
@@ -619,8 +819,9 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             },
             [](QWidget& modal) {
                 EXPECT_EQ(modal.objectName(), QStringLiteral("XmlPreviewWnd"));
-                EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "WebBrowser").toPlainText().contains(
-                    QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber)));
+                EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "WebBrowser")
+                                .toPlainText()
+                                .contains(QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber)));
                 EXPECT_TRUE(GuiTest::Child<QLabel>(modal, "LFileSize").text().endsWith(QStringLiteral("K")))
                     << GuiTest::Child<QLabel>(modal, "LFileSize").text().toStdString();
                 EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("XmlPreviewWnd")));
@@ -687,23 +888,28 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
     MakeNewInvoice(1, host);
     Docoutput::SetJobProgress(nullptr);
 
-    EXPECT_EQ(refusal, "Numer KSeF musi być pusty albo mieć postać nadawaną przez KSeF (NIP-RRRRMMDD-XXXXXXXXXXXX-XX, "
-                       "cyfry i wielkie litery A-F).");
-    EXPECT_TRUE(sealedWarning.starts_with("W przypadku faktury, która została wysłana do KSeF")) << sealedWarning;
-    EXPECT_NE(structureWarning.find("poniższy podgląd generowany na podstawie danych aktualnie wprowadzonych"),
-              std::string::npos)
+    EXPECT_EQ(refusal,
+              "Numer KSeF musi być pusty albo mieć postać nadawaną przez KSeF (NIP-RRRRMMDD-XXXXXXXXXXXX-XX, "
+              "cyfry i wielkie litery A-F).");
+    EXPECT_TRUE(sealedWarning.starts_with("W przypadku faktury, która została wysłana do KSeF"))
+        << sealedWarning;
+    EXPECT_NE(
+        structureWarning.find("poniższy podgląd generowany na podstawie danych aktualnie wprowadzonych"),
+        std::string::npos)
         << structureWarning;
-    EXPECT_NE(xmlWarning.find("poniższy podgląd zawiera dokument XML utrwalony"), std::string::npos) << xmlWarning;
+    EXPECT_NE(xmlWarning.find("poniższy podgląd zawiera dokument XML utrwalony"), std::string::npos)
+        << xmlWarning;
     ASSERT_NE(id, 0u);
-    const std::string upo = Velmocommons::StrConv_Base64Decode(StoredInvoice(id)->InvoiceData<"ksef_upo">().GetValue());
+    const std::string upo =
+        Velmocommons::StrConv_Base64Decode(StoredInvoice(id)->InvoiceData<"ksef_upo">().GetValue());
     ASSERT_FALSE(upo.empty());
     EXPECT_EQ(TestSupport::ReadFile(xmlPath.toStdString()), upo);
     const std::optional<QString> pdf = GuiTest::PdfText(pdfPath);
     ASSERT_TRUE(pdf.has_value());
     EXPECT_TRUE(pdf->contains(QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber))) << pdf->toStdString();
     // The invoice's XML is the document it was sent as.
-    const std::string sent =
-        Velmocommons::StrConv_Base64Decode(StoredInvoice(id)->InvoiceData<"ksef_offline_content">().GetValue());
+    const std::string sent = Velmocommons::StrConv_Base64Decode(
+        StoredInvoice(id)->InvoiceData<"ksef_offline_content">().GetValue());
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(TestSupport::ReadFile(invoiceXmlPath.toStdString()), sent);
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
@@ -786,8 +992,9 @@ TEST_F(KsefSendOverKvserver, AnUnsentInvoicesXmlComesAfterItsMessagesAndIsSavedA
     ASSERT_FALSE(generated.empty());
     EXPECT_EQ(withoutCreationTime(saved), withoutCreationTime(generated));
     // Saved despite its messages: told not valid, never a success.
-    EXPECT_EQ(savedNotice, "Plik XML faktury został zapisany, ale nie jest prawidłowy: zawiera błędy wymienione "
-                           "przed zapisaniem.");
+    EXPECT_EQ(savedNotice,
+              "Plik XML faktury został zapisany, ale nie jest prawidłowy: zawiera błędy wymienione "
+              "przed zapisaniem.");
     // The view's file went with the view.
     EXPECT_FALSE(viewFile.isEmpty());
     EXPECT_FALSE(QFile::exists(viewFile));
@@ -826,7 +1033,8 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
         });
         FromKsefButton(7, "popKsefInvoiceStatus");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
-        EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("[KSEF"))) << window->windowTitle().toStdString();
+        EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("[KSEF")))
+            << window->windowTitle().toStdString();
         const std::unique_ptr<Gxdataspace::TRegularInvoice> invoice = StoredInvoice(id);
         const Gxdataspace::TRegularInvoice& stored = *invoice;
         EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 0u);
@@ -846,7 +1054,8 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
 
 // KSeF's answer to a status request: the invoice rejected.
 constexpr const char* RejectedStatus =
-    "{\"ordinalNumber\":1,\"invoiceNumber\":\"FV 12/03/2026\",\"referenceNumber\":\"20250625-EE-319D7EE000-B67F415CDC-"
+    "{\"ordinalNumber\":1,\"invoiceNumber\":\"FV "
+    "12/03/2026\",\"referenceNumber\":\"20250625-EE-319D7EE000-B67F415CDC-"
     "2C\",\"status\":{\"code\":450,\"description\":\"Błąd weryfikacji semantyki dokumentu faktury\","
     "\"details\":[\"Nabywca: nieprawidłowa nazwa\"]}}";
 
@@ -858,7 +1067,8 @@ TEST_F(KsefSendOverKvserver, TheWindowsSaveAfterEveryKsefStepStoresTheWholeInvoi
     Authenticate();
     ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
     const auto rejectAtStatus = [this] {
-        fake.Script("GET /sessions/{referenceNumber}/invoices/{invoiceReferenceNumber}", {200, RejectedStatus});
+        fake.Script("GET /sessions/{referenceNumber}/invoices/{invoiceReferenceNumber}",
+                    {200, RejectedStatus});
     };
     // Sending: saved first, the preview, the demo prompt; then the answer to the status prompt.
     const auto send = [this](std::vector<TKsefModalAction> afterStatusPrompt) {
@@ -928,9 +1138,11 @@ TEST_F(KsefSendOverKvserver, TheWindowsSaveAfterEveryKsefStepStoresTheWholeInvoi
         std::size_t since = 0;
         const bool sealed = c.status != 0 && c.status != 5;
         // Each case in a window of its own, as a sealed invoice's window stays open.
-        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr,
+                                                                   nullptr);
         window->KsefCommands = ksef.get();
-        window->ShowPaymentsWindow = [](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        window->ShowPaymentsWindow = [](Gxdataspace::TBasicInvoice& document,
+                                        Clientsales::TInvoiceBaseWnd& host) {
             Gxdataspace::TPayment& payment = *document.GetPayments()->AddNew();
             payment.SetInserted(true);
             payment.Prop<"amount">().SetValue(Currency::FromDouble(50));
@@ -949,7 +1161,8 @@ TEST_F(KsefSendOverKvserver, TheWindowsSaveAfterEveryKsefStepStoresTheWholeInvoi
                 window->findChild<QAction*>(QStringLiteral("popPayments"))->trigger();
                 return;
             }
-            TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName"),
+            TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
+                                                "EName"),
                      corrected);
             QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
             EXPECT_FALSE(window->isVisible());
@@ -957,7 +1170,8 @@ TEST_F(KsefSendOverKvserver, TheWindowsSaveAfterEveryKsefStepStoresTheWholeInvoi
         MakeNewInvoice(1, host);
         ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         ASSERT_NE(id, 0u);
-        const std::vector<Datacore::TRequest> updates = server.recorder.RequestsOf(Protocol::ActionUpdateObject, since);
+        const std::vector<Datacore::TRequest> updates =
+            server.recorder.RequestsOf(Protocol::ActionUpdateObject, since);
         ASSERT_FALSE(updates.empty());
         for (const Datacore::TRequest& update : updates)
             EXPECT_FALSE(ClientTest::TLoggedInKvServer::HasField(update, "columns"))
@@ -968,8 +1182,10 @@ TEST_F(KsefSendOverKvserver, TheWindowsSaveAfterEveryKsefStepStoresTheWholeInvoi
             const Gxdataspace::TInvoicePaymentsList& payments = *stored->GetPayments();
             bool recorded = false;
             for (int i = 0; i < payments.GetItemCount(); ++i)
-                recorded = recorded || payments.GetItem(i)->Prop<"amount">().GetValue() == Currency::FromDouble(50);
-            EXPECT_TRUE(recorded) << payments.GetItemCount() << " payments stored; " << ::testing::PrintToString(modals.unexpected);
+                recorded =
+                    recorded || payments.GetItem(i)->Prop<"amount">().GetValue() == Currency::FromDouble(50);
+            EXPECT_TRUE(recorded) << payments.GetItemCount() << " payments stored; "
+                                  << ::testing::PrintToString(modals.unexpected);
         } else {
             EXPECT_EQ(stored->GetRecipient()->Prop<"name">().GetValue(), corrected.toStdString());
         }
@@ -981,12 +1197,17 @@ TEST_F(KsefSendOverKvserver, TheWindowsSaveAfterEveryKsefStepStoresTheWholeInvoi
 std::string MarchPage()
 {
     const auto invoice = [](const std::string& number, const char* seller, const char* hash) {
-        return "{\"ksefNumber\":\"" + number + "\",\"invoiceNumber\":\"FV 12/03/2026\",\"issueDate\":\"2026-03-14\","
-               "\"invoicingDate\":\"2026-03-14T10:00:00.000+01:00\",\"seller\":{\"nip\":\"" + seller +
-               "\",\"name\":\"Przedsiębiorstwo Źdźbło\"},\"buyer\":{\"identifier\":{\"type\":\"Nip\",\"value\":"
-               "\"6570011469\"},\"name\":\"Hurtownia Świętokrzyska S.A.\"},\"netAmount\":100,\"grossAmount\":123,"
+        return "{\"ksefNumber\":\"" + number +
+               "\",\"invoiceNumber\":\"FV 12/03/2026\",\"issueDate\":\"2026-03-14\","
+               "\"invoicingDate\":\"2026-03-14T10:00:00.000+01:00\",\"seller\":{\"nip\":\"" +
+               seller +
+               "\",\"name\":\"Przedsiębiorstwo "
+               "Źdźbło\"},\"buyer\":{\"identifier\":{\"type\":\"Nip\",\"value\":"
+               "\"6570011469\"},\"name\":\"Hurtownia Świętokrzyska "
+               "S.A.\"},\"netAmount\":100,\"grossAmount\":123,"
                "\"vatAmount\":23,\"currency\":\"PLN\",\"invoicingMode\":\"Online\",\"invoiceType\":\"Vat\","
-               "\"invoiceHash\":\"" + hash + "\"}";
+               "\"invoiceHash\":\"" +
+               hash + "\"}";
     };
     return "{\"hasMore\":false,\"isTruncated\":false,\"invoices\":[" +
            invoice(KsefTest::TFakeKsef::KsefNumber, "5265877635", "a+b/c=") + "," +
@@ -1006,7 +1227,9 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     TestSupport::WriteFile(notXmlPath.toStdString(), "to nie jest XML");
     std::string notXml;
     QStringList fileErrors;
-    const auto reportPath = [&](const char* name) { return QString::fromStdString((certificates.folder / name).string()); };
+    const auto reportPath = [&](const char* name) {
+        return QString::fromStdString((certificates.folder / name).string());
+    };
     GuiTest::TQuietProgress quiet;
     Docoutput::SetJobProgress(&quiet);
     QString copiedLink;
@@ -1029,7 +1252,8 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     modals.Answer({
         [&](QWidget& modal) {
             EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Wysłane i otrzymane faktury KSeF"));
-            auto& months = GuiTest::Child<Velmocommons::TMonthsListFrame>(modal, "MonthsListFrame").CBDictionary();
+            auto& months =
+                GuiTest::Child<Velmocommons::TMonthsListFrame>(modal, "MonthsListFrame").CBDictionary();
             months.setFocus();
             QTest::keyClick(&months, Qt::Key_Home);
             QTest::keyClick(&months, Qt::Key_Down);
@@ -1043,7 +1267,8 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
             rows = static_cast<std::size_t>(list.model()->rowCount());
             EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("FV 12/03/2026"));
             EXPECT_EQ(list.model()->index(0, 2).data().toString(), QStringLiteral("2026-03-14 09:00:00 UTC"));
-            EXPECT_EQ(list.model()->index(1, 5).data().toString(), QStringLiteral("Hurtownia Świętokrzyska S.A."));
+            EXPECT_EQ(list.model()->index(1, 5).data().toString(),
+                      QStringLiteral("Hurtownia Świętokrzyska S.A."));
             EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BVisualize").isEnabled());
             list.setFocus();
             QTest::keyClick(&list, Qt::Key_Down);
@@ -1086,7 +1311,9 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
         // The downloaded document is shown before it is saved.
         [](QWidget& modal) {
             EXPECT_EQ(modal.objectName(), QStringLiteral("KsefXmlConfirmWnd"));
-            EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "WebBrowser").toPlainText().contains(QStringLiteral("<Podmiot1>")));
+            EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "WebBrowser")
+                            .toPlainText()
+                            .contains(QStringLiteral("<Podmiot1>")));
             Press(modal, "BSave");
         },
         GuiTest::ChooseFile(selectedPath),
@@ -1102,8 +1329,9 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
         [&](QWidget& modal) {
             ASSERT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceVisualizerHtmlWnd"));
             EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
-            EXPECT_TRUE(GuiTest::Child<QTextBrowser>(modal, "WebBrowser").toPlainText().contains(
-                QStringLiteral("FA/YUCFO-4342344706/03/2026")));
+            EXPECT_TRUE(GuiTest::Child<QTextBrowser>(modal, "WebBrowser")
+                            .toPlainText()
+                            .contains(QStringLiteral("FA/YUCFO-4342344706/03/2026")));
             QTest::keyClick(&modal, Qt::Key_Escape);
         },
         GuiTest::ChooseFile(brokenPath),
@@ -1137,19 +1365,22 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     // Shown three times and saved, downloaded once; saved as KSeF gave it.
     EXPECT_EQ(fake.RequestsTo("GET /invoices/ksef/{ksefNumber}").size(), 1u);
     EXPECT_EQ(TestSupport::ReadFile(selectedPath.toStdString()), KsefTest::TFakeKsef::SampleInvoice());
-    EXPECT_EQ(fileErrors, QStringList({QString::fromUtf8("Nieprawidłowa lub niedopuszczalna wartość (\"XYZ\") pola "
-                                                         "\"Faktura::Fa::KodWaluty\" struktury KSeF."),
-                                       QString::fromUtf8("Niezdefiniowany wymagany element \"Faktura::Fa::P_1\" "
-                                                         "struktury KSeF.")}));
+    EXPECT_EQ(fileErrors,
+              QStringList({QString::fromUtf8("Nieprawidłowa lub niedopuszczalna wartość (\"XYZ\") pola "
+                                             "\"Faktura::Fa::KodWaluty\" struktury KSeF."),
+                           QString::fromUtf8("Niezdefiniowany wymagany element \"Faktura::Fa::P_1\" "
+                                             "struktury KSeF.")}));
     EXPECT_EQ(notXml, "Wskazany plik nie jest dokumentem XML.");
-    EXPECT_EQ(copiedLink, QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/14-03-2026/a-b_c"));
+    EXPECT_EQ(copiedLink,
+              QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/14-03-2026/a-b_c"));
     const auto files = KsefTest::UnzipAll(TestSupport::ReadFile(zipPath.toStdString()));
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].first, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
     Docoutput::SetJobProgress(nullptr);
     const std::optional<QString> pdf = GuiTest::PdfText(reportPath("raport.pdf"));
     ASSERT_TRUE(pdf.has_value());
-    EXPECT_TRUE(pdf->contains(QStringLiteral("Faktury wysłane do KSeF - Podmiot1 - 03.2026"))) << pdf->toStdString();
+    EXPECT_TRUE(pdf->contains(QStringLiteral("Faktury wysłane do KSeF - Podmiot1 - 03.2026")))
+        << pdf->toStdString();
     EXPECT_EQ(pdf->count(QStringLiteral("Online")), 2) << pdf->toStdString();
     EXPECT_TRUE(pdf->contains(QStringLiteral("Hurtownia"))) << pdf->toStdString();
     const std::string html = TestSupport::ReadFile(reportPath("raport.html").toStdString());
@@ -1171,7 +1402,8 @@ TEST_F(KsefSendOverKvserver, TheMonthsExportAsksFirstProposesItsNameAndSavesTheW
     Authenticate();
     ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
     const auto pathOf = [&](int parts) {
-        return QString::fromStdString((certificates.folder / ("eksport" + std::to_string(parts) + ".zip")).string());
+        return QString::fromStdString(
+            (certificates.folder / ("eksport" + std::to_string(parts) + ".zip")).string());
     };
     const auto partFetches = [&] {
         std::size_t fetches = 0;
@@ -1181,7 +1413,8 @@ TEST_F(KsefSendOverKvserver, TheMonthsExportAsksFirstProposesItsNameAndSavesTheW
     };
     const auto kinds = [](QWidget& modal) {
         std::vector<QCheckBox*> boxes;
-        for (const char* name : {"CBKsefVat", "CBKsefZal", "CBKsefRoz", "CBKsefUpr", "CBKsefKor", "CBKsefKorZal", "CBKsefKorRoz"})
+        for (const char* name : {"CBKsefVat", "CBKsefZal", "CBKsefRoz", "CBKsefUpr", "CBKsefKor",
+                                 "CBKsefKorZal", "CBKsefKorRoz"})
             boxes.push_back(&GuiTest::Child<QCheckBox>(modal, name));
         return boxes;
     };
@@ -1220,7 +1453,8 @@ TEST_F(KsefSendOverKvserver, TheMonthsExportAsksFirstProposesItsNameAndSavesTheW
     };
     modals.Answer({
         [&](QWidget& modal) {
-            auto& months = GuiTest::Child<Velmocommons::TMonthsListFrame>(modal, "MonthsListFrame").CBDictionary();
+            auto& months =
+                GuiTest::Child<Velmocommons::TMonthsListFrame>(modal, "MonthsListFrame").CBDictionary();
             months.setFocus();
             QTest::keyClick(&months, Qt::Key_Home);
             QTest::keyClick(&months, Qt::Key_Down);
@@ -1258,7 +1492,8 @@ TEST_F(KsefSendOverKvserver, TheMonthsExportAsksFirstProposesItsNameAndSavesTheW
     });
     ksef->ShowInvoicesMetadata(*window);
     EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
-    EXPECT_TRUE(question.starts_with("Ta operacja pobierze z usługi KSeF jedno lub więcej archiwów ZIP")) << question;
+    EXPECT_TRUE(question.starts_with("Ta operacja pobierze z usługi KSeF jedno lub więcej archiwów ZIP"))
+        << question;
     EXPECT_TRUE(question.ends_with("Kontynuować?")) << question;
     EXPECT_EQ(startsAfterNo, 0u);
     EXPECT_EQ(noKind, "Należy zaznaczyć co najmniej jeden rodzaj faktur.");

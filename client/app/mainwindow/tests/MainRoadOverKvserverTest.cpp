@@ -28,7 +28,7 @@
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/requests/SelectResult.h"
@@ -188,8 +188,8 @@ protected:
         EXPECT_EQ(GuiTest::Child<QLineEdit>(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame"), "EName").text(),
                   Customer);
 
-        Clientsales::TProductsGridFrame& grid =
-            GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+        Clientdocuments::TProductsGridFrame& grid =
+            GuiTest::Child<Clientdocuments::TProductsGridFrame>(window, "ProductsGridFrame");
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto* pick = modal.findChild<Clientdictionaries::TProductsPickWnd*>();
@@ -203,8 +203,8 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         ASSERT_EQ(grid.GetItemCount(), 2);
         Listcontrols::TSmartListView& list = grid.ListView();
-        const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
-        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+        const int nameColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name);
+        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
         for (int row = 0; row < grid.GetItemCount(); ++row) {
             Listcontrols::TSmartListItem& item = list.Items().GetItems(row);
             const bool bearing = item.GetValues(nameColumn).toString() == Bearing;
@@ -333,7 +333,7 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
             QString::fromStdString(
                 GuiTest::Child<Clientnumbering::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
             number);
-        EXPECT_EQ(GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(),
+        EXPECT_EQ(GuiTest::Child<Clientdocuments::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(),
                   2);
         window.reject();
     }});

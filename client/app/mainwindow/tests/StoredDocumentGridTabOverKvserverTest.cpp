@@ -3,10 +3,11 @@
 // within one round of the window, as in a new document.
 #include "client/app/mainwindow/tests/MainWindowOverKvserver.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -43,7 +44,7 @@ protected:
         bool opened = false;
         GuiTest::AnswerModals({[&opened, limit](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto* grid = modal.findChild<Clientsales::TProductsGridFrame*>(QStringLiteral("ProductsGridFrame"));
+            auto* grid = modal.findChild<Clientdocuments::TProductsGridFrame*>(QStringLiteral("ProductsGridFrame"));
             if (grid == nullptr) {
                 modal.close();
                 FAIL() << "no items grid in " << modal.metaObject()->className();

@@ -244,6 +244,36 @@ TEST_F(NewInvoiceTest, ThreeProductsGiveThreeRowsInProductOrder)
         1, [](TBasicInvoice& invoice) { EXPECT_EQ(invoice.GetRecords()->GetItemCount(), 0); }, &none);
 }
 
+// A product sold at 23 % keeps its rate on a VAT invoice (1) and a margin invoice, while a flat-rate farmer is refunded at the flat
+// rate; exemption and reverse charge leave a VAT RR row alone.
+TEST_F(NewInvoiceTest, AProductKeepsItsRateButAVatRrRowTakesTheFlatRate)
+{
+    settings->TaxRateRR = 7;
+    settings->Exempted = true;
+    struct TRateCase
+    {
+        TDocumentType kind;
+        double rate;
+    } const cases[] = {{1, -1}, {TMarginInvoice::Kind, 23}, {TRRInvoice::Kind, 7}};
+    for (const TRateCase& wanted : cases) {
+        TProductsList products;
+        AddProduct(products, "Ziemniaki jadalne", 100);
+        Edited(
+            wanted.kind,
+            [&](TBasicInvoice& invoice) {
+                EXPECT_DOUBLE_EQ(FirstRowProduct(invoice).Prop<"tax_rate">().GetValue(), wanted.rate) << wanted.kind;
+            },
+            &products);
+    }
+    settings->Exempted = false;
+    TProductsList products;
+    AddProduct(products, "Ziemniaki jadalne", 100);
+    Edited(
+        1,
+        [](TBasicInvoice& invoice) { EXPECT_DOUBLE_EQ(FirstRowProduct(invoice).Prop<"tax_rate">().GetValue(), 23.0); },
+        &products);
+}
+
 TEST_F(NewInvoiceTest, ARowWithoutAProductTakesTheCompanysRateAndUnit)
 {
     settings->TaxRate = 5;

@@ -50,7 +50,7 @@ std::vector<std::string> ChildXmlReply(std::string_view id, std::string_view val
 class ObjectStoreTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { DatacoreTest::UseTestFactory(); }
+    DatacoreTest::TTestFactoryScope testFactory;
 
     // The fields of the only request sent, the object XML replaced by the mark once it was found
     // to be the child's.
@@ -253,7 +253,7 @@ public:
 
 TEST(ObjectStoreBatches, AUserActionsDeletesGoAsOneBatchAndReferentialObjectsStayOut)
 {
-    DatacoreTest::UseTestFactory();
+    const DatacoreTest::TTestFactoryScope testFactory;
     TBatchRecordingConnection connection;
     TObjectStore store(connection);
     TParentObject parent;

@@ -26,8 +26,9 @@ TEST(CurrencySelectionRulesTest, ARateIsNeededBetweenPlnAndOneForeignCurrency)
         std::uint32_t second;
         bool needed;
     };
-    for (const TCase& c : {TCase{Pln, 0, false}, TCase{Pln, Pln, false}, TCase{Pln, Eur, true}, TCase{Eur, Pln, true},
-                           TCase{Eur, 0, false}, TCase{Eur, Usd, false}, TCase{0, Pln, true}}) {
+    for (const TCase& c :
+         {TCase{Pln, 0, false}, TCase{Pln, Pln, false}, TCase{Pln, Eur, true}, TCase{Eur, Pln, true},
+          TCase{Eur, 0, false}, TCase{Eur, Usd, false}, TCase{0, Pln, true}}) {
         EXPECT_EQ(IsRateNeeded(c.base, c.second), c.needed) << c.base << "/" << c.second;
     }
     EXPECT_TRUE(IsRecalcActive(Choice(Pln, Eur, true)));
@@ -77,10 +78,10 @@ TEST(CurrencySelectionRulesTest, ANeededRateMustBeAboveZeroOverADenominatorOfAtL
         std::optional<double> stored;
     };
     const TCase needed[] = {
-        {"4,3191", "1", 4.3191}, {"4.3191", "1", 4.3191}, {" 1,0939 ", "100", 1.0939}, {"0", "1", std::nullopt},
-        {"0,0000", "1", std::nullopt}, {"-4,1", "1", std::nullopt}, {"4,31", "0", std::nullopt},
-        {"4,31", "-1", std::nullopt}, {"4,31", "1,5", std::nullopt}, {"abc", "1", std::nullopt},
-        {"4,31", "", std::nullopt}, {"1 234,5", "1", 1234.5},
+        {"4,3191", "1", 4.3191},     {"4.3191", "1", 4.3191},       {" 1,0939 ", "100", 1.0939},
+        {"0", "1", std::nullopt},    {"0,0000", "1", std::nullopt}, {"-4,1", "1", std::nullopt},
+        {"4,31", "0", std::nullopt}, {"4,31", "-1", std::nullopt},  {"4,31", "1,5", std::nullopt},
+        {"abc", "1", std::nullopt},  {"4,31", "", std::nullopt},    {"1 234,5", "1", 1234.5},
     };
     for (const TCase& c : needed) {
         const std::optional<TTypedRate> read = ReadTypedRate(Choice(Pln, Eur, true), c.rate, c.denominator);
@@ -95,6 +96,36 @@ TEST(CurrencySelectionRulesTest, ANeededRateMustBeAboveZeroOverADenominatorOfAtL
     EXPECT_DOUBLE_EQ(hidden->rate, 1);
     EXPECT_EQ(hidden->denominator, 1);
     EXPECT_EQ(RateToEditText(1234.5, ","), "1234,5000") << "written without grouping";
+}
+
+// Before, a currency never rated started documents at its default of 1,0000, and such a rate was
+// stored without a word.
+TEST(CurrencySelectionRulesTest, ADocumentStartsFromAStoredRateAndParityIsAsked)
+{
+    struct TStartCase
+    {
+        double rate;
+        double date;
+        std::optional<double> start;
+    };
+    for (const TStartCase& c : {TStartCase{1.0, 0, std::nullopt}, TStartCase{4.2732, 0, 4.2732},
+                                TStartCase{4.2732, 46020, 4.2732}, TStartCase{1.0, 46020, 1.0}}) {
+        EXPECT_EQ(StartingRate(c.rate, c.date), c.start) << c.rate << " of " << c.date;
+    }
+    struct TParityCase
+    {
+        TCurrencyChoice choice;
+        double rate;
+        bool asked;
+    };
+    for (const TParityCase& c :
+         {TParityCase{Choice(Eur, Pln, true), 1.0, true}, TParityCase{Choice(Pln, Eur, true), 1.0, true},
+          TParityCase{Choice(Eur, Pln, true), 4.2732, false},
+          TParityCase{Choice(Eur, Pln, false), 1.0, false}, TParityCase{Choice(Pln, Pln, true), 1.0, false},
+          TParityCase{Choice(Eur, Usd, true), 1.0, false}}) {
+        EXPECT_EQ(IsParityRate(c.choice, c.rate), c.asked)
+            << c.choice.baseCurrency << "/" << c.choice.recalcCurrency << " at " << c.rate;
+    }
 }
 
 } // namespace

@@ -242,7 +242,8 @@ TEST(FiscalEmulator, TheTenCodesGiveTheirPolishAndEnglishTexts)
         {"Stwierdzono stawkę podatku niezaprogramowaną w urządzeniu", "A tax rate not programmed into the device detected"},
         {"Stwierdzono niedodatnie wartości sprzedanych pozycji", "Non-positive amounts in sold items detected"},
     }};
-    for (const int shell : {20102, 20103}) {
+    // The shell is the process's: the Polish one, which the other tests read, is loaded last.
+    for (const int shell : {20103, 20102}) {
         ASSERT_TRUE(Velmocommons::GTL_LoadShellRes(shell));
         for (unsigned code = 1; code <= texts.size(); ++code)
             EXPECT_EQ(EmulatorErrorMessage(code), shell == 20102 ? texts[code - 1].first : texts[code - 1].second)

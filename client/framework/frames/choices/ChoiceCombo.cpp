@@ -1,5 +1,7 @@
 #include "client/framework/frames/choices/ChoiceCombo.h"
 
+#include "client/framework/forms/ShownColours.h"
+
 #include <QComboBox>
 #include <QVBoxLayout>
 
@@ -11,8 +13,8 @@ QComboBox* AddChoiceCombo(QWidget& frame, const char* name, int visibleRows)
     combo->setObjectName(QString::fromLatin1(name));
     combo->setMaxVisibleItems(visibleRows);
     QPalette navy = combo->palette();
-    navy.setColor(QPalette::Text, Qt::darkBlue);
-    navy.setColor(QPalette::ButtonText, Qt::darkBlue);
+    SetShownColour(navy, QPalette::Text, Qt::darkBlue);
+    SetShownColour(navy, QPalette::ButtonText, Qt::darkBlue);
     combo->setPalette(navy);
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(0, 0, 0, 0);

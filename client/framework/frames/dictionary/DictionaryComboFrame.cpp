@@ -1,5 +1,6 @@
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 
+#include "client/framework/forms/ShownColours.h"
 #include "client/framework/frames/FrameGlyphs.h"
 #include "client/framework/frames/dictionary/LanguageTexts.h"
 #include "client/framework/frames/dictionary/ValueWndPrompt.h"
@@ -29,10 +30,10 @@ TDictionaryComboFrm::TDictionaryComboFrm(QWidget* parent)
     FValue->setObjectName(QStringLiteral("EValue"));
     FValue->setReadOnly(true);
     QPalette navy = FCombo->palette();
-    navy.setColor(QPalette::Text, Qt::darkBlue);
-    navy.setColor(QPalette::ButtonText, Qt::darkBlue);
+    SetShownColour(navy, QPalette::Text, Qt::darkBlue);
+    SetShownColour(navy, QPalette::ButtonText, Qt::darkBlue);
     FCombo->setPalette(navy);
-    navy.setColor(QPalette::Base, palette().color(QPalette::Button));
+    SetShownColour(navy, QPalette::Base, palette().color(QPalette::Button));
     FValue->setPalette(navy);
 
     auto* layout = new QHBoxLayout(this);

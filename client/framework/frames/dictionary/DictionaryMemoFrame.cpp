@@ -1,6 +1,7 @@
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/ShownColours.h"
 #include "client/framework/frames/FrameGlyphs.h"
 #include "shared/datacore/dictionaries/MemoDictItem.h"
 #include "ui_DictionaryMemoFrame.h" // made by uic from DictionaryMemoFrame.ui
@@ -29,7 +30,7 @@ TDictionaryMemoFrame::TDictionaryMemoFrame(QWidget* parent)
 {
     FUi->setupUi(this);
     QPalette navy = FUi->MText->palette();
-    navy.setColor(QPalette::Text, Navy);
+    SetShownColour(navy, QPalette::Text, Navy);
     FUi->MText->setPalette(navy);
     FUi->SBRevert->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     FUi->SBAppend->setIcon(FrameGlyphIcon(TFrameGlyph::Add, Navy));

@@ -1,34 +1,37 @@
 // The invoices list over a real kvserver on 127.0.0.1, in the window manager's multi-window view:
 // each view with each payment view option runs its query with the plan's parameters and shows one
 // width per shown column; the view options dialog stores what it offers; the sums and the caption;
-// opening a row hands its kind and id to the main window's hook; Esc closes it.
+// opening a row hands its kind and id to the main window's hook; Esc closes it; a duplicate shows
+// no receivable of its own.
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
+#include "client/invoicelists/display/InvoiceListColumnIds.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
-#include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
+#include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/fieldnames/FieldIds.h"
-#include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -64,9 +67,9 @@ TEST_F(InvoicesListWndOverKvserver, EveryViewAndPaymentOptionShowsOneWidthPerCol
             list->SetViewKind(kind);
             const TInvoiceListSwitches switches{settings.ShowPaymentTerms, settings.ShowOrderTerms,
                                                 settings.ShowAccountingInformation, history};
-            const TInvoiceListViewPlan expected = PlanInvoiceListView(
-                kind, switches,
-                list->PeriodFilter().GetValue(0).toStdString(), list->PeriodFilter().GetValue(1).toStdString());
+            const TInvoiceListViewPlan expected =
+                PlanInvoiceListView(kind, switches, list->PeriodFilter().GetValue(0).toStdString(),
+                                    list->PeriodFilter().GetValue(1).toStdString());
             EXPECT_EQ(list->Query.GetQueryId(), static_cast<std::uint32_t>(expected.queryId)) << kind;
             EXPECT_EQ(list->ViewPlan().parameters, expected.parameters) << kind << " " << bits;
             EXPECT_EQ(list->ObjectTypeId, expected.objectType) << kind;
@@ -93,7 +96,8 @@ TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
     ASSERT_NE(list, nullptr);
     list->SetViewKind(1);
     ASSERT_EQ(list->Frame().GetRecordCount(), 3);
-    EXPECT_TRUE(list->windowTitle().startsWith(QStringLiteral("Zapisane faktury VAT (łącznie: 3 / widoczne: 3)")))
+    EXPECT_TRUE(
+        list->windowTitle().startsWith(QStringLiteral("Zapisane faktury VAT (łącznie: 3 / widoczne: 3)")))
         << list->windowTitle().toStdString();
     list->Frame().SelectAll();
     QCoreApplication::processEvents();
@@ -186,8 +190,9 @@ TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsColumnsReadableAndScrollsOn
         }
         // The duplicate's number is drawn with its mark, and measured with it.
         const std::vector<Velmocommons::TFrameColumn>& shown = frame.Model().Columns();
-        const auto number = std::find_if(shown.begin(), shown.end(),
-                                         [](const Velmocommons::TFrameColumn& column) { return column.id == 1793; });
+        const auto number =
+            std::find_if(shown.begin(), shown.end(),
+                         [](const Velmocommons::TFrameColumn& column) { return column.id == 1793; });
         if (frame.GetRecordCount() > 0 && number != shown.end()) {
             const int marked = rows.fontMetrics().horizontalAdvance(QStringLiteral("FV/1/2026 (duplikat)"));
             EXPECT_GT(header.sectionSize(static_cast<int>(number - shown.begin())), marked) << kind;
@@ -220,7 +225,8 @@ TEST_F(InvoicesListWndOverKvserver, ViewOptionsOnOkApplyTheColumnsAndSave)
     TInvoicesListPaymentsWnd& dialog = list->PaymentsWnd();
     QTimer::singleShot(0, &dialog, [&dialog] {
         EXPECT_FALSE(dialog.CBHighlightOverdue->isEnabled());
-        QTest::mouseClick(dialog.CBShowPaymentTerms, Qt::LeftButton, {}, QPoint(6, dialog.CBShowPaymentTerms->height() / 2));
+        QTest::mouseClick(dialog.CBShowPaymentTerms, Qt::LeftButton, {},
+                          QPoint(6, dialog.CBShowPaymentTerms->height() / 2));
         EXPECT_TRUE(dialog.CBHighlightOverdue->isEnabled());
         dialog.CBShowOrderTerms->setChecked(true);
         QTest::keyClick(dialog.EOverdue, Qt::Key_Up);
@@ -271,8 +277,9 @@ TEST_F(InvoicesListWndOverKvserver, MakeFullyPaidSendsOneRequestWithTheKindsInId
     for (const Datacore::TRequest& request : server.recorder.requests) {
         if (TLoggedInKvServer::Field(request, "exaction") == "13") {
             ++sent;
-            EXPECT_EQ(TLoggedInKvServer::Field(request, "id"),
-                      std::to_string(keys[0]) + ";" + std::to_string(keys[1]) + ";" + std::to_string(keys[2]));
+            EXPECT_EQ(TLoggedInKvServer::Field(request, "id"), std::to_string(keys[0]) + ";" +
+                                                                   std::to_string(keys[1]) + ";" +
+                                                                   std::to_string(keys[2]));
             EXPECT_EQ(TLoggedInKvServer::Field(request, "documenttype"), "1;1;1");
         }
     }
@@ -325,11 +332,13 @@ TEST_F(InvoicesListWndOverKvserver, OpeningARowHandsItsKindAndIdToTheHookAndShow
         const int column = list->Query.result.IndexOfColumn(
             Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">());
         for (int row = 0; row < list->Frame().GetRecordCount(); ++row)
-            numbers.push_back(QString::fromStdString(list->Frame().GetVisibleRecord(row)->GetField(column)->AsUtf8()));
+            numbers.push_back(
+                QString::fromStdString(list->Frame().GetVisibleRecord(row)->GetField(column)->AsUtf8()));
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     };
-    EXPECT_EQ(shownNumbers(), (std::vector<QString>{QStringLiteral("FV/1/2026"), QStringLiteral("PF/7/2026"), QStringLiteral("PF/8/2026")}))
+    EXPECT_EQ(shownNumbers(), (std::vector<QString>{QStringLiteral("FV/1/2026"), QStringLiteral("PF/7/2026"),
+                                                    QStringLiteral("PF/8/2026")}))
         << "refreshed after the save";
 
     list->SetViewKind(1);
@@ -357,7 +366,8 @@ TEST_F(InvoicesListWndOverKvserver, AListOpenedWithoutDocumentsShowsTheFirstOneS
 TEST_F(InvoicesListWndOverKvserver, TheDefaultViewShowsWhatIsLeftToPay)
 {
     Gxdataspace::TRegularInvoice invoice;
-    GxdataspaceTest::AddRow(*invoice.GetRecords(), {46200, 23, 1, Gxdataspace::CalcByGross})->SetInserted(true);
+    GxdataspaceTest::AddRow(*invoice.GetRecords(), {46200, 23, 1, Gxdataspace::CalcByGross})
+        ->SetInserted(true);
     Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
     payment.SetInserted(true);
     payment.Prop<"date">().SetValue(std::floor(Velmocommons::Now()));
@@ -372,9 +382,62 @@ TEST_F(InvoicesListWndOverKvserver, TheDefaultViewShowsWhatIsLeftToPay)
         const Velmocommons::TResultModel& model = list->Frame().Model();
         const int remaining = model.ColumnOfId(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">());
         ASSERT_GE(remaining, 0) << kind;
-        EXPECT_EQ(model.data(model.index(0, remaining), Qt::DisplayRole).toString(), QStringLiteral("54,00")) << kind;
+        EXPECT_EQ(model.data(model.index(0, remaining), Qt::DisplayRole).toString(), QStringLiteral("54,00"))
+            << kind;
         EXPECT_LT(model.ColumnOfId(Fieldnames::ListColumnId<"BASICINVOICE_PAID_AMOUNT">()), 0) << kind;
     }
+}
+
+// Before, a duplicate of a paid invoice, stored without payments, showed its whole amount as left
+// to pay and was drawn overdue beside its settled original: a second receivable.
+TEST_F(InvoicesListWndOverKvserver, ADuplicateIsNoSecondReceivable)
+{
+    const auto saved = [this](bool duplicate) {
+        Gxdataspace::TRegularInvoice invoice;
+        GxdataspaceTest::AddRow(*invoice.GetRecords(), {30000, 23, 1, Gxdataspace::CalcByGross})
+            ->SetInserted(true);
+        if (!duplicate) {
+            Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+            payment.SetInserted(true);
+            payment.Prop<"date">().SetValue(std::floor(Velmocommons::Now()));
+            payment.Prop<"amount">().SetValue(Velmocommons::Currency::FromDouble(300.00));
+        }
+        return SaveInvoice(invoice, "FV/1/12/2026", duplicate);
+    };
+    const std::uint32_t original = saved(false);
+    const std::uint32_t duplicate = saved(true);
+    ASSERT_GT(original, 0u);
+    ASSERT_GT(duplicate, 0u);
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SetViewKind(1);
+    Velmocommons::TSelectResultFrame& frame = list->Frame();
+    ASSERT_EQ(frame.GetRecordCount(), 2);
+    const TInvoiceListLookSettings look{1, true, 0, std::floor(Velmocommons::Now())};
+    for (int row = 0; row < frame.GetRecordCount(); ++row) {
+        const Datacore::TSelectRecord& record = *frame.GetVisibleRecord(row);
+        const bool isDuplicate = frame.KeyOf(record) == static_cast<std::int64_t>(duplicate);
+        SCOPED_TRACE(isDuplicate ? "the duplicate" : "the original");
+        const auto shown = [&](std::uint32_t column) {
+            return InvoiceCellLook(record, column, look, false, true);
+        };
+        const std::optional<std::string> remaining =
+            shown(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">()).text;
+        EXPECT_EQ(remaining, isDuplicate ? std::optional<std::string>("-") : std::nullopt);
+        EXPECT_EQ(shown(InvoiceListColumn::Number).text,
+                  isDuplicate ? std::optional<std::string>("FV/1/12/2026 (duplicate)") : std::nullopt);
+        // The server's own figure: the duplicate carries no payments of its own.
+        const Datacore::TSelectField* left = record.GetField(
+            record.GetOwner()->IndexOfColumn(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">()));
+        ASSERT_NE(left, nullptr);
+        EXPECT_DOUBLE_EQ(left->AsFloat(), isDuplicate ? 300.0 : 0.0);
+        EXPECT_FALSE(IsOverdueRow(record, 0, look.today));
+    }
+    // The sums add the original's figure alone: nothing is left to pay on the two rows.
+    frame.SelectAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.Sums().CellText(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">()),
+              QStringLiteral("0,00"));
 }
 
 // In the simple view the list sits in a dialog: Enter in a typed filter turned it on and pressed
@@ -424,7 +487,8 @@ TEST_F(InvoicesListWndOverKvserver, TheKeysOfTheListInTheSimpleViewsDialog)
     EXPECT_TRUE(customer.CheckButton()->isChecked()) << "Enter turned the typed filter on";
     EXPECT_EQ(customer.Combo()->currentText(), QStringLiteral("Żak"));
     EXPECT_EQ(list->Frame().GetRecordCount(), 0);
-    EXPECT_TRUE(list->windowTitle().contains(QStringLiteral(" – filtr: "))) << list->windowTitle().toStdString();
+    EXPECT_TRUE(list->windowTitle().contains(QStringLiteral(" – filtr: ")))
+        << list->windowTitle().toStdString();
     customer.Combo()->lineEdit()->selectAll();
     GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral(" "));
     pressEnter(QApplication::focusWidget());

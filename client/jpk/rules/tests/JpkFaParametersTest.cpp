@@ -250,6 +250,33 @@ TEST(JpkFaParameters, FieldsNotStoredYetShowTheSellersData)
     EXPECT_EQ(shown.Taxpayer.Zip, "00-001");
 }
 
+// The voivodship, county and commune a first JPK_FA asks come from the seller's data fields that
+// keep them, whatever their letter case and colon; a stored value wins, an unknown field is left.
+TEST(JpkFaParameters, TheTerritorialDivisionComesFromTheSellersDataFields)
+{
+    Companysettings::TMySettings settings;
+    settings.SellerName = "Sklep „Łąka” sp. z o.o.";
+    settings.SellerNIP = "5261040828";
+    settings.SellerAddress = "ul. Żółkiewskiego 12, 00-950 Warszawa";
+    const std::pair<const char*, const char*> fields[] = {
+        {"Województwo:", " mazowieckie "}, {"POWIAT", "Warszawa"}, {" gmina : ", "Warszawa-Wola"}, {"Sołectwo", "Łąka"}};
+    for (const auto& [name, value] : fields) {
+        Companysettings::TCustomFieldTemplate& field = *settings.SellerCustomFields().AddItem();
+        field.Name = name;
+        field.Value = value;
+    }
+    TJpkFaParameters shown;
+    LoadJpkFaSettings(shown, settings);
+    EXPECT_EQ(shown.Taxpayer.Voivodship, "mazowieckie");
+    EXPECT_EQ(shown.Taxpayer.County, "Warszawa");
+    EXPECT_EQ(shown.Taxpayer.Commune, "Warszawa-Wola");
+    EXPECT_FALSE(CheckJpkFaNext(shown).has_value()) << "nothing left to type on the taxpayer's page";
+
+    settings.JpkFaCommune = "Warszawa";
+    LoadJpkFaSettings(shown, settings);
+    EXPECT_EQ(shown.Taxpayer.Commune, "Warszawa");
+}
+
 TEST(JpkTaxpayerOfSeller, TheJpkV7TaxpayerIsTheSellerAsTheSettingsHoldIt)
 {
     Companysettings::TMySettings settings;

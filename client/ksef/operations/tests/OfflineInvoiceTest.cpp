@@ -54,9 +54,10 @@ bool Verifies(const std::string& certificatePem, const std::string& text, std::s
                    EVP_PKEY_CTX_set_rsa_mgf1_md(keyContext, EVP_sha256()) == 1 &&
                    EVP_PKEY_CTX_set_rsa_pss_saltlen(keyContext, 32) == 1;
     }
-    verified = verified && EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature.data()),
-                                            signature.size(), reinterpret_cast<const unsigned char*>(text.data()),
-                                            text.size()) == 1;
+    verified =
+        verified &&
+        EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature.data()), signature.size(),
+                         reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
     EVP_MD_CTX_free(context);
     EVP_PKEY_free(key);
     X509_free(certificate);
@@ -67,8 +68,8 @@ std::string BodyMember(const std::string& body, const char* name)
 {
     json_t* root = json_loadb(body.data(), body.size(), 0, nullptr);
     const json_t* member = json_object_get(root, name);
-    const std::string text = json_is_string(member) ? json_string_value(member)
-                             : json_is_true(member) ? "true"
+    const std::string text = json_is_string(member)  ? json_string_value(member)
+                             : json_is_true(member)  ? "true"
                              : json_is_false(member) ? "false"
                                                      : "";
     json_decref(root);
@@ -89,10 +90,12 @@ protected:
 
     Gxdataspace::TRegularInvoice& Invoice() { return *document; }
 
-    bool MakeOffline(int mode, int contextType = 0, const std::string& password = KeyPassword)
+    bool MakeOffline(int mode, int contextType = 0, const std::string& password = KeyPassword,
+                     bool confirmed = true)
     {
         prompts.previewAnswers.push_back(true);
         prompts.offlines.push_back({mode, contextType, " " + std::string(SellerNip) + " "});
+        prompts.offlineAnswers.push_back(confirmed);
         prompts.passwords.push_back(password);
         return MakeKsef2OfflineInvoice(context, Invoice());
     }
@@ -125,13 +128,15 @@ TEST_F(OfflineInvoice, StoresTheOfflineColumnsWithASignatureTheCertificateVerifi
 
         const auto stored = Stored(Invoice().GetId());
         const auto& data = *stored;
-        const std::string xml = Velmocommons::StrConv_Base64Decode(data.InvoiceData<"ksef_offline_content">().GetValue());
+        const std::string xml =
+            Velmocommons::StrConv_Base64Decode(data.InvoiceData<"ksef_offline_content">().GetValue());
         EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"));
         const std::string hash = KsefTest::Sha256Base64(xml);
         EXPECT_EQ(data.InvoiceData<"ksef_status">().GetValue(), 2u);
         EXPECT_TRUE(data.InvoiceData<"ksef_offline">().GetValue());
         EXPECT_EQ(data.InvoiceData<"ksef_mode">().GetValue(), c.storedMode);
-        EXPECT_EQ(data.InvoiceData<"ksef_context_type">().GetValue(), static_cast<std::uint32_t>(c.contextType + 1));
+        EXPECT_EQ(data.InvoiceData<"ksef_context_type">().GetValue(),
+                  static_cast<std::uint32_t>(c.contextType + 1));
         EXPECT_EQ(data.InvoiceData<"ksef_context_id">().GetValue(), SellerNip);
         EXPECT_EQ(data.InvoiceData<"ksef_seller_nip">().GetValue(), "5265877635");
         EXPECT_EQ(data.InvoiceData<"ksef_cert2_serial_no">().GetValue(), c.serial);
@@ -145,7 +150,58 @@ TEST_F(OfflineInvoice, StoresTheOfflineColumnsWithASignatureTheCertificateVerifi
         const std::string signature = data.InvoiceData<"ksef_offline_link2_sign">().GetValue();
         EXPECT_TRUE(Verifies(c.mode == 1 ? offlineRsaPem : offlineEcPem, link,
                              Velmocommons::StrConv_Base64Decode(signature)));
-        EXPECT_EQ(stored->GetKsefCertificateQrLink(), "https://" + link + "/" + Velmocommons::ToBase64Url(signature));
+        EXPECT_EQ(stored->GetKsefCertificateQrLink(),
+                  "https://" + link + "/" + Velmocommons::ToBase64Url(signature));
+    }
+}
+
+// An invoice the FA(3) schema refuses (an exempt sale with no legal basis) is not issued offline:
+// the breach is shown and nothing else is asked or stored.
+TEST_F(OfflineInvoice, AnInvoiceTheSchemaRefusesIsNotIssuedOffline)
+{
+    GxdataspaceTest::AddRow(*Invoice().GetRecords(), {10000, -1.0, 1.0});
+    Invoice().InvoiceData<"exempted">().SetValue(true);
+    Invoice().InvoiceData<"exemption_title">().SetValue(2u);
+    Invoice().InvoiceData<"exemption_title_description">().SetValue(" ");
+
+    EXPECT_FALSE(MakeOffline(1));
+
+    ASSERT_EQ(prompts.Kinds(), std::vector<std::string>{"Refused"})
+        << ::testing::PrintToString(prompts.shown);
+    EXPECT_NE(prompts.shown[0].find("\"Zaawansowane...\""), std::string::npos) << prompts.shown[0];
+    EXPECT_TRUE(store.updates.empty());
+    EXPECT_EQ(Stored(Invoice().GetId())->InvoiceData<"ksef_status">().GetValue(), 0u);
+}
+
+// The offline issue cannot be undone: it is asked, in the environment chosen, before the key's
+// password, and No stops it with nothing stored.
+TEST_F(OfflineInvoice, TheIssueIsAskedInItsEnvironmentAndNoStopsIt)
+{
+    struct TCase
+    {
+        int mode;
+        bool confirmed;
+        std::vector<std::string> shown;
+    };
+    const TCase cases[] = {
+        {1, false, {"Preview: offline", "Offline", "OfflinePrompt: demo"}},
+        {2, false, {"Preview: offline", "Offline", "OfflinePrompt: production"}},
+        {1, true, {"Preview: offline", "Offline", "OfflinePrompt: demo", "Password", "Notify"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.shown[2] + (c.confirmed ? " Yes" : " No"));
+        document = SavedInvoice();
+        prompts.shown.clear();
+        store.updates.clear();
+
+        EXPECT_EQ(MakeOffline(c.mode, 0, KeyPassword, c.confirmed), c.confirmed);
+
+        std::vector<std::string> shown = prompts.shown;
+        if (!shown.empty() && shown.back().starts_with("Notify:"))
+            shown.back() = "Notify";
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(store.updates.empty(), !c.confirmed);
+        EXPECT_EQ(Stored(Invoice().GetId())->InvoiceData<"ksef_status">().GetValue(), c.confirmed ? 2u : 0u);
     }
 }
 
@@ -154,7 +210,8 @@ TEST_F(OfflineInvoice, AWrongPasswordStopsWithNothingStored)
     EXPECT_FALSE(MakeOffline(1, 0, "złe hasło"));
 
     ASSERT_FALSE(prompts.shown.empty());
-    EXPECT_TRUE(prompts.shown.back().starts_with("CryptoError: Unable to load a private key obtained from the local server."))
+    EXPECT_TRUE(prompts.shown.back().starts_with(
+        "CryptoError: Unable to load a private key obtained from the local server."))
         << prompts.shown.back();
     EXPECT_TRUE(store.updates.empty());
     EXPECT_EQ(Stored(Invoice().GetId())->InvoiceData<"ksef_status">().GetValue(), 0u);
@@ -222,8 +279,8 @@ public:
 TEST_F(OfflineInvoice, AConfigurationOfBlanksIsIncomplete)
 {
     TBlankConfig blank;
-    Ksef2operations::TKsefOperationContext blanks{context.Client, context.ResetClient, prompts, runner, store,
-                                                  documents,      blank,               settings, {}, {}, {}};
+    Ksef2operations::TKsefOperationContext blanks{
+        context.Client, context.ResetClient, prompts, runner, store, documents, blank, settings, {}, {}, {}};
     prompts.previewAnswers = {true};
     prompts.offlines = {{1, 0, SellerNip}};
 
@@ -248,7 +305,8 @@ TEST_P(OfflineInvoiceIncompleteConfig, StopsBeforeThePassword)
     EXPECT_FALSE(MakeOffline(1));
 
     EXPECT_EQ(prompts.Kinds(), (std::vector<std::string>{"Preview", "Offline", "Error"}));
-    EXPECT_TRUE(prompts.shown.back().starts_with("Error: The KSeF access configuration on the local server is incomplete"));
+    EXPECT_TRUE(prompts.shown.back().starts_with(
+        "Error: The KSeF access configuration on the local server is incomplete"));
     EXPECT_TRUE(store.updates.empty());
 }
 
@@ -267,7 +325,8 @@ TEST(OfflineInvoiceLink, TheOfficialSampleGivesItsPublishedLinkOnTheTestHost)
     testHost.production = "https://qr-test.ksef.mf.gov.pl";
 
     EXPECT_EQ(Gxdataspace::GetKsefOfflineQrLink(data, testHost),
-              "https://qr-test.ksef.mf.gov.pl/invoice/5265877635/31-10-2025/OmE5U9cjvIU6pc3yL3bxV0D96hteDTCwMdB0gaJ5KhM");
+              "https://qr-test.ksef.mf.gov.pl/invoice/5265877635/31-10-2025/"
+              "OmE5U9cjvIU6pc3yL3bxV0D96hteDTCwMdB0gaJ5KhM");
 }
 
 } // namespace

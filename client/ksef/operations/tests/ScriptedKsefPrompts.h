@@ -20,7 +20,8 @@ namespace KsefOperationsTest {
 class TScriptedKsefPrompts : public Ksef2operations::TKsefOperationPrompts
 {
 public:
-    std::deque<bool> continueAnswers, previewAnswers, sendAnswers, retryAnswers, confirmAnswers;
+    std::deque<bool> continueAnswers, previewAnswers, sendAnswers, retryAnswers, confirmAnswers,
+        offlineAnswers;
     std::deque<std::string> passwords;
     std::deque<Ksef2operations::TKsefNewAuthChoice> newAuths;
     std::deque<Ksef2operations::TKsefOfflineChoice> offlines;
@@ -39,8 +40,14 @@ public:
 
     bool ContinueDespiteMessages(const std::vector<std::string>& messages) override
     {
-        shown.push_back("Messages: " + std::to_string(messages.size()) + (messages.empty() ? "" : " " + messages.front()));
+        shown.push_back("Messages: " + std::to_string(messages.size()) +
+                        (messages.empty() ? "" : " " + messages.front()));
         return Next(continueAnswers);
+    }
+    void RefuseInvalidDocument(const std::vector<std::string>& breaches) override
+    {
+        shown.push_back("Refused: " + std::to_string(breaches.size()) +
+                        (breaches.empty() ? "" : " " + breaches.front()));
     }
     bool ConfirmPreview(const Ksef2operations::TKsefPreview& preview) override
     {
@@ -59,6 +66,11 @@ public:
     {
         shown.push_back("SendPrompt: production");
         return Next(sendAnswers);
+    }
+    bool ConfirmOfflineIssue(bool production) override
+    {
+        shown.push_back(production ? "OfflinePrompt: production" : "OfflinePrompt: demo");
+        return Next(offlineAnswers);
     }
     bool RetryLocalStorage(const std::string& message) override
     {
@@ -111,7 +123,8 @@ public:
     }
     Ksef2operations::TKsefConnectionChoice ChooseConnection(bool canCreate, bool canRestore) override
     {
-        shown.push_back(std::string("Connection: ") + (canCreate ? "create" : "-") + (canRestore ? " restore" : ""));
+        shown.push_back(std::string("Connection: ") + (canCreate ? "create" : "-") +
+                        (canRestore ? " restore" : ""));
         Ksef2operations::TKsefConnectionChoice choice = Ksef2operations::TKsefConnectionChoice::Cancel;
         Take(connections, choice);
         return choice;

@@ -5,19 +5,21 @@
 
 #include "client/ksef/operations/KsefInvoiceColumns.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
-#include "shared/datacore/properties/ObjectProperty.h"
+#include "client/ksef/operations/KsefTexts.h"
 #include "server/framework/sessions/PasswordHash.h"
+#include "shared/datacore/properties/ObjectProperty.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/ksef/TestCrypto.h"
+#include "testsupport/network/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
 namespace KsefOperationsTest {
 namespace {
 
-using Ksef2operations::SendKsef2InvoiceOnline;
 using Ksef2operations::SendColumns;
+using Ksef2operations::SendKsef2InvoiceOnline;
 
 constexpr const char* StatusEndpoint = "GET /sessions/{referenceNumber}/invoices/{invoiceReferenceNumber}";
 
@@ -26,8 +28,8 @@ std::string StatusReply(int code, const std::string& description, const std::str
     return std::string("{\"ordinalNumber\":1,\"invoiceNumber\":\"FV 12/03/2026\",\"referenceNumber\":\"") +
            KsefTest::TFakeKsef::InvoiceReferenceNumber +
            "\",\"invoicingDate\":\"2026-03-14T10:00:05+00:00\",\"status\":{\"code\":" + std::to_string(code) +
-           ",\"description\":\"" + description + "\"" + (details.empty() ? "" : ",\"details\":[" + details + "]") +
-           "}}";
+           ",\"description\":\"" + description + "\"" +
+           (details.empty() ? "" : ",\"details\":[" + details + "]") + "}}";
 }
 
 std::string Text(const Gxdataspace::TBasicInvoice& invoice, std::uint32_t column)
@@ -63,7 +65,8 @@ TEST_F(SendInvoiceOnline, StoresExactlyTheColumnsOfTheSend)
 
     ASSERT_TRUE(SendKsef2InvoiceOnline(context, Invoice(), false)) << ::testing::PrintToString(prompts.shown);
 
-    EXPECT_EQ(prompts.Kinds(), (std::vector<std::string>{"Preview", "SendPrompt", "Confirm"})) << ::testing::PrintToString(prompts.shown);
+    EXPECT_EQ(prompts.Kinds(), (std::vector<std::string>{"Preview", "SendPrompt", "Confirm"}))
+        << ::testing::PrintToString(prompts.shown);
     EXPECT_EQ(prompts.shown[1], "SendPrompt: demo");
     ASSERT_EQ(fake.Invoices().size(), 1u);
     const std::string sent = fake.Invoices()[0].Plain;
@@ -115,8 +118,9 @@ TEST_F(SendInvoiceOnline, FollowsTheStatusUntilAcceptedAndKeepsTheUpo)
     EXPECT_EQ(prompts.shown.back(), "Notify: The UPO has been successfully retrieved.");
     EXPECT_EQ(prompts.shown[2], "Confirm: The document has been sent to KSeF and awaits further processing. "
                                 "Retrieve its processing status now?");
-    EXPECT_EQ(prompts.shown[3], "Confirm: The document is still being processed. Retry retrieving its status (it "
-                                "can be done also later)?");
+    EXPECT_EQ(prompts.shown[3],
+              "Confirm: The document is still being processed. Retry retrieving its status (it "
+              "can be done also later)?");
     EXPECT_EQ(fake.RequestsTo(StatusEndpoint).size(), 3u);
     EXPECT_EQ(fake.RequestsTo("POST /sessions/online/{referenceNumber}/close").size(), 1u);
     EXPECT_EQ(Client().InteractiveSessions.GetCount(), 0u);
@@ -147,14 +151,16 @@ TEST_F(SendInvoiceOnline, AVatRrInvoiceGoesAsFaRr1AndItsUpoIsKept)
     EXPECT_EQ(prompts.shown.back(), "Notify: The UPO has been successfully retrieved.");
     const auto opened = fake.RequestsTo("POST /sessions/online");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened[0].Body.find("\"systemCode\": \"FA_RR (1)\",\r\n\t\t\"schemaVersion\": \"1-1E\",\r\n\t\t\"value\": "
-                                  "\"FA_RR\""),
+    EXPECT_NE(opened[0].Body.find(
+                  "\"systemCode\": \"FA_RR (1)\",\r\n\t\t\"schemaVersion\": \"1-1E\",\r\n\t\t\"value\": "
+                  "\"FA_RR\""),
               std::string::npos)
         << opened[0].Body;
     ASSERT_EQ(fake.Invoices().size(), 1u);
     const std::string sent = fake.Invoices()[0].Plain;
-    EXPECT_NE(sent.find("<KodFormularza kodSystemowy=\"FA_RR (1)\" wersjaSchemy=\"1-1E\">FA_RR</KodFormularza>"),
-              std::string::npos);
+    EXPECT_NE(
+        sent.find("<KodFormularza kodSystemowy=\"FA_RR (1)\" wersjaSchemy=\"1-1E\">FA_RR</KodFormularza>"),
+        std::string::npos);
     EXPECT_NE(sent.find("<P_12_1>2140.00</P_12_1>"), std::string::npos) << sent;
     EXPECT_EQ(prompts.previewXmls, std::vector<std::string>{sent});
     EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
@@ -163,12 +169,69 @@ TEST_F(SendInvoiceOnline, AVatRrInvoiceGoesAsFaRr1AndItsUpoIsKept)
     EXPECT_EQ(stored->InvoiceData<"ksef_status">().GetValue(), 4u);
     EXPECT_EQ(stored->InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
     EXPECT_EQ(stored->InvoiceData<"ksef_seller_nip">().GetValue(), KsefGeneratorTest::FarmerNip);
-    EXPECT_EQ(Velmocommons::StrConv_Base64Decode(stored->InvoiceData<"ksef_offline_content">().GetValue()), sent);
+    EXPECT_EQ(Velmocommons::StrConv_Base64Decode(stored->InvoiceData<"ksef_offline_content">().GetValue()),
+              sent);
     const std::string upo = Velmocommons::StrConv_Base64Decode(stored->InvoiceData<"ksef_upo">().GetValue());
-    EXPECT_NE(upo.find("<NazwaStrukturyLogicznej>1-1E</NazwaStrukturyLogicznej><KodFormularza>FA_RR (1)</KodFormularza>"),
+    EXPECT_NE(upo.find("<NazwaStrukturyLogicznej>1-1E</NazwaStrukturyLogicznej><KodFormularza>FA_RR "
+                       "(1)</KodFormularza>"),
               std::string::npos)
         << upo;
     EXPECT_EQ(stored->InvoiceData<"ksef_upo_hash">().GetValue(), KsefTest::Sha256Base64(upo));
+}
+
+// A VAT RR invoice whose row names no class or quality breaks the FA_RR(1) schema: the breach is
+// shown, with what to fill in and where, and nothing is asked, sent or stored, whatever answers wait.
+TEST_F(SendInvoiceOnline, AnRrInvoiceTheSchemaRefusesIsReportedAndNeitherSentNorStored)
+{
+    const std::unique_ptr<Gxdataspace::TRRInvoice> rr = SavedRrInvoice();
+    rr->GetRecords()->GetRecord(0)->GetProduct()->Prop<"symbol">().SetValue("");
+    prompts.continueAnswers = {true};
+    prompts.previewAnswers = {true};
+    prompts.sendAnswers = {true};
+
+    EXPECT_FALSE(SendKsef2InvoiceOnline(context, *rr, false));
+
+    ASSERT_EQ(prompts.Kinds(), std::vector<std::string>{"Refused"})
+        << ::testing::PrintToString(prompts.shown);
+    EXPECT_NE(prompts.shown[0].find("P_6C"), std::string::npos) << prompts.shown[0];
+    EXPECT_NE(prompts.shown[0].find("\"Dodatkowy opis / oznaczenie\""), std::string::npos)
+        << prompts.shown[0];
+    EXPECT_TRUE(fake.Invoices().empty());
+    EXPECT_TRUE(fake.RequestsTo("POST /sessions/online").empty());
+    EXPECT_TRUE(store.updates.empty());
+    EXPECT_EQ(Stored<Gxdataspace::TRRInvoice>(rr->GetId())->InvoiceData<"ksef_status">().GetValue(), 0u);
+}
+
+// KSeF out of reach: the message names the server, keeps the transport's own words as a detail and
+// says by which command the invoice can be issued offline; an invoice already offline is told no
+// such thing. Nothing is stored.
+TEST_F(SendInvoiceOnline, AnUnreachableKsefIsNamedWithTheOfflineCommand)
+{
+    int port = 0;
+    {
+        const TestSupport::TSilentPort closedAfterwards;
+        port = closedAfterwards.Port();
+    }
+    const std::string address = "https://127.0.0.1:" + std::to_string(port) + "/v2/";
+    Client().Settings.DemoApiUrl = address;
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "already offline" : "not yet offline");
+        prompts.shown.clear();
+        prompts.previewAnswers = {true};
+        prompts.sendAnswers = {true};
+        Invoice().InvoiceData<"ksef_offline">().SetValue(offline);
+
+        EXPECT_FALSE(SendKsef2InvoiceOnline(context, Invoice(), false));
+
+        ASSERT_FALSE(prompts.shown.empty());
+        const std::string& said = prompts.shown.back();
+        EXPECT_EQ(said.rfind("Error: ", 0), 0u) << ::testing::PrintToString(prompts.shown);
+        EXPECT_NE(said.find(address), std::string::npos) << said;
+        EXPECT_EQ(said.find(Ksef2operations::KsefCommonsText("OfflineIssueHint")) != std::string::npos,
+                  !offline)
+            << said;
+        EXPECT_TRUE(store.updates.empty());
+    }
 }
 
 // A correction of a VAT RR invoice goes by the same road as FA_RR(1), of the kind KOR_VAT_RR, and
@@ -182,7 +245,8 @@ TEST_F(SendInvoiceOnline, ACorrectionOfAVatRrInvoiceGoesAsFaRr1AndItsUpoIsKept)
     prompts.sendAnswers = {true};
     prompts.confirmAnswers = {true, true};
 
-    ASSERT_TRUE(SendKsef2InvoiceOnline(context, *correction, false)) << ::testing::PrintToString(prompts.shown);
+    ASSERT_TRUE(SendKsef2InvoiceOnline(context, *correction, false))
+        << ::testing::PrintToString(prompts.shown);
 
     const auto opened = fake.RequestsTo("POST /sessions/online");
     ASSERT_EQ(opened.size(), 1u);
@@ -251,7 +315,8 @@ TEST_F(SendInvoiceOnline, ARejectionStoresStatusFiveAndShowsWhy)
         EXPECT_FALSE(SendKsef2InvoiceOnline(context, Invoice(), false));
 
         ASSERT_FALSE(prompts.shown.empty());
-        EXPECT_TRUE(prompts.shown.back().starts_with("Error: The document has been processed and rejected by KSeF."));
+        EXPECT_TRUE(
+            prompts.shown.back().starts_with("Error: The document has been processed and rejected by KSeF."));
         EXPECT_TRUE(prompts.shown.back().ends_with(c.shown)) << prompts.shown.back();
         const auto stored = Stored(Invoice().GetId());
         EXPECT_EQ(stored->InvoiceData<"ksef_status">().GetValue(), 5u);
@@ -273,7 +338,8 @@ TEST_F(SendInvoiceOnline, AResendAfterTheResetGoesOnlineWithoutACorrectedHash)
 
     ASSERT_EQ(fake.Invoices().size(), 2u);
     EXPECT_EQ(fake.Invoices()[1].Body.find("hashOfCorrectedInvoice"), std::string::npos);
-    EXPECT_NE(fake.Invoices()[1].Body.find("\"offlineMode\": false"), std::string::npos) << fake.Invoices()[1].Body;
+    EXPECT_NE(fake.Invoices()[1].Body.find("\"offlineMode\": false"), std::string::npos)
+        << fake.Invoices()[1].Body;
     EXPECT_EQ(Stored(Invoice().GetId())->InvoiceData<"ksef_status">().GetValue(), 1u);
 }
 
@@ -286,7 +352,8 @@ TEST_F(SendInvoiceOnline, ACodeThatNeitherAcceptsNorRejectsKeepsTheInvoiceSent)
 
     EXPECT_TRUE(SendKsef2InvoiceOnline(context, Invoice(), false));
 
-    EXPECT_TRUE(prompts.shown.back().starts_with("Notify: KSeF finished processing the document with the code 300"))
+    EXPECT_TRUE(
+        prompts.shown.back().starts_with("Notify: KSeF finished processing the document with the code 300"))
         << prompts.shown.back();
     EXPECT_EQ(fake.RequestsTo("POST /sessions/online/{referenceNumber}/close").size(), 1u);
     const auto stored = Stored(Invoice().GetId());
@@ -319,8 +386,10 @@ TEST_F(SendInvoiceOnline, CancellingBeforeTheSendSendsAndStoresNothing)
 
 TEST_F(SendInvoiceOnline, AnInvoiceAnotherSessionHoldsAsksToRetryAndIgnoringKeepsTheStateInMemory)
 {
-    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) VALUES "
-        "('clerk', '" + Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 1, 'clerk', 1, 65535, 2)");
+    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) "
+        "VALUES "
+        "('clerk', '" +
+        Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 1, 'clerk', 1, 65535, 2)");
     struct TCase
     {
         bool retry;
@@ -347,10 +416,12 @@ TEST_F(SendInvoiceOnline, AnInvoiceAnotherSessionHoldsAsksToRetryAndIgnoringKeep
         EXPECT_TRUE(SendKsef2InvoiceOnline(context, Invoice(), false));
 
         EXPECT_EQ(store.attempts, c.attempts);
-        ASSERT_EQ(prompts.Kinds(), (std::vector<std::string>{"Preview", "SendPrompt", "LocalStorage", "Confirm"}))
+        ASSERT_EQ(prompts.Kinds(),
+                  (std::vector<std::string>{"Preview", "SendPrompt", "LocalStorage", "Confirm"}))
             << ::testing::PrintToString(prompts.shown);
-        EXPECT_TRUE(prompts.shown[2].starts_with("LocalStorage: An error occured when trying to save the current "
-                                                 "document status to the local storage: "))
+        EXPECT_TRUE(
+            prompts.shown[2].starts_with("LocalStorage: An error occured when trying to save the current "
+                                         "document status to the local storage: "))
             << prompts.shown[2];
         EXPECT_EQ(Invoice().InvoiceData<"ksef_status">().GetValue(), 1u);
         EXPECT_EQ(Stored(Invoice().GetId())->InvoiceData<"ksef_status">().GetValue(), c.storedStatus);

@@ -1,6 +1,7 @@
 // The exchange-rate window against a real kvserver whose NBP client asks a fake NBP on 127.0.0.1:
 // the rate of a currency quoted per 100 downloaded and scaled, presets the window ignores, and a
-// rate documents cannot divide by refused on OK.
+// rate documents cannot divide by refused on OK; NBP out of the server's reach is told in Polish, the
+// transport's own words only as a detail.
 #include "client/framework/frames/DateFrame.h"
 #include "client/lookups/nbp/CurrExchangeRateWnd.h"
 #include "client/lookups/nbp/tests/FakeNbpRates.h"
@@ -9,6 +10,7 @@
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/network/LocalHttpServer.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
 #include <QLabel>
@@ -109,7 +111,9 @@ TEST_F(CurrExchangeRateWndOverKvserver, ARateDocumentsCannotDivideByIsRefused)
     }});
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(refusal, QStringLiteral("Kurs waluty musi być liczbą większą od zera, a jej przelicznik co najmniej równy 1."));
+    EXPECT_EQ(refusal,
+              QStringLiteral(
+                  "Kurs waluty musi być liczbą większą od zera, a jej przelicznik co najmniej równy 1."));
     EXPECT_EQ(missing, QStringLiteral("Należy podać datę kursu."));
     EXPECT_DOUBLE_EQ(window.GetRate(), 2.75);
     EXPECT_EQ(window.GetTableNo(), "");
@@ -131,7 +135,54 @@ TEST_F(CurrExchangeRateWndOverKvserver, AMissingTableShowsNbpsAnswerAndKeepsTheF
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     EXPECT_EQ(window.exec(), QDialog::Rejected);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można pobrać kursu waluty."))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można pobrać kursu waluty.")))
+        << message.toStdString();
+}
+
+// A port of 127.0.0.1 that nothing listens on once the call returns.
+int ClosedPort()
+{
+    const TestSupport::TSilentPort taken;
+    return taken.Port();
+}
+
+class CurrExchangeRateWndWithoutNbp : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        forint = NbpTesting::ReloadedForintId();
+        ASSERT_GT(forint, 1u);
+    }
+
+    TLoggedInKvServer server{"[NBP]\nApiUrl=http://127.0.0.1:" + std::to_string(ClosedPort()) + "/\n"};
+    TCurrExchangeRateWnd window{server.recorder};
+    std::uint32_t forint = 0;
+};
+
+// Before, the message was "Nie można pobrać kursu waluty. " and then the transport's English.
+TEST_F(CurrExchangeRateWndWithoutNbp, AnUnreachableNbpIsToldInPolishWithTheTransportAsADetail)
+{
+    window.SetCurrencyId(forint);
+    window.SetRateDate(*Velmocommons::TryEncodeDate(2024, 5, 6));
+    window.SetRate(2);
+    QString message;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+        window.BDownload->click();
+        EXPECT_EQ(window.ERate->text(), QStringLiteral("2,0000")) << "the typed rate stays";
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(window.exec(), QDialog::Rejected);
+    const QString told =
+        QStringLiteral("Nie można pobrać kursu waluty. Serwer programu nie mógł połączyć się z serwisem "
+                       "kursów NBP. Kurs można wpisać ręcznie.\n\nSzczegóły: ");
+    EXPECT_TRUE(message.startsWith(told)) << message.toStdString();
+    EXPECT_GT(message.size(), told.size()) << "the transport's words follow";
 }
 
 } // namespace

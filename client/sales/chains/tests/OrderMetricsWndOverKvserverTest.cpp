@@ -19,7 +19,7 @@
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/scripts/SheetSizeSource.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -68,7 +68,8 @@ void PrintTo(const TChainRow& row, std::ostream* out)
 std::vector<TChainRow> ChainOf(const Gxdataspace::TBasicInvoice& invoice)
 {
     std::vector<TChainRow> rows;
-    for (int i = 0; const Gxdataspace::TInvoiceChainItem* item = invoice.GetInvoiceChainItems()->GetVisibleItem(i); ++i)
+    for (int i = 0;
+         const Gxdataspace::TInvoiceChainItem* item = invoice.GetInvoiceChainItems()->GetVisibleItem(i); ++i)
         rows.push_back({item->Prop<"seq_no">().GetValue(), item->Prop<"ksef_no">().GetValue()});
     return rows;
 }
@@ -111,7 +112,8 @@ protected:
 
 TEST_F(OrderMetricsWndOverKvserver, TwoDownPaymentsOfTwoTypesArePickedReorderedSavedAndPrinted)
 {
-    ASSERT_GT(SaveDownPayment(Gxdataspace::TRegularInvoice(), "FZ/1/2025", "7771234567-20250303-ABCDEF-12", 2), 0u);
+    ASSERT_GT(
+        SaveDownPayment(Gxdataspace::TRegularInvoice(), "FZ/1/2025", "7771234567-20250303-ABCDEF-12", 2), 0u);
     ASSERT_GT(SaveDownPayment(Gxdataspace::TMarginInvoice(), "FM/1/2025", "", 2), 0u);
     ASSERT_GT(SaveDownPayment(Gxdataspace::TRegularInvoice(), "FV/9/2025", "", 1), 0u);
     final.InvoiceData<"invoice_chain_mode">().SetValue(3u);
@@ -185,10 +187,11 @@ TEST_F(OrderMetricsWndOverKvserver, TwoDownPaymentsOfTwoTypesArePickedReorderedS
     script.SetTemplate(layout);
     std::vector<std::string> lines;
     script.Make(lines);
-    const std::string date = Velmocommons::FormatDateTime("yyyy-mm-dd", Today);
-    for (const std::string& line : {std::string("<p>Wcześniej wystawione faktury częściowe (zaliczkowe):"),
-                                    "- FZ/1/2025 / 7771234567-20250303-ABCDEF-12 z dn. " + date,
-                                    "- FM/1/2025 z dn. " + date})
+    // The page's own date format, as the dates of its header.
+    const std::string date = Velmocommons::FormatDateTime("dd.mm.yyyy", Today);
+    for (const std::string& line :
+         {std::string("<p>Wcześniej wystawione faktury częściowe (zaliczkowe):"),
+          "- FZ/1/2025 / 7771234567-20250303-ABCDEF-12 z dn. " + date, "- FM/1/2025 z dn. " + date})
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 

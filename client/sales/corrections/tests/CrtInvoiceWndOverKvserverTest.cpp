@@ -27,9 +27,9 @@
 #include "client/render/printing/Printing.h"
 #include "client/sales/corrections/CIPartyWnd.h"
 #include "client/sales/corrections/CrtFrame.h"
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
@@ -69,8 +69,8 @@
 namespace {
 
 using Clientsales::TCrtInvoiceWnd;
-using Clientsales::TGridColumn;
-using Clientsales::TProductsGridFrame;
+using Clientdocuments::TGridColumn;
+using Clientdocuments::TProductsGridFrame;
 using Gxdataspace::TCrtInvoice;
 using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
@@ -324,7 +324,7 @@ TEST_F(CrtInvoiceWndOverKvserver, TheBeforeRowTakesTypingOnlyInItsNameAndAmounts
     Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
     host.drive = [&] {
         ASSERT_EQ(Grid().GetItemCount(), 4);
-        const Clientsales::TGridColumnSet& columns = Grid().Rules().Columns();
+        const Clientdocuments::TGridColumnSet& columns = Grid().Rules().Columns();
         List().Items().Select(List().Items().GetItems(0), columns.IndexOf(TGridColumn::Name));
         List().setFocus();
         QTest::keyClick(&List(), Qt::Key_Right);
@@ -825,7 +825,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ARowsTranslationsAreTypedFromEitherLineStoredA
             translations.setFocus();
             QTest::keyClick(&translations, Qt::Key_Space);
             EXPECT_TRUE(GuiTest::AllModalsAnswered());
-            QTest::mouseClick(dynamic_cast<Clientsales::TExtendedItemOptionsWnd&>(options).BOK, Qt::LeftButton);
+            QTest::mouseClick(dynamic_cast<Clientdocuments::TExtendedItemOptionsWnd&>(options).BOK, Qt::LeftButton);
         }});
         List().Items().Select(List().Items().GetItems(line), Grid().Rules().Columns().IndexOf(TGridColumn::Name));
         List().setFocus();

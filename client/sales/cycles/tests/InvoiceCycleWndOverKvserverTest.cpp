@@ -25,7 +25,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/CycleKindChoice.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/PacketSettings.h"
@@ -71,7 +71,7 @@
 
 namespace {
 
-using Clientsales::TGridColumn;
+using Clientdocuments::TGridColumn;
 using Clientsales::TInvoiceCycleWnd;
 using Gxdataspace::TInvoiceCycle;
 
@@ -137,7 +137,7 @@ protected:
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     Clientdictionaries::TCustomerToCycleAssignmentsFrame& Purchasers() const
     {
         return Part<Clientdictionaries::TCustomerToCycleAssignmentsFrame>("CustomerToCycleAssignmentsFrame");

@@ -14,7 +14,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/cycles/InvoiceCycleCreateWnd.h"
 #include "client/sales/cycles/InvoiceCycleWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -64,9 +64,9 @@ protected:
         edit.setFocus();
         edit.selectAll();
         GuiTest::TypeText(&edit, description);
-        auto& grid = Part<TProductsGridFrame>("ProductsGridFrame");
+        auto& grid = Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame");
         Listcontrols::TSmartListView& rows = grid.ListView();
-        rows.Items().Select(rows.Items().GetItems(0), grid.Rules().Columns().IndexOf(TGridColumn::Name));
+        rows.Items().Select(rows.Items().GetItems(0), grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name));
         rows.setFocus();
         GuiTest::TypeText(&rows, QStringLiteral("S"));
         ASSERT_TRUE(rows.Editing());
@@ -111,7 +111,7 @@ TEST_F(InvoiceCyclesListWndOverKvserver, ANewCycleAndItsCloneAreListedAndSelecte
                                ASSERT_EQ(&modal, editor.get());
                                auto& cycle = dynamic_cast<Gxdataspace::TInvoiceCycle&>(*editor->Object());
                                kind = cycle.Prop<"document_type">().GetValue();
-                               templateRows = Part<TProductsGridFrame>("ProductsGridFrame").GetItemCount();
+                               templateRows = Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame").GetItemCount();
                                ASSERT_NO_FATAL_FAILURE(TypeAndSave(QStringLiteral("Serwis kotłowni – Łódź")));
                                cycleId = editor->FObjectId;
                            }});

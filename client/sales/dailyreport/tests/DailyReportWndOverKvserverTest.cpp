@@ -89,7 +89,7 @@ protected:
     {
         return GuiTest::Child<TChild>(*window, name);
     }
-    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     Clientnumbering::TSerialNoFrame& Number() const
     {
         return Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame");
@@ -100,7 +100,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SalesEditorTest::PickAllProducts(*pick, Grid(), *window, 2));
         ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypeIntoCell(Grid(), QStringLiteral("Chleb żytni"),
-                                                              Clientsales::TGridColumn::Quantity,
+                                                              Clientdocuments::TGridColumn::Quantity,
                                                               QStringLiteral("40")));
         auto& summary = Part<QRadioButton>("RBSummary");
         summary.setFocus();
@@ -212,7 +212,7 @@ TEST_F(DailyReportWndOverKvserver, EscEndsACellEditFirstAndThenAsksBeforeClosing
         Listcontrols::TSmartListView& list = Grid().ListView();
         const int row = SalesEditorTest::RowOf(Grid(), QStringLiteral("Chleb żytni"));
         list.Items().Select(list.Items().GetItems(row),
-                            Grid().Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity));
+                            Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity));
         list.setFocus();
         GuiTest::TypeText(&list, QStringLiteral("7"));
         ASSERT_TRUE(list.Editing());

@@ -1,9 +1,9 @@
 // The discount dialog offscreen, as a table of round trips: a document's type and discounts into
 // the dialog under the allowed flags, a choice clicked and a percentage typed, then OK or Cancel
 // and what the document holds afterwards. The settings combo maps its entries to types.
-#include "client/sales/dialogs/DiscountWnd.h"
+#include "client/documents/dialogs/DiscountWnd.h"
 #include "client/sales/frames/DiscountTypeFrame.h"
-#include "client/sales/options/DiscountRules.h"
+#include "client/documents/options/DiscountRules.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -50,7 +50,7 @@ protected:
 TEST_P(DiscountWndTest, TheChoiceReachesTheDocumentOnlyOnOk)
 {
     const TDiscountCase& c = GetParam();
-    static TDiscountWnd window; // made once and kept, as the program does
+    static Clientdocuments::TDiscountWnd window; // made once and kept, as the program does
     Gxdataspace::TRegularInvoice invoice;
     invoice.GetDiscountTypeProperty()->SetValue(c.type);
     invoice.GetDiscountProperty()->SetValue(0.125);
@@ -84,7 +84,7 @@ TEST_P(DiscountWndTest, TheChoiceReachesTheDocumentOnlyOnOk)
     EXPECT_EQ(accepted, c.ok);
     if (accepted)
         window.StoreToDocument();
-    if ((c.allowed & DiscountAllowsCustomer) == 0) {
+    if ((c.allowed & Clientdocuments::DiscountAllowsCustomer) == 0) {
         EXPECT_TRUE(customerDisabled);
         EXPECT_EQ(shownCustomer, QStringLiteral("0"));
     }
@@ -108,7 +108,7 @@ TEST(DiscountWnd, LoadShowsTheDocumentsPercentages)
 {
     Gxdataspace::RegisterDataModel();
     GuiTest::UseClientLanguages(0);
-    TDiscountWnd window;
+    Clientdocuments::TDiscountWnd window;
     Gxdataspace::TRegularInvoice invoice;
     invoice.GetDiscountTypeProperty()->SetValue(2);
     invoice.GetDiscountProperty()->SetValue(0.125);

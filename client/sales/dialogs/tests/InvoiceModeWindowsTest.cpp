@@ -1,10 +1,10 @@
 // The calculation method's windows and the corrected kind window offscreen: the information
 // window in display mode opening a picture enlarged, the chart window closed by a click or Esc,
 // and the corrected kind chosen with keys, kept for the next correction, or cancelled.
-#include "client/sales/dialogs/InvoiceModeChartWnd.h"
-#include "client/sales/dialogs/InvoiceModeInfoWnd.h"
+#include "client/documents/invoicemode/InvoiceModeChartWnd.h"
+#include "client/documents/invoicemode/InvoiceModeInfoWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
-#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
+#include "client/documents/invoicemode/InvoiceModeSelectionFrame.h"
 
 #include "testsupport/client/GuiTestSupport.h"
 
@@ -27,11 +27,11 @@ protected:
 
 TEST_F(InvoiceModeWindowsTest, TheInfoWindowShowsTitlesAndOpensThePictureEnlarged)
 {
-    TInvoiceModeInfoWnd window;
+    Clientdocuments::TInvoiceModeInfoWnd window;
     QString caption;
     bool chartShown = false;
     GuiTest::AnswerModals({[&](QWidget&) {
-        TInvoiceModeSelectionFrame& frame = *window.InvoiceModeSelectionFrame;
+        Clientdocuments::TInvoiceModeSelectionFrame& frame = *window.InvoiceModeSelectionFrame;
         EXPECT_FALSE(GuiTest::Child<QRadioButton>(frame, "RBNetInvoice").isVisible());
         EXPECT_TRUE(GuiTest::Child<QLabel>(frame, "LNetInvoice").isVisible());
         EXPECT_FALSE(GuiTest::Child<QLabel>(frame, "NetImage").pixmap().isNull())
@@ -56,7 +56,7 @@ TEST_F(InvoiceModeWindowsTest, TheInfoWindowShowsTitlesAndOpensThePictureEnlarge
 
 TEST_F(InvoiceModeWindowsTest, TheChartClosesOnEscapeAndKeepsItsPicture)
 {
-    TInvoiceModeChartWnd chart;
+    Clientdocuments::TInvoiceModeChartWnd chart;
     chart.SetChartCaption(QStringLiteral("Faktura brutto - schemat poglądowy"));
     chart.LoadChart("GROSSINVOICECHART");
     const QImage picture = chart.Image->pixmap().toImage();

@@ -15,7 +15,7 @@
 #include "client/dictionaries/products/ProductGroupsAndProceduresWnd.h"
 #include "client/dictionaries/seller/TerritorialityFrame.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(AdvancedInvoiceWndTest, RefusedOkAndCancelWriteNothing)
 {
-    const TAdvancedOptions before = AdvancedOptionsOf(invoice);
+    const Clientdocuments::TAdvancedOptions before = Clientdocuments::AdvancedOptionsOf(invoice);
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     Press(window.CBTaxatedByCustomer);
@@ -93,7 +93,7 @@ TEST_F(AdvancedInvoiceWndTest, RefusedOkAndCancelWriteNothing)
     QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Rejected);
-    EXPECT_EQ(AdvancedOptionsOf(invoice), before);
+    EXPECT_EQ(Clientdocuments::AdvancedOptionsOf(invoice), before);
 }
 
 TEST_F(AdvancedInvoiceWndTest, TheExemptionAndItsBasisAreReachedByTheirLetters)

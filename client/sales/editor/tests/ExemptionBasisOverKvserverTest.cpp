@@ -9,7 +9,7 @@
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/numbers/Currency.h"

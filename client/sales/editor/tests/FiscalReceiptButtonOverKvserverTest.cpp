@@ -77,7 +77,7 @@ protected:
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     Gxdataspace::TRegularInvoice& Invoice() const { return dynamic_cast<Gxdataspace::TRegularInvoice&>(*window->Object()); }
 
     // The receipt button pressed; the boxes it shows answered in order, their texts kept.

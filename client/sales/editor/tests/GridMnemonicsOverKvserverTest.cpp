@@ -5,7 +5,7 @@
 
 #include "client/sales/editor/MarginInvoiceWnd.h"
 #include "client/sales/editor/ReceiptWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "testsupport/client/ShownMnemonics.h"
@@ -33,7 +33,7 @@ protected:
     {
         TWindowHostEditor host(*this->window);
         host.drive = [&] {
-            const Clientsales::TProductsGridFrame& grid = this->Grid();
+            const Clientdocuments::TProductsGridFrame& grid = this->Grid();
             const QToolButton& gdn = GuiTest::Child<QToolButton>(grid, "BGDN");
             ASSERT_TRUE(gdn.isVisibleTo(this->window.get()));
             EXPECT_FALSE(GuiTest::MnemonicOf(gdn.text()).isNull()) << gdn.text().toStdString();

@@ -14,7 +14,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/documents/frames/PaymentTermsFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -116,7 +116,7 @@ protected:
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
         QTest::mouseClick(
-            &GuiTest::Child<QPushButton>(Part<TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
+            &GuiTest::Child<QPushButton>(Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"), "BAddFromList"),
             Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));

@@ -21,7 +21,7 @@
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/products/Product.h"
@@ -101,13 +101,13 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        TProductsGridFrame& grid = Part<TProductsGridFrame>("ProductsGridFrame");
+        Clientdocuments::TProductsGridFrame& grid = Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame");
         QTest::mouseClick(&GuiTest::Child<QPushButton>(grid, "BAddFromList"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(grid.GetItemCount(), 1);
         Listcontrols::TSmartListView& list = grid.ListView();
-        list.Items().Select(list.Items().GetItems(0), grid.Rules().Columns().IndexOf(TGridColumn::Quantity));
+        list.Items().Select(list.Items().GetItems(0), grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity));
         list.setFocus();
         GuiTest::TypeText(&list, QStringLiteral("3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -13,7 +13,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/products/Product.h"
@@ -68,7 +68,7 @@ protected:
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
 
     std::uint32_t NewVatInvoice(TWindowHostEditor& host)
     {
@@ -87,13 +87,13 @@ protected:
                                                                QStringLiteral("Spółdzielnia „Źródło”"),
                                                                QStringLiteral("7251801126")));
         ASSERT_NO_FATAL_FAILURE(SalesEditorTest::PickAllProducts(*pick, Grid(), *window, 1));
-        ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypeIntoCell(Grid(), Bearing, TGridColumn::Quantity, pieces));
+        ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypeIntoCell(Grid(), Bearing, Clientdocuments::TGridColumn::Quantity, pieces));
     }
     double ShownQuantity() const
     {
         const int row = SalesEditorTest::RowOf(Grid(), Bearing);
         const QString text =
-            Grid().ListView().Items().GetItems(row).GetValues(Grid().Rules().Columns().IndexOf(TGridColumn::Quantity)).toString();
+            Grid().ListView().Items().GetItems(row).GetValues(Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity)).toString();
         return text.toDouble();
     }
     double StockOnServer()
@@ -197,7 +197,7 @@ TEST_F(InvoiceStockCommandsOverKvserver, AStoredInvoiceEditedAndAcceptedMovesThe
     QWidget area;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypeIntoCell(Grid(), Bearing, TGridColumn::Quantity, QStringLiteral("2")));
+        ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypeIntoCell(Grid(), Bearing, Clientdocuments::TGridColumn::Quantity, QStringLiteral("2")));
         const std::vector<QString> said =
             Run(&GuiTest::Child<QAction>(Grid(), "popAcceptStocks"), {QMessageBox::Yes, QMessageBox::Ok});
         EXPECT_EQ(said[0], Key("GDNCOMMANDS", "AcceptPrompt"));

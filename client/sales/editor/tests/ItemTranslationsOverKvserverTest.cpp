@@ -13,9 +13,9 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/render/printing/Printing.h"
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -125,10 +125,10 @@ protected:
             translations.setFocus();
             QTest::keyClick(&translations, Qt::Key_Space);
             EXPECT_TRUE(GuiTest::AllModalsAnswered());
-            auto& optionsWnd = dynamic_cast<TExtendedItemOptionsWnd&>(options);
+            auto& optionsWnd = dynamic_cast<Clientdocuments::TExtendedItemOptionsWnd&>(options);
             QTest::mouseClick(accept ? optionsWnd.BOK : optionsWnd.BCancel, Qt::LeftButton);
         }});
-        list.Items().Select(list.Items().GetItems(0), Grid().Rules().Columns().IndexOf(TGridColumn::Name));
+        list.Items().Select(list.Items().GetItems(0), Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name));
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Return, Qt::AltModifier);
         QTRY_VERIFY(GuiTest::AllModalsAnswered());

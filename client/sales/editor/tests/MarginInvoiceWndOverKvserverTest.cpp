@@ -66,7 +66,7 @@ protected:
                                               QStringLiteral("7771234567")));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 2));
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid(), QStringLiteral("Zegar ścienny używany"),
-                                             TGridColumn::Quantity, QStringLiteral("3")));
+                                             Clientdocuments::TGridColumn::Quantity, QStringLiteral("3")));
     }
 };
 

@@ -4,20 +4,26 @@
 // the groups' captions and back, mixed -> net goes to every row; the milk fund per unit rounded to
 // whole PLN from the grid's funds button; saved as PDF, read back equal and
 // opened again by its id; the window and its dialog drawn at 100 % and 200 %. A date of issue
-// the server refuses stops the save before any other check.
+// the server refuses stops the save before any other check. The farmer's pick opens on the
+// suppliers, and a product sold at 23 % is bought from him at the flat rate.
 #include "SaleWindowOverKvserver.h"
 
 #include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/frames/documents/CopyHeadersFrame.h"
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceData.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
 
 #include <QCheckBox>
@@ -26,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -72,7 +79,7 @@ protected:
             QTest::keyClick(&printed, Qt::Key_Home);
             for (int step = 0; step < printedBy; ++step)
                 QTest::keyClick(&printed, Qt::Key_Down);
-            auto& mode = GuiTest::Child<QComboBox>(GuiTest::Child<TInvoiceModeFrame>(modal, "InvoiceModeFrame"), "CBInvoiceMode");
+            auto& mode = GuiTest::Child<QComboBox>(GuiTest::Child<Clientdocuments::TInvoiceModeFrame>(modal, "InvoiceModeFrame"), "CBInvoiceMode");
             mode.setFocus();
             QTest::keyClick(&mode, Qt::Key_Home);
             for (int step = 0; step < modeEntry; ++step)
@@ -106,7 +113,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         TypeInto(&GuiTest::Child<QLineEdit>(Supplier(), "EPESEL"), QStringLiteral("12345678901"));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
         ASSERT_NO_FATAL_FAILURE(
-            TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), TGridColumn::Quantity, QStringLiteral("2500")));
+            TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), Clientdocuments::TGridColumn::Quantity, QStringLiteral("2500")));
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RRInvoiceWnd")));
 
@@ -275,6 +282,74 @@ TEST_F(RRInvoiceWndOverKvserver, ARefusedIssueDateStopsTheSaveBeforeAnyOtherChec
     };
     EXPECT_EQ(NewDocument(host), 0u);
     window.reset();
+}
+
+} // namespace
+
+namespace {
+
+// The farmer is kept as a supplier beside a purchaser; his pick lists only him, and both products,
+// one sold at 23 %, are bought at the flat rate of 7 %, in the window and as stored.
+TEST_F(RRInvoiceWndOverKvserver, TheFarmersPickOpensOnSuppliersAndHisProductsTakeTheFlatRate)
+{
+    const auto seedCustomer = [](const char* name, const char* nip, std::uint32_t relation) {
+        Gxdataspace::TCustomer customer;
+        customer.Prop<"name">().SetValue(name);
+        customer.Prop<"address">().SetValue("Łęczeszyce 14, 05-652 Pniewy");
+        customer.Prop<"nip">().SetValue(nip);
+        customer.Prop<"relation">().SetValue(relation);
+        ASSERT_GT(ConnectionTest::Seed().Save(customer, {.dictionaryParam = 0}), 0u);
+    };
+    ASSERT_NO_FATAL_FAILURE(seedCustomer("Gospodarstwo Rolne Józef Żurek", "6570011469", 2));
+    ASSERT_NO_FATAL_FAILURE(seedCustomer("Sklep „Żuraw”", "5260250274", 1));
+    TProduct potatoes;
+    potatoes.Prop<"name">().SetValue("Ziemniaki jadalne");
+    potatoes.Prop<"unit_type">().SetValue("kg");
+    potatoes.Prop<"tax_rate">().SetValue(23.0);
+    potatoes.Prop<"calc_by">().SetValue(1u);
+    potatoes.Prop<"net_price">().SetValue(Currency::FromScaled(150 * 100));
+    potatoes.RecalculateDependentPrice();
+    ConnectionTest::Seed().Save(potatoes, {.dictionaryParam = 1});
+    settings.TaxRateRR = 7;
+    Clientdictionaries::TCustomerWnd customerEditor{server.recorder};
+    Clientdictionaries::TCustomersListViewWnd customersView;
+    Clientdictionaries::TCustomersPickWnd customersPick{server.recorder, customerEditor, customersView};
+    window = std::make_unique<TRRInvoiceWnd>(server.recorder, settings, *pick, &customersPick);
+    TWindowHostEditor host(*window);
+    QString rangeShown;
+    host.drive = [&] {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* found = modal.findChild<Clientdictionaries::TCustomersPickWnd*>();
+            ASSERT_NE(found, nullptr);
+            rangeShown = GuiTest::Child<QComboBox>(*found, "CBDictionary").currentText();
+            ASSERT_EQ(found->Frame().GetRecordCount(), 1);
+            ASSERT_TRUE(GuiTest::TabTo(found->Frame().List()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        auto& byName = GuiTest::Child<QToolButton>(Supplier(), "SBName");
+        ASSERT_TRUE(GuiTest::TabTo(byName));
+        QTest::keyClick(&byName, Qt::Key_Space);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        EXPECT_EQ(rangeShown, QStringLiteral("dostawcy"));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Supplier(), "EName").text(), QStringLiteral("Gospodarstwo Rolne Józef Żurek"));
+        ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 2));
+        const auto& invoice = dynamic_cast<TRRInvoice&>(*window->Object());
+        for (int row = 0; row < invoice.GetRecords()->GetItemCount(); ++row)
+            EXPECT_DOUBLE_EQ(invoice.GetRecords()->GetRecord(row)->GetProduct()->Prop<"tax_rate">().GetValue(), 7.0)
+                << invoice.GetRecords()->GetRecord(row)->GetProduct()->Prop<"name">().GetValue();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    };
+    const std::uint32_t id = NewDocument(host);
+    ASSERT_GT(id, 0u);
+    TRRInvoice stored;
+    stored.SetId(id);
+    ConnectionTest::Seed().Load(stored);
+    EXPECT_EQ(stored.GetSeller()->Prop<"name">().GetValue(), "Gospodarstwo Rolne Józef Żurek");
+    ASSERT_EQ(stored.GetRecords()->GetItemCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_DOUBLE_EQ(stored.GetRecords()->GetRecord(row)->GetProduct()->Prop<"tax_rate">().GetValue(), 7.0);
 }
 
 } // namespace

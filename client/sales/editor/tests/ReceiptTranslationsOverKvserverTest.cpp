@@ -6,7 +6,7 @@
 #include "ReceiptOverKvserver.h"
 
 #include "client/dictionaries/translations/TranslatedValuesFrame.h"
-#include "client/sales/dialogs/ReceiptTranslatedValuesWnd.h"
+#include "client/documents/dialogs/ReceiptTranslatedValuesWnd.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/receipts/ReceiptRecord.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
@@ -47,7 +47,7 @@ protected:
     {
         GuiTest::AnswerModals({answer});
         Listcontrols::TSmartListView& list = Grid().ListView();
-        list.Items().Select(list.Items().GetItems(0), Grid().Rules().Columns().IndexOf(TGridColumn::Name));
+        list.Items().Select(list.Items().GetItems(0), Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name));
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Return, Qt::AltModifier);
         QTRY_VERIFY(GuiTest::AllModalsAnswered());
@@ -91,7 +91,7 @@ TEST_F(ReceiptTranslationsOverKvserver, AnAcceptedEnglishNameIsStoredAndPrinted)
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeEnglishReceipt());
         ASSERT_NO_FATAL_FAILURE(OpenTranslations([&](QWidget& dialog) {
-            ASSERT_NE(dynamic_cast<TReceiptTranslatedValuesWnd*>(&dialog), nullptr);
+            ASSERT_NE(dynamic_cast<Clientdocuments::TReceiptTranslatedValuesWnd*>(&dialog), nullptr);
             const Listcontrols::TSmartListColumns& columns =
                 GuiTest::Child<Clientdictionaries::TTranslatedValuesFrame>(dialog, "TranslatedValuesFrame")
                     .ListView()

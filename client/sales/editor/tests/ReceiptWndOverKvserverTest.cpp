@@ -40,7 +40,7 @@ TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIs
             TypePurchaser(Purchaser(), QStringLiteral("Zofia Gęślą"), QStringLiteral("1234563219")));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid(), QStringLiteral("Korepetycje z matematyki"),
-                                             TGridColumn::Quantity, QStringLiteral("4")));
+                                             Clientdocuments::TGridColumn::Quantity, QStringLiteral("4")));
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("ReceiptWnd")));
 

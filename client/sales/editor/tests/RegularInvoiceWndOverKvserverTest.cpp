@@ -4,11 +4,12 @@
 // server's number and read back equal to what the window showed; a refused insert keeps the window
 // open with everything typed and nothing stored; Discard after a save answers OK; Esc in the grid
 // does not close; Esc on a typed invoice asks first and No keeps it; a date of issue the server refuses keeps
-// the typed invoice unsaved, accepted it saves; the dates that follow a typed issue date; a number repeated by an attached cash
-// voucher refuses the save; a duplicate copies the stored invoice its number search picks; a stock
-// document the server lost is let go; picked products add their GTU groups to legacy document
+// the typed invoice unsaved, accepted it saves; the dates that follow a typed issue date; a number repeated
+// by an attached cash voucher refuses the save; a duplicate copies the stored invoice its number search
+// picks; a stock document the server lost is let go; picked products add their GTU groups to legacy document
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
-// 100 % and 200 %; the grid's button letters pressed from its cell and its open cell editor.
+// 100 % and 200 %; the grid's button letters pressed from its cell and its open cell editor; an
+// invoice switched to euro starts without a rate, says the prices stay, and a rate of 1 is asked.
 #include "SaleWindowKeys.h"
 #include "testsupport/client/CutTexts.h"
 #include "testsupport/client/ShownMnemonics.h"
@@ -21,18 +22,19 @@
 #include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/dialogs/DiscountWnd.h"
+#include "client/documents/dialogs/DiscountWnd.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
-#include "client/documents/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -43,6 +45,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -71,6 +74,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -80,13 +84,13 @@ namespace {
 
 using namespace Clientsales;
 using ClientTest::TLoggedInKvServer;
-using SalesEditorTest::TWindowHostEditor;
 using GuiTest::MnemonicOf;
 using GuiTest::ShownMnemonics;
+using GuiTest::TypeInto;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
+using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
-using GuiTest::TypeInto;
 
 class RegularInvoiceWndOverKvserver : public ClientTest::TKvServerWindowTest
 {
@@ -136,21 +140,21 @@ protected:
     {
         return GuiTest::Child<TChild>(*window, name);
     }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
     int RowOf(const QString& name) const
     {
         for (int row = 0; row < Grid().GetItemCount(); ++row) {
-            if (Cell(row, TGridColumn::Name) == name)
+            if (Cell(row, Clientdocuments::TGridColumn::Name) == name)
                 return row;
         }
         return -1;
     }
-    QString Cell(int row, TGridColumn column) const
+    QString Cell(int row, Clientdocuments::TGridColumn column) const
     {
         return List().Items().GetItems(row).GetValues(Grid().Rules().Columns().IndexOf(column)).toString();
     }
-    void TypeIntoCell(int row, TGridColumn column, const QString& text)
+    void TypeIntoCell(int row, Clientdocuments::TGridColumn column, const QString& text)
     {
         List().Items().Select(List().Items().GetItems(row), Grid().Rules().Columns().IndexOf(column));
         List().setFocus();
@@ -166,8 +170,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             SalesEditorTest::TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
                                            purchaser, QStringLiteral("7771234567")));
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), QStringLiteral("05.03.2024"));
-        QTest::keyClick(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), Qt::Key_Tab);
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"),
+                 QStringLiteral("05.03.2024"));
+        QTest::keyClick(
+            &GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"),
+            Qt::Key_Tab);
         EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(),
                   *Velmocommons::TryEncodeDate(2024, 3, 5));
         // Continuous sale: the whole month, chosen from the frame's menu by keys.
@@ -178,7 +185,8 @@ protected:
             QTest::keyClick(menu, Qt::Key_Return);
         });
         GuiTest::Child<QToolButton>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "SBMenu").click();
-        Clientdocuments::TPaymentTermsFrame& terms = Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
+        Clientdocuments::TPaymentTermsFrame& terms =
+            Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
         // The sale date's menu was the active popup: the window takes the keys again.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();
@@ -215,7 +223,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PickProducts());
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            auto& discounts = dynamic_cast<TDiscountWnd&>(modal);
+            auto& discounts = dynamic_cast<Clientdocuments::TDiscountWnd&>(modal);
             for (QRadioButton* radio : {discounts.RBProducts, discounts.RBIndividualProducts}) {
                 radio->setFocus();
                 QTest::keyClick(radio, Qt::Key_Space);
@@ -225,9 +233,10 @@ protected:
         }});
         GuiTest::Child<QAction>(Grid(), "popDiscounts").trigger();
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(dynamic_cast<TRegularInvoice&>(*window->Object()).InvoiceData<"discount_type">().GetValue(), 3u);
+        EXPECT_EQ(dynamic_cast<TRegularInvoice&>(*window->Object()).InvoiceData<"discount_type">().GetValue(),
+                  3u);
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        ASSERT_TRUE(Grid().Rules().Columns().IndexOf(TGridColumn::Discount) >= 0);
+        ASSERT_TRUE(Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Discount) >= 0);
         struct TTyped
         {
             const char* name;
@@ -237,8 +246,8 @@ protected:
         for (const TTyped& t : typed) {
             const int row = RowOf(QString::fromUtf8(t.name));
             ASSERT_GE(row, 0) << t.name;
-            TypeIntoCell(row, TGridColumn::Quantity, QString::fromLatin1(t.quantity));
-            TypeIntoCell(row, TGridColumn::Discount, QString::fromLatin1(t.discount));
+            TypeIntoCell(row, Clientdocuments::TGridColumn::Quantity, QString::fromLatin1(t.quantity));
+            TypeIntoCell(row, Clientdocuments::TGridColumn::Discount, QString::fromLatin1(t.discount));
         }
     }
 
@@ -264,10 +273,11 @@ std::vector<TShownRow> RowsOf(const Gxdataspace::TRegularInvoiceRecordsList& row
     for (int index = 0; index < rows.GetItemCount(); ++index) {
         const auto* row = rows.GetRecord(index);
         const TProduct& product = *row->GetProduct();
-        shown.push_back({product.Prop<"name">().GetValue(), product.Prop<"tax_rate">().GetValue(), row->GetQuantity(),
-                         product.Prop<"discount">().GetValue(), row->GetGrossValue()});
+        shown.push_back({product.Prop<"name">().GetValue(), product.Prop<"tax_rate">().GetValue(),
+                         row->GetQuantity(), product.Prop<"discount">().GetValue(), row->GetGrossValue()});
     }
-    std::sort(shown.begin(), shown.end(), [](const TShownRow& a, const TShownRow& b) { return a.name < b.name; });
+    std::sort(shown.begin(), shown.end(),
+              [](const TShownRow& a, const TShownRow& b) { return a.name < b.name; });
     return shown;
 }
 
@@ -285,13 +295,16 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         TypeItems();
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("F-ra VAT")));
         EXPECT_EQ(Part<QLabel>("LOrder").text(), QStringLiteral("Zamówienie: NIE"));
-        EXPECT_FALSE(GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch").isVisible());
+        EXPECT_FALSE(
+            GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch")
+                .isVisible());
         // As the user sees it: after the pending layout of the totals line ran.
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::TextsWhole(*window));
         EXPECT_TRUE(GuiTest::AmountsAlignedRight(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
-        GuiTest::ExpectMatchesGoldenImage(*window, QString::fromStdString(TestSupport::SourceFolder() + "/golden/RegularInvoiceWnd.png"));
+        GuiTest::ExpectMatchesGoldenImage(
+            *window, QString::fromStdString(TestSupport::SourceFolder() + "/golden/RegularInvoiceWnd.png"));
         shownNumber = Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_FALSE(shownNumber.empty());
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -384,6 +397,55 @@ TEST_F(RegularInvoiceWndOverKvserver, SavingANewInvoiceByKeysSaysItsStoredNumber
     }
 }
 
+// The due date typed over the timing's date by keys (Tab to it, Ctrl+A, a date): left by Tab, and
+// saved by Ctrl+S while still typed, it is the date stored; a text that is no date gives way to the
+// held date.
+TEST_F(RegularInvoiceWndOverKvserver, ADueDateTypedOverTheTimingIsTheDateStored)
+{
+    settings.SeqNoMode = 2;
+    settings.PaymentMode = Gxdataspace::PaymentFormTransfer;
+    settings.PaymentTiming = 0;
+    const QDate today = Velmocommons::TDateFieldRules::ToQDate(Velmocommons::Now());
+    for (const bool leaveByTab : {true, false}) {
+        SCOPED_TRACE(leaveByTab ? "left by Tab" : "saved while typed");
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr);
+        TWindowHostEditor host(*window);
+        const QDate due = today.addDays(leaveByTab ? 14 : 30);
+        const QString typed = due.toString(QStringLiteral("dd.MM.yyyy"));
+        host.drive = [&] {
+            ASSERT_NO_FATAL_FAILURE(SalesEditorTest::TypePurchaser(
+                Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
+                QStringLiteral("Kwiaciarnia „Róża”"), QStringLiteral("7771234567")));
+            ASSERT_NO_FATAL_FAILURE(PickProducts());
+            auto& terms = Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
+            auto& timing = GuiTest::Child<QComboBox>(terms, "CBPaymentTiming");
+            ASSERT_TRUE(GuiTest::TabTo(timing));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("31.02.2024"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(timing.currentText(), today.toString(QStringLiteral("dd.MM.yyyy")))
+                << "no date: the held one comes back";
+            ASSERT_TRUE(GuiTest::TabTo(timing));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            GuiTest::TypeText(QApplication::focusWidget(), typed);
+            if (leaveByTab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(timing.currentText(), typed);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "not saved";
+        };
+        const std::uint32_t id = NewVatInvoice(host);
+        ASSERT_GT(id, 0u);
+        TRegularInvoice loaded;
+        loaded.SetId(id);
+        ConnectionTest::Seed().Load(loaded);
+        EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"timing">().GetValue(), 0u);
+        EXPECT_EQ(Velmocommons::TDateFieldRules::ToQDate(loaded.GetPaymentTerms()->Prop<"date">().GetValue()),
+                  due);
+    }
+}
+
 // Tab walks the form as it is laid out: the invoice box top to bottom, the purchaser, the payment
 // terms, the items and then the action bar; the frames put into the form take their places.
 TEST_F(RegularInvoiceWndOverKvserver, TabFollowsTheLayout)
@@ -451,22 +513,24 @@ TEST_F(RegularInvoiceWndOverKvserver, TabPressedGoesRoundEveryControlInTheLayout
         QWidget& first = Part<QComboBox>("CBInvoiceType");
         const GuiTest::TTabRound round = GuiTest::PressTabRound(first);
         EXPECT_EQ(round.StuckAt, nullptr) << GuiTest::WidgetPath(round.StuckAt).toStdString();
-        EXPECT_EQ(round.ReturnedTo, &first) << "Tab came back to " << GuiTest::WidgetPath(round.ReturnedTo).toStdString()
-                                            << " after " << GuiTest::WidgetPaths(round.Visited).toStdString();
+        EXPECT_EQ(round.ReturnedTo, &first)
+            << "Tab came back to " << GuiTest::WidgetPath(round.ReturnedTo).toStdString() << " after "
+            << GuiTest::WidgetPaths(round.Visited).toStdString();
         EXPECT_EQ(GuiTest::UnreachedStops(*window, round), std::vector<QWidget*>{})
             << GuiTest::WidgetPaths(GuiTest::UnreachedStops(*window, round)).toStdString();
         const auto firstVisitIn = [&](const char* name) {
             QWidget& target = Part<QWidget>(name);
-            const auto found = std::find_if(round.Visited.begin(), round.Visited.end(), [&](QWidget* visited) {
-                return visited == &target || target.isAncestorOf(visited);
-            });
+            const auto found =
+                std::find_if(round.Visited.begin(), round.Visited.end(), [&](QWidget* visited) {
+                    return visited == &target || target.isAncestorOf(visited);
+                });
             return found == round.Visited.end() ? -1 : static_cast<int>(found - round.Visited.begin());
         };
         int previous = -1;
-        for (const char* name : {"CBInvoiceType", "SerialNoFrame", "IssueDateFrame", "DateOfSaleFrame",
-                                 "InvoiceScopeFrame", "BAdvancedEx", "EName", "SBName", "ENIP", "NipType2Frame",
-                                 "SBNIP", "PaymentTermsFrame", "EAgreement", "ProductsGridFrame", "BAddFromList",
-                                 "BComment", "BPrint", "BSave", "BCancel"}) {
+        for (const char* name :
+             {"CBInvoiceType", "SerialNoFrame", "IssueDateFrame", "DateOfSaleFrame", "InvoiceScopeFrame",
+              "BAdvancedEx", "EName", "SBName", "ENIP", "NipType2Frame", "SBNIP", "PaymentTermsFrame",
+              "EAgreement", "ProductsGridFrame", "BAddFromList", "BComment", "BPrint", "BSave", "BCancel"}) {
             const int index = firstVisitIn(name);
             EXPECT_GT(index, previous) << name;
             previous = std::max(previous, index);
@@ -489,8 +553,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
         TypeItems();
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
-                 QStringLiteral("FV/7/2024"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -498,20 +563,23 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         EXPECT_FALSE(refusal.isEmpty());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->Object()->GetId(), 0u);
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
-                  QStringLiteral("Piekarnia Ćma"));
+        EXPECT_EQ(
+            GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName")
+                .text(),
+            QStringLiteral("Piekarnia Ćma"));
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/7/2024");
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
         EXPECT_EQ(Grid().GetItemCount(), 3);
-        EXPECT_EQ(Cell(RowOf(QStringLiteral("Mąka żytnia")), TGridColumn::Quantity), QStringLiteral("20"));
+        EXPECT_EQ(Cell(RowOf(QStringLiteral("Mąka żytnia")), Clientdocuments::TGridColumn::Quantity), QStringLiteral("20"));
         // Esc in the grid keeps the window; the number put right, the same window saves.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         List().setFocus();
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
-                 QStringLiteral("FV/8/2024"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("FV/8/2024"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };
@@ -533,11 +601,15 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedIssueDateKeepsTheTypedInvoiceAndAn
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
-                 QStringLiteral("FV/3/2024"));
-        ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(*window, dates, Protocol::Code(Protocol::TDocumentKind::Vat)));
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
-                  QStringLiteral("Piekarnia Ćma"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("FV/3/2024"));
+        ASSERT_NO_FATAL_FAILURE(ClientTest::ExpectSaveRefusedForItsDate(
+            *window, dates, Protocol::Code(Protocol::TDocumentKind::Vat)));
+        EXPECT_EQ(
+            GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName")
+                .text(),
+            QStringLiteral("Piekarnia Ćma"));
         EXPECT_EQ(TLoggedInKvServer::Field(dates.asked[0], "documentdate"), "2024-03-05");
 
         dates.refuse = false;
@@ -563,8 +635,9 @@ TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Kwiaciarnia Źdźbło"));
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
-                 QStringLiteral("FV/9/2024"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("FV/9/2024"));
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         // A command of the window (print, payments) saves before it runs.
         ASSERT_TRUE(window->SaveObject(false));
@@ -607,8 +680,10 @@ TEST_F(RegularInvoiceWndOverKvserver, EscOnATypedInvoiceAsksAndNoKeepsEverything
         EXPECT_FALSE(question.isEmpty());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
-                  QStringLiteral("Stolarnia Wiór"));
+        EXPECT_EQ(
+            GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName")
+                .text(),
+            QStringLiteral("Stolarnia Wiór"));
         EXPECT_EQ(Grid().GetItemCount(), 3);
 
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
@@ -675,15 +750,15 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAPickTwoRightsReachTheQuantity)
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Grid().GetItemCount(), 1);
-        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(TGridColumn::Name));
+        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name));
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Right);
         QTest::keyClick(&List(), Qt::Key_Right);
-        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(TGridColumn::Quantity));
+        EXPECT_EQ(List().Items().SelectedCell().column, Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity));
         GuiTest::TypeText(QApplication::focusWidget(), QStringLiteral("3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(Cell(0, TGridColumn::Quantity), QStringLiteral("3"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("39,99"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::Quantity), QStringLiteral("3"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::NetPrice), QStringLiteral("39,99"));
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -722,7 +797,7 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAnInsertOrADeleteTheKeysGoOnFromTheHi
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(PickProducts());
-        const int name = Grid().Rules().Columns().IndexOf(TGridColumn::Name);
+        const int name = Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name);
         int typed = 1;
         for (const TRowCommand& command : commands) {
             SCOPED_TRACE(command.name);
@@ -730,7 +805,8 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAnInsertOrADeleteTheKeysGoOnFromTheHi
             List().setFocus();
             ASSERT_NO_FATAL_FAILURE(command.press());
             ASSERT_EQ(Grid().GetItemCount(), command.rowsAfter);
-            EXPECT_EQ(List().Items().SelectedCell(), (Listcontrols::TSmartListCellPos{command.highlighted, name}));
+            EXPECT_EQ(List().Items().SelectedCell(),
+                      (Listcontrols::TSmartListCellPos{command.highlighted, name}));
             QWidget* focus = QApplication::focusWidget();
             ASSERT_TRUE(focus == &List() || List().isAncestorOf(focus))
                 << "the keys go to " << GuiTest::WidgetPath(focus).toStdString();
@@ -738,11 +814,11 @@ TEST_F(RegularInvoiceWndOverKvserver, AfterAnInsertOrADeleteTheKeysGoOnFromTheHi
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             EXPECT_EQ(List().Items().SelectedCell(),
                       (Listcontrols::TSmartListCellPos{command.highlighted,
-                                                       Grid().Rules().Columns().IndexOf(TGridColumn::Quantity)}));
+                                                       Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity)}));
             const QString quantity = QString::number(++typed);
             GuiTest::TypeText(QApplication::focusWidget(), quantity);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            EXPECT_EQ(Cell(command.highlighted, TGridColumn::Quantity), quantity);
+            EXPECT_EQ(Cell(command.highlighted, Clientdocuments::TGridColumn::Quantity), quantity);
         }
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
@@ -760,7 +836,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(said, QStringLiteral("Nie można zapisać faktury lub rachunku bez nadania im numeru kolejnego."));
+        EXPECT_EQ(said,
+                  QStringLiteral("Nie można zapisać faktury lub rachunku bez nadania im numeru kolejnego."));
         EXPECT_TRUE(window->isVisible());
         window->reject();
     };
@@ -795,7 +872,8 @@ TEST_F(RegularInvoiceWndOverKvserver, TheMissingSellerIsEnteredFromItsQuestionAn
         }});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(asked, QStringLiteral("Nie podano wszystkich wymaganych danych sprzedawcy. Mimo to kontynuować?"));
+        EXPECT_EQ(asked,
+                  QStringLiteral("Nie podano wszystkich wymaganych danych sprzedawcy. Mimo to kontynuować?"));
         EXPECT_EQ(offered, QStringLiteral("&Dane sprzedawcy..."));
         EXPECT_TRUE(window->isVisible()) << "Enter answered No: nothing saved, nothing lost";
         EXPECT_EQ(Grid().GetItemCount(), 3);
@@ -851,6 +929,85 @@ TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
 
+// Before, the rate of a euro never rated showed 1,0000 after the switch, nothing said the rows kept
+// their figures, and the invoice was stored at that rate without a word.
+TEST_F(RegularInvoiceWndOverKvserver, AnInvoiceSwitchedToEuroStartsWithoutARateAndARateOfOneIsAsked)
+{
+    settings.SeqNoMode = 2;
+    Gxdataspace::ReloadCurrencies();
+    TWindowHostEditor host(*window);
+    QString rateAfterTheSwitch = QStringLiteral("(not shown)");
+    QString note;
+    QString question;
+    QString refusal;
+    host.drive = [&] {
+        TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
+        TypeItems();
+        const auto pickEuro = [](QWidget& currencies) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(currencies));
+            auto& list = GuiTest::Child<QTreeWidget>(currencies, "List");
+            for (int row = 0; row < list.topLevelItemCount(); ++row)
+                if (list.topLevelItem(row)->text(1) == QStringLiteral("EUR"))
+                    list.setCurrentItem(list.topLevelItem(row));
+            list.setFocus();
+            QTest::keyClick(&list, Qt::Key_Return);
+        };
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& change =
+                GuiTest::Child<QToolButton>(GuiTest::Child<QWidget>(modal, "BaseCurrencyFrame"), "SBChange");
+            change.setFocus();
+            GuiTest::AnswerModals({pickEuro});
+            QTest::keyClick(&change, Qt::Key_Space);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            auto& recalc = GuiTest::Child<QCheckBox>(modal, "CBRecalc");
+            if (!recalc.isChecked()) {
+                recalc.setFocus();
+                QTest::keyClick(&recalc, Qt::Key_Space);
+            }
+            auto& rate = GuiTest::Child<QLineEdit>(modal, "EExchangeRate");
+            ASSERT_TRUE(rate.isVisible());
+            rateAfterTheSwitch = rate.text();
+            const auto& shown = GuiTest::Child<QLabel>(modal, "LPricesAsTheyStand");
+            note = shown.isVisible() ? shown.text() : QString();
+            // OK with no rate is refused; a typed 1 goes.
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+            QTest::keyClick(&rate, Qt::Key_Return);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+            ASSERT_TRUE(modal.isVisible());
+            rate.setFocus();
+            QTest::keyClicks(&rate, QStringLiteral("1"));
+            QTest::keyClick(&rate, Qt::Key_Return);
+        }});
+        Part<QAction>("popSettings").trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        // Enter on the question is No: nothing is stored and the window stays.
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(&modal))
+                question = box->text();
+            EXPECT_TRUE(GuiTest::ActivateWindow(modal));
+            QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal, Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Object()->GetId(), 0u);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+
+    EXPECT_EQ(rateAfterTheSwitch, QString()) << "the euro was never rated";
+    EXPECT_EQ(note.toStdString(),
+              "Ceny pozycji nie są przeliczane: zostają takie, jak wpisano, jako ceny w walucie EUR.");
+    EXPECT_EQ(refusal.toStdString(), "Kurs wymiany musi być liczbą większą od zera, a jego mianownik liczbą "
+                                     "całkowitą nie mniejszą niż 1.");
+    EXPECT_EQ(question.toStdString(),
+              "Kurs wymiany waluty EUR na złote wynosi 1,0000, a więc zapewne nie został "
+              "podany. Czy mimo to zapisać dokument z takim kursem?");
+}
+
 TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSave)
 {
     settings.SeqNoMode = 0;
@@ -862,8 +1019,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSa
         auto* voucher = dynamic_cast<Gxdataspace::TBasicDocument*>(invoice.AddKp());
         ASSERT_NE(voucher, nullptr);
         voucher->Header<"serial_no">().SetValue("KP/5/2024");
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
-                 QStringLiteral("KP/5/2024"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("KP/5/2024"));
         QString said;
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
                                GuiTest::PressAndKeep(QMessageBox::Ok, said)});
@@ -900,12 +1058,17 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
         return TStoredDocument{1, originalId};
     };
     host.drive = [&] {
-        EXPECT_TRUE(GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch").isVisible());
-        QTest::mouseClick(&GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch"),
-                          Qt::LeftButton);
+        EXPECT_TRUE(
+            GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch")
+                .isVisible());
+        QTest::mouseClick(
+            &GuiTest::Child<QToolButton>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "SBSearch"),
+            Qt::LeftButton);
         EXPECT_NE(askedFilter, 0u);
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
-                  QStringLiteral("Zakład Szklarski „Wąż”"));
+        EXPECT_EQ(
+            GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName")
+                .text(),
+            QStringLiteral("Zakład Szklarski „Wąż”"));
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/11"));
         EXPECT_EQ(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/11/2024");
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)")))
@@ -972,8 +1135,11 @@ TEST_F(RegularInvoiceWndOverKvserver, ALegacyExemptionTiesTheSaleAndTheVatDateTo
         sale.Prop<"date_of_sale_end">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 20));
         window->ObjectToControls(false);
         EXPECT_FALSE(Part<TDateOfSaleFrame>("DateOfSaleFrame").isEnabled());
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), QStringLiteral("07.02.2024"));
-        QTest::keyClick(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"), Qt::Key_Tab);
+        TypeInto(&GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"),
+                 QStringLiteral("07.02.2024"));
+        QTest::keyClick(
+            &GuiTest::Child<QLineEdit>(Part<Velmocommons::TTDateFrame>("IssueDateFrame"), "EDate"),
+            Qt::Key_Tab);
         const Velmocommons::TDateTime issued = *Velmocommons::TryEncodeDate(2024, 2, 7);
         EXPECT_EQ(sale.Prop<"date_of_sale">().GetValue(), issued);
         EXPECT_EQ(sale.Prop<"date_of_sale_end">().GetValue(), *Velmocommons::TryEncodeDate(2024, 1, 20));
@@ -1013,9 +1179,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
     TWindowHostEditor host(*window);
     QString prompt;
     host.drive = [&] {
-        TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Wkręt 4x40"));
-        TypeIntoCell(0, TGridColumn::NetPrice, QStringLiteral("2.00"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("2,00"));
+        TypeIntoCell(0, Clientdocuments::TGridColumn::Name, QStringLiteral("Wkręt 4x40"));
+        TypeIntoCell(0, Clientdocuments::TGridColumn::NetPrice, QStringLiteral("2.00"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::NetPrice), QStringLiteral("2,00"));
         Gxdataspace::TCustomer chosen;
         chosen.SetId(customerId);
         ConnectionTest::Seed().Load(chosen);
@@ -1024,7 +1190,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
                   QStringLiteral("Hurtownia Żuraw"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0,99"));
+        EXPECT_EQ(Cell(0, Clientdocuments::TGridColumn::NetPrice), QStringLiteral("0,99"));
         const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),
                   Currency::FromScaled(9900));
@@ -1033,8 +1199,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     NewVatInvoice(host);
-    EXPECT_EQ(prompt, QStringLiteral("Zapisano ustawienia cennika. Czy zaktualizować ceny produktów na liście zgodnie "
-                                     "z wybranymi ustawieniami?"));
+    EXPECT_EQ(prompt, QStringLiteral(
+                          "Zapisano ustawienia cennika. Czy zaktualizować ceny produktów na liście zgodnie "
+                          "z wybranymi ustawieniami?"));
 }
 
 } // namespace
@@ -1045,7 +1212,7 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
 {
     TWindowHostEditor host(*window);
     host.drive = [&] {
-        TProductsGridFrame& grid = Grid();
+        Clientdocuments::TProductsGridFrame& grid = Grid();
         std::vector<std::pair<QChar, QString>> taken = ShownMnemonics(*window);
         // Each of them has a mnemonic, unless every letter of its text is taken already; WZ takes a
         // letter of a button that moves on (W of Zaawansowane..., Z of Zapisz).
@@ -1057,9 +1224,12 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
             EXPECT_TRUE(button->isVisibleTo(window.get())) << button->objectName().toStdString();
             if (MnemonicOf(button->text()).isNull()) {
                 for (const QChar letter : button->text())
-                    EXPECT_TRUE(!letter.isLetter() || std::any_of(taken.begin(), taken.end(), [&](const auto& entry) {
-                        return entry.first == letter.toLower();
-                    })) << button->text().toStdString() << ": " << QString(letter).toStdString() << " is free";
+                    EXPECT_TRUE(!letter.isLetter() || std::any_of(taken.begin(), taken.end(),
+                                                                  [&](const auto& entry) {
+                                                                      return entry.first == letter.toLower();
+                                                                  }))
+                        << button->text().toStdString() << ": " << QString(letter).toStdString()
+                        << " is free";
             }
         }
         EXPECT_FALSE(MnemonicOf(named("BAddEmpty").text()).isNull());
@@ -1081,7 +1251,8 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonsHaveMnemonicsNoneTakenTwice
         const int rows = grid.GetItemCount();
         grid.ListView().setFocus();
         QTest::keySequence(window.get(), QKeySequence::mnemonic(named("BAddEmpty").text()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid.GetItemCount() == rows + 1; })) << "a mnemonic clicks after a moment";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid.GetItemCount() == rows + 1; }))
+            << "a mnemonic clicks after a moment";
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -1114,7 +1285,7 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonLettersPressThemFromTheGrid)
     TWindowHostEditor host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(PickProducts());
-        const int price = Grid().Rules().Columns().IndexOf(TGridColumn::NetPrice);
+        const int price = Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::NetPrice);
         for (const TFocusCase& focus : focuses) {
             for (const TButtonCase& entry : cases) {
                 SCOPED_TRACE(std::string(entry.name) + " from " + focus.name);
@@ -1140,7 +1311,8 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonLettersPressThemFromTheGrid)
                     GuiTest::AnswerModals({[&](QWidget& modal) {
                         pickOpened = modal.isAncestorOf(&pick->Frame().List());
                         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                        QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal, Qt::Key_Escape);
+                        QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal,
+                                        Qt::Key_Escape);
                     }});
                 }
                 QTest::keyClick(QApplication::focusWidget(), letter.toLatin1(), Qt::AltModifier);
@@ -1155,7 +1327,8 @@ TEST_F(RegularInvoiceWndOverKvserver, TheGridsButtonLettersPressThemFromTheGrid)
                 case TDone::MenuShown: {
                     QMenu* menu = GuiTest::Child<QToolButton>(Grid(), entry.name).menu();
                     ASSERT_NE(menu, nullptr);
-                    EXPECT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }));
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }));
                     if (menu->isVisible())
                         QTest::keyClick(menu, Qt::Key_Escape);
                     EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));

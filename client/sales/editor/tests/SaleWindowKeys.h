@@ -10,7 +10,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ inline void TypePurchaser(Clientdictionaries::TCustomerFrame& frame, const QStri
 }
 
 // Every product the pick window lists (count of them) picked into the grid of window.
-inline void PickAllProducts(Clientdictionaries::TProductsPickWnd& pick, Clientsales::TProductsGridFrame& grid,
+inline void PickAllProducts(Clientdictionaries::TProductsPickWnd& pick, Clientdocuments::TProductsGridFrame& grid,
                             QWidget& window, int count)
 {
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -58,9 +58,9 @@ inline void PickAllProducts(Clientdictionaries::TProductsPickWnd& pick, Clientsa
 }
 
 // The grid's row showing the product name; -1 when none does.
-inline int RowOf(Clientsales::TProductsGridFrame& grid, const QString& name)
+inline int RowOf(Clientdocuments::TProductsGridFrame& grid, const QString& name)
 {
-    const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
+    const int nameColumn = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Name);
     for (int row = 0; row < grid.GetItemCount(); ++row) {
         if (grid.ListView().Items().GetItems(row).GetValues(nameColumn).toString() == name)
             return row;
@@ -69,8 +69,8 @@ inline int RowOf(Clientsales::TProductsGridFrame& grid, const QString& name)
 }
 
 // The cell edited by keys: its first letter opens the editor, Enter ends it.
-inline void TypeIntoCell(Clientsales::TProductsGridFrame& grid, const QString& product,
-                         Clientsales::TGridColumn column, const QString& text)
+inline void TypeIntoCell(Clientdocuments::TProductsGridFrame& grid, const QString& product,
+                         Clientdocuments::TGridColumn column, const QString& text)
 {
     const int row = RowOf(grid, product);
     ASSERT_GE(row, 0) << product.toStdString();

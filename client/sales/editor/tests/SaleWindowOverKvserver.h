@@ -58,7 +58,7 @@ protected:
     {
         return GuiTest::Child<TChild>(*window, name);
     }
-    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     Clientdictionaries::TCustomerFrame& Purchaser() const
     {
         return Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");

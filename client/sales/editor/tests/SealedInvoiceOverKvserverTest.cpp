@@ -1,6 +1,7 @@
 // An invoice that KSeF holds, against a real kvserver on 127.0.0.1: reopened by its id, an accepted
-// invoice's caption says it is read-only and keeps its KSeF status, its form takes no key (End, "A",
-// Alt+Z into the number) and the server keeps its number, while its payments stay at hand; a
+// invoice's caption says it is read-only and keeps its KSeF status, every field and the rows look
+// read-only, its form takes no key (End, "A", Alt+Z into the number) and the server keeps its
+// number, while its payments stay at hand; a
 // rejected invoice opens editable and the same keys store the typed number.
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
@@ -18,8 +19,12 @@
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +101,37 @@ protected:
         QTest::keyClick(target, saveLetter.toLatin1(), Qt::AltModifier);
     }
 
+    // The fields a user would take for typable: enabled, or coloured where the style's disabled
+    // colours belong. Named by their frame and own names.
+    static QStringList TypableLooking(const QWidget& window)
+    {
+        QStringList typable;
+        for (QWidget* field : window.findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QLineEdit*>(field) != nullptr || qobject_cast<QComboBox*>(field) != nullptr ||
+                               qobject_cast<QAbstractSpinBox*>(field) != nullptr ||
+                               qobject_cast<QPlainTextEdit*>(field) != nullptr;
+            if (!input || !field->isVisible())
+                continue;
+            const QPalette style = QApplication::palette(field);
+            bool own = false;
+            for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::Base, QPalette::Button})
+                own = own || field->palette().color(QPalette::Disabled, role) != style.color(QPalette::Disabled, role);
+            if (field->isEnabled() || own)
+                typable << field->parentWidget()->objectName() + "/" + field->objectName();
+        }
+        return typable;
+    }
+    // The pure white pixels of the widget drawn: the colour of a field that takes typing.
+    static int WhitePixels(QWidget& widget)
+    {
+        const QImage picture = widget.grab().toImage();
+        int white = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                white += picture.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        return white;
+    }
+
     Companysettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
@@ -121,6 +157,10 @@ TEST_F(SealedInvoiceOverKvserver, AnAcceptedInvoiceOpensReadOnlyAndKeepsItsNumbe
         EXPECT_TRUE(caption.endsWith(QStringLiteral("[KSEF ZAAKCEPTOWANO]"))) << caption.toStdString();
         EXPECT_FALSE(number.isEnabled());
         EXPECT_FALSE(save.isEnabled());
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("SealedInvoiceWnd")));
+        EXPECT_EQ(TypableLooking(*window), QStringList());
+        EXPECT_EQ(WhitePixels(GuiTest::Child<QWidget>(Part<QWidget>("ProductsGridFrame"), "ListView")), 0)
+            << "the rows are drawn as typable";
         // Paying, printing and KSeF's commands are no changes of the invoice.
         EXPECT_TRUE(settlements.isEnabled());
         EXPECT_TRUE(print.isEnabled());

@@ -81,7 +81,7 @@ TEST_F(SettlementsOverKvserver, ChargesAndDeductionsAreSavedReadBackAndPrinted)
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
                                               QStringLiteral("Hurtownia Żółw"), QStringLiteral("7771234567")));
-        ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Part<TProductsGridFrame>("ProductsGridFrame"), *window, 1));
+        ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"), *window, 1));
         EXPECT_TRUE(Part<QWidget>("BSettlements").isVisible());
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_EQ(&modal, &settlements);

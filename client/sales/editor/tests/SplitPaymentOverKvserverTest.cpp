@@ -7,7 +7,7 @@
 #include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"

@@ -22,7 +22,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/fiscalreceipt/FiscalReceiptWnd.h"
 #include "client/sales/frames/FiscalPaymentModeFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/fiscal/FiscalDevice.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -157,7 +157,7 @@ protected:
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     QString LabelText(const char* name) const { return Part<QLabel>(name).text(); }
-    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
 
     // The fiscal product picked into the grid, its quantity typed, payment by card, the NIP ticked.
     void TypeReceipt(const QString& quantity)
@@ -173,7 +173,7 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Grid().GetItemCount(), 1);
         Listcontrols::TSmartListView& list = Grid().ListView();
-        list.Items().Select(list.Items().GetItems(0), Grid().Rules().Columns().IndexOf(TGridColumn::Quantity));
+        list.Items().Select(list.Items().GetItems(0), Grid().Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity));
         list.setFocus();
         GuiTest::TypeText(&list, quantity.left(1));
         ASSERT_TRUE(list.Editing());
@@ -304,7 +304,7 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
     TReceiptHost invoiceHost(invoiceWindow);
     std::string invoiceNumber;
     invoiceHost.drive = [&] {
-        auto& grid = GuiTest::Child<TProductsGridFrame>(invoiceWindow, "ProductsGridFrame");
+        auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(invoiceWindow, "ProductsGridFrame");
         EXPECT_EQ(grid.GetItemCount(), 1);
         auto& purchaser = GuiTest::Child<Clientdictionaries::TCustomerFrame>(invoiceWindow, "PurchaserFrame");
         EXPECT_EQ(GuiTest::Child<QLineEdit>(purchaser, "ENIP").text(), QStringLiteral("5260250274"));

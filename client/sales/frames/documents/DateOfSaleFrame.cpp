@@ -1,10 +1,11 @@
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 
+#include "client/documents/frames/FrameTexts.h"
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/ShownColours.h"
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"
 #include "client/framework/frames/FrameGlyphs.h"
-#include "client/documents/frames/FrameTexts.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/sales/SaleDocument.h"
@@ -49,7 +50,7 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
     // Shown, not typed: Tab goes to the frame's buttons, which set the dates.
     for (QLineEdit* edit : {FUi->EDate, FUi->EDateEnd}) {
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, Qt::darkBlue);
+        Velmocommons::SetShownColour(palette, QPalette::Text, Qt::darkBlue);
         edit->setPalette(palette);
     }
     for (QToolButton* button : {FUi->SBDate, FUi->SBDateEnd})

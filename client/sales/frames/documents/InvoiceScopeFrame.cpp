@@ -6,7 +6,7 @@ namespace Clientsales {
 
 namespace {
 
-constexpr TAliasChoice InvoiceScopes[] = {
+constexpr Clientdocuments::TAliasChoice InvoiceScopes[] = {
     {1, "INVOICESCOPE_WHOLE"},
     {2, "INVOICESCOPE_DOWNPAYMENT"},
     {3, "INVOICESCOPE_FINALIZE"},
@@ -14,7 +14,7 @@ constexpr TAliasChoice InvoiceScopes[] = {
 
 } // namespace
 
-TInvoiceScopeFrame::TInvoiceScopeFrame(QWidget* parent) : TAliasChoiceFrame(InvoiceScopes, parent)
+TInvoiceScopeFrame::TInvoiceScopeFrame(QWidget* parent) : Clientdocuments::TAliasChoiceFrame(InvoiceScopes, parent)
 {
     setObjectName(QStringLiteral("InvoiceScopeFrame"));
     SetEmptyText(Clientdocuments::FrameText("DBALIASES", "INVOICESCOPE_UNKNOWN"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/sales/frames/AliasChoiceFrame.h"
+#include "client/documents/frames/AliasChoiceFrame.h"
 
 // An invoice's scope: 1 the whole, 2 a down payment, 3 the final invoice, with an empty first
 // entry "(undefined)" for none (0). GUI thread only.
 namespace Clientsales {
 
-class TInvoiceScopeFrame : public TAliasChoiceFrame
+class TInvoiceScopeFrame : public Clientdocuments::TAliasChoiceFrame
 {
     Q_OBJECT
 

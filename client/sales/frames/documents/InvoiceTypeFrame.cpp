@@ -2,7 +2,7 @@
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
 #include "client/documents/frames/FrameTexts.h"
-#include "client/sales/options/DocumentKindChoices.h"
+#include "client/documents/options/DocumentKindChoices.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -23,12 +23,12 @@ TInvoiceTypeFrame::TInvoiceTypeFrame(QWidget* parent)
 
 std::uint32_t TInvoiceTypeFrame::GetDocumentKind() const
 {
-    return DocumentKindOfFilterEntry(CBInvoiceType->currentIndex());
+    return Clientdocuments::DocumentKindOfFilterEntry(CBInvoiceType->currentIndex());
 }
 
 void TInvoiceTypeFrame::SelectDocumentKind(std::uint32_t kind)
 {
-    if (const std::optional<int> entry = FilterEntryOfDocumentKind(kind))
+    if (const std::optional<int> entry = Clientdocuments::FilterEntryOfDocumentKind(kind))
         CBInvoiceType->setCurrentIndex(*entry);
 }
 
@@ -36,7 +36,7 @@ void TInvoiceTypeFrame::ApplyTexts()
 {
     Clientdocuments::FillComboFromList(*CBInvoiceType, "INVOICESLISTWND", "CBInvoiceType");
     for (int entry = 0; entry < CBInvoiceType->count(); ++entry) {
-        const TKindColour colour = DocumentKindColor(DocumentKindOfFilterEntry(entry));
+        const Clientdocuments::TKindColour colour = Clientdocuments::DocumentKindColor(Clientdocuments::DocumentKindOfFilterEntry(entry));
         CBInvoiceType->setItemData(entry, QColor(colour.red, colour.green, colour.blue), Qt::ForegroundRole);
     }
 }

@@ -146,7 +146,7 @@ TEST_F(CrtInvoiceExemptionFacts, AnExemptAfterRowAsksForTheBasisUnlessStatedOrRr
         const char* name;
         double afterRate;
         std::uint32_t correctedKind;
-        Clientsales::TExemptionBasis stored;
+        Clientdocuments::TExemptionBasis stored;
         bool asked;
     } const cases[] = {
         {"a zw after-row without a basis", Zw, 1, {}, true},
@@ -159,7 +159,7 @@ TEST_F(CrtInvoiceExemptionFacts, AnExemptAfterRowAsksForTheBasisUnlessStatedOrRr
         TCrtInvoice tested;
         tested.Corrected<"ci_type">().SetValue(c.correctedKind);
         GxdataspaceTest::AddItem(tested, {23.0, 10000, 2300, 12300}, {c.afterRate, 10000, 0, 10000});
-        Clientsales::ApplyExemptionBasis(c.stored, tested);
+        Clientdocuments::ApplyExemptionBasis(c.stored, tested);
         TCrtInvoiceCheckFacts facts = CrtInvoiceCheckFactsOf(tested);
         facts.missingDataFlags = 0; // a blank number would end the list first
         const std::vector<std::string> prompts = PromptsOf(facts);

@@ -2,7 +2,7 @@
 // blank provision, no title, nothing exempt) and the facts read from an invoice (an exempt row
 // without the whole invoice exempted, a kind that takes no exemption), the place of the question
 // among the invoice's checks, and the basis written back trimmed.
-#include "client/sales/rules/ExemptionBasisCheck.h"
+#include "client/documents/options/ExemptionBasisCheck.h"
 #include "client/sales/rules/InvoiceChecks.h"
 
 #include "testsupport/datamodel/VatRowsFixture.h"
@@ -12,6 +12,7 @@
 namespace {
 
 using namespace Clientsales;
+using namespace Clientdocuments;
 
 TEST(ExemptionBasisCheckTest, AnExemptSupplyIsAskedForAWholeBasis)
 {

@@ -32,11 +32,16 @@ TEST(InvoiceChecksTest, SimplifiedLimitsFollowTheCurrencyCode)
         std::int64_t grosze;
         TSimplifiedCheck expected;
     } const cases[] = {
-        {true, "PLN", 45000, TSimplifiedCheck::Passes},     {true, "PLN", 45001, TSimplifiedCheck::AskValue},
-        {true, "PLN", -45001, TSimplifiedCheck::AskValue},  {true, "PLN", -45000, TSimplifiedCheck::Passes},
-        {true, "EUR", 10000, TSimplifiedCheck::Passes},     {true, "EUR", 10001, TSimplifiedCheck::AskValue},
-        {true, "USD", 100, TSimplifiedCheck::AskCurrency},  {true, "USD", 99999999, TSimplifiedCheck::AskCurrency},
-        {false, "USD", 99999999, TSimplifiedCheck::Passes}, {false, "PLN", 45001, TSimplifiedCheck::Passes},
+        {true, "PLN", 45000, TSimplifiedCheck::Passes},
+        {true, "PLN", 45001, TSimplifiedCheck::AskValue},
+        {true, "PLN", -45001, TSimplifiedCheck::AskValue},
+        {true, "PLN", -45000, TSimplifiedCheck::Passes},
+        {true, "EUR", 10000, TSimplifiedCheck::Passes},
+        {true, "EUR", 10001, TSimplifiedCheck::AskValue},
+        {true, "USD", 100, TSimplifiedCheck::AskCurrency},
+        {true, "USD", 99999999, TSimplifiedCheck::AskCurrency},
+        {false, "USD", 99999999, TSimplifiedCheck::Passes},
+        {false, "PLN", 45001, TSimplifiedCheck::Passes},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(SimplifiedInvoiceCheck(c.simplified, c.code, Grosze(c.grosze)), c.expected)
@@ -82,7 +87,8 @@ TEST(InvoiceChecksTest, TheFirstFailingCheckComesInTheWindowsOrder)
         {"purchaser before seller before items",
          [](TInvoiceCheckFacts& f) { f.missingDataFlags = 2 | 4 | 0x80; },
          {InvoiceCheck::PurchaserBlanks, InvoiceCheck::SellerBlanks, InvoiceCheck::ProductsBlanks}},
-        {"seller first without purchaser blanks", [](TInvoiceCheckFacts& f) { f.missingDataFlags = 2 | 0x80; },
+        {"seller first without purchaser blanks",
+         [](TInvoiceCheckFacts& f) { f.missingDataFlags = 2 | 0x80; },
          {InvoiceCheck::SellerBlanks, InvoiceCheck::ProductsBlanks}},
         {"a farmer supplier's blanks in place of the seller's",
          [](TInvoiceCheckFacts& f) {
@@ -90,7 +96,9 @@ TEST(InvoiceChecksTest, TheFirstFailingCheckComesInTheWindowsOrder)
              f.supplierSells = true;
          },
          {InvoiceCheck::PurchaserBlanks, InvoiceCheck::SupplierBlanks}},
-        {"bad NIP", [](TInvoiceCheckFacts& f) { f.purchaserNip = "1234563219"; }, {InvoiceCheck::InvalidVatNumber}},
+        {"bad NIP",
+         [](TInvoiceCheckFacts& f) { f.purchaserNip = "1234563219"; },
+         {InvoiceCheck::InvalidVatNumber}},
         {"EU VAT number passes", [](TInvoiceCheckFacts& f) { f.purchaserNip = "DE123456789"; }, {}},
         {"empty NIP passes", [](TInvoiceCheckFacts& f) { f.purchaserNip.clear(); }, {}},
         {"bad NIP unchecked abroad",
@@ -112,6 +120,18 @@ TEST(InvoiceChecksTest, TheFirstFailingCheckComesInTheWindowsOrder)
              f.deviatingTaxRates = true;
          },
          {InvoiceCheck::SimplifiedValue, InvoiceCheck::FixedTaxRate}},
+        {"a foreign currency at 1",
+         [](TInvoiceCheckFacts& f) { f.parityRate = true; },
+         {InvoiceCheck::ParityRate}},
+        {"simplified, then the rate of 1, then the tax rates",
+         [](TInvoiceCheckFacts& f) {
+             f.simplified = true;
+             f.currencyCode = "EUR";
+             f.grossTotal = Grosze(10001);
+             f.parityRate = true;
+             f.deviatingTaxRates = true;
+         },
+         {InvoiceCheck::SimplifiedValue, InvoiceCheck::ParityRate, InvoiceCheck::FixedTaxRate}},
         {"items then VAT number",
          [](TInvoiceCheckFacts& f) {
              f.missingDataFlags = 0x80;

@@ -15,10 +15,11 @@ using namespace Clientsales;
 using TCheck = Clientcommons::TDocumentCheck;
 namespace Check = RRNumberCheck;
 
-TEST(RRInvoiceRules, WhoPrintsTheInvoiceSwapsTheGroupsAndTheFramesRole)
+// The farmer is kept among the suppliers, so his pick opens there.
+TEST(RRInvoiceRules, WhoPrintsTheInvoiceSwapsTheGroupsTheFramesRoleAndItsPick)
 {
-    EXPECT_EQ(RRPartyGroupsOf(0), (TRRPartyGroups{"Purchaser", "Supplier", 2}));
-    EXPECT_EQ(RRPartyGroupsOf(1), (TRRPartyGroups{"Supplier", "Purchaser", 0}));
+    EXPECT_EQ(RRPartyGroupsOf(0), (TRRPartyGroups{"Purchaser", "Supplier", 2, 2}));
+    EXPECT_EQ(RRPartyGroupsOf(1), (TRRPartyGroups{"Supplier", "Purchaser", 0, 1}));
 }
 
 TEST(RRInvoiceRules, TheCounterpartysNumbersAreCheckedByWhoPrints)
@@ -77,21 +78,6 @@ TEST(RRInvoiceRules, TheAdvancedDialogWritesTheDuplicateDateOfADuplicateOnly)
         EXPECT_EQ(invoice.InvoiceData<"calculation_mode">().GetValue(), 1u);
         EXPECT_EQ(invoice.Header<"duplicate_date">().GetValue(), duplicate ? 46000.0 : 45000.0) << duplicate;
     }
-}
-
-TEST(RRInvoiceRules, ANetOrGrossMethodIsAppliedToTheRowsAndMixedOnlyRefreshes)
-{
-    struct TCase
-    {
-        std::uint32_t before, after;
-        TRowsModeChange change;
-    } const cases[] = {
-        {3, 1, TRowsModeChange::ApplyToRows}, {3, 2, TRowsModeChange::ApplyToRows},
-        {1, 2, TRowsModeChange::ApplyToRows}, {1, 3, TRowsModeChange::RefreshOnly},
-        {2, 2, TRowsModeChange::None},        {3, 3, TRowsModeChange::None},
-    };
-    for (const TCase& c : cases)
-        EXPECT_EQ(RowsModeChangeOf(c.before, c.after), c.change) << c.before << " -> " << c.after;
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/commons/store/ObjectStore.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "shared/companysettings/packet/PacketSettings.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -65,9 +65,9 @@ protected:
         host.drive = [&] {
             ASSERT_NO_FATAL_FAILURE(TypeParty(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame")));
             ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-            auto& grid = Part<Clientsales::TProductsGridFrame>("ProductsGridFrame");
+            auto& grid = Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame");
             ASSERT_NO_FATAL_FAILURE(
-                TypeIntoCell(grid.ListView(), 0, grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity),
+                TypeIntoCell(grid.ListView(), 0, grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity),
                              QStringLiteral("2")));
             QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
             id = Note().GetId();

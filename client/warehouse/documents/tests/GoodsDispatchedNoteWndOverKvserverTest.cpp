@@ -11,7 +11,7 @@
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/InventoryDocumentAdvancedWnd.h"
 #include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
@@ -32,7 +32,7 @@
 namespace {
 
 using namespace Clientwarehouse;
-using Clientsales::TGridColumn;
+using Clientdocuments::TGridColumn;
 using Gxdataspace::TGoodsDispatchedNote;
 using WarehouseDocumentsTest::TNoteWindowHost;
 using GuiTest::TypeIntoCell;
@@ -68,7 +68,7 @@ protected:
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
-    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     void TypeQuantity(int row, const char* quantity)
     {
         TypeIntoCell(Grid().ListView(), row, Grid().Rules().Columns().IndexOf(TGridColumn::Quantity),

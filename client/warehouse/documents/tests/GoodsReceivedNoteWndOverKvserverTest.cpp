@@ -12,7 +12,7 @@
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
-#include "client/sales/dialogs/InventoryRemarksWnd.h"
+#include "client/documents/dialogs/InventoryRemarksWnd.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
@@ -179,7 +179,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         QAbstractButton& remarksButton = GuiTest::Child<QAbstractButton>(Records(), "BRemarks");
         EXPECT_EQ(GuiTest::WithoutMnemonic(remarksButton.text()), QStringLiteral("Uwagi"));
         GuiTest::AnswerModals({[&](QWidget& modal) {
-            auto& remarks = dynamic_cast<Clientsales::TInventoryRemarksWnd&>(modal);
+            auto& remarks = dynamic_cast<Clientdocuments::TInventoryRemarksWnd&>(modal);
             ASSERT_TRUE(GuiTest::ActivateWindow(remarks));
             GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(*remarks.DictFrame, "MText"),
                               QStringLiteral("Dostawa częściowa"));
@@ -588,7 +588,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, TheGridsButtonLettersPressThemFromTheGr
             bool remarksOpened = false;
             if (entry.done == TDone::RemarksOpened) {
                 GuiTest::AnswerModals({[&](QWidget& modal) {
-                    remarksOpened = dynamic_cast<Clientsales::TInventoryRemarksWnd*>(&modal) != nullptr;
+                    remarksOpened = dynamic_cast<Clientdocuments::TInventoryRemarksWnd*>(&modal) != nullptr;
                     ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                     QTest::keyClick(modal.focusWidget() != nullptr ? modal.focusWidget() : &modal, Qt::Key_Escape);
                 }});

@@ -20,7 +20,7 @@ TEST(OrderChoiceFrames, AValueOutsideTheListSelectsNothing)
     const struct
     {
         const char* list;
-        std::function<std::unique_ptr<Clientsales::TAliasChoiceFrame>()> make;
+        std::function<std::unique_ptr<Clientdocuments::TAliasChoiceFrame>()> make;
         std::int32_t value;
         std::int32_t selected;
     } cases[] = {
@@ -33,7 +33,7 @@ TEST(OrderChoiceFrames, AValueOutsideTheListSelectsNothing)
         {"item status", [] { return std::make_unique<TOrderItemStatusFrame>(); }, 256, 0},
     };
     for (const auto& c : cases) {
-        const std::unique_ptr<Clientsales::TAliasChoiceFrame> frame = c.make();
+        const std::unique_ptr<Clientdocuments::TAliasChoiceFrame> frame = c.make();
         frame->SelectValue(1);
         frame->SelectValue(c.value);
         EXPECT_EQ(frame->GetSelectedValue(), c.selected) << c.list << " " << c.value;

@@ -14,8 +14,8 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/frames/ExemptionTitleFrame.h"
 #include "client/render/printing/Printing.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
 #include "client/objectwindows/editwindows/ObjectBaseWnd.h"
@@ -66,7 +66,7 @@
 namespace OrderWindowTest {
 
 using namespace Clientwarehouse;
-using Clientsales::TGridColumn;
+using Clientdocuments::TGridColumn;
 using Gxdataspace::TOrder;
 using GuiTest::TypeInto;
 using GuiTest::TypeIntoCell;
@@ -129,7 +129,7 @@ protected:
     {
         return GuiTest::Child<QPushButton>(Part<QWidget>("ActionPanel"), name);
     }
-    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdocuments::TProductsGridFrame& Grid() const { return Part<Clientdocuments::TProductsGridFrame>("ProductsGridFrame"); }
     TOrder& Order() const { return *window->Order(); }
 
     void TypePurchaser()

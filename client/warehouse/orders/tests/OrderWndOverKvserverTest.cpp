@@ -45,7 +45,7 @@ namespace {
 
 using namespace OrderWindowTest;
 using namespace Clientwarehouse;
-using Clientsales::TGridColumn;
+using Clientdocuments::TGridColumn;
 using Gxdataspace::TOrder;
 
 TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
@@ -330,7 +330,7 @@ TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
             ASSERT_TRUE(exempted.isChecked());
             EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "InvoiceModeFrame").isEnabled());
-            GuiTest::Child<Clientsales::TExemptionTitleFrame>(modal, "ExemptionTitleFrame").SelectValue(1);
+            GuiTest::Child<Clientdocuments::TExemptionTitleFrame>(modal, "ExemptionTitleFrame").SelectValue(1);
             auto& passage = GuiTest::Child<QLineEdit>(modal, "EExemptionTitleDescription");
             TypeInto(&passage, QStringLiteral("art. 43 ust. 1 pkt 37"));
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdvancedOrderWnd")));

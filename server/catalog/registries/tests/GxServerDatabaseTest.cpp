@@ -2,18 +2,17 @@
 // accessors.
 #include "server/catalog/registries/GxServerDatabase.h"
 
-#include "shared/foundation/application/Exceptions.h"
-
 #include <gtest/gtest.h>
 
 using namespace Gxserverdatabase;
 
 namespace {
 
+// The catalogs are the process's, and other tests of the program install them too: whichever
+// installs first, a later installation installs nothing and keeps them.
 TEST(GxServerDatabaseTest, InstallsTheThreeCatalogsOnce)
 {
-    EXPECT_THROW(GetGxTablesArray(), Velmocommons::Exception);
-    ASSERT_TRUE(InstallBusinessCatalogs());
+    InstallBusinessCatalogs();
     const Velmoserver::TTablesArray& tables = GetGxTablesArray();
     const Velmoserver::TFieldsArray& fields = GetGxFieldsArray();
     const Velmoserver::TObjectsArray& objects = GetGxObjectsArray();

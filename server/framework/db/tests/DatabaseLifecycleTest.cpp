@@ -33,12 +33,6 @@ protected:
     void FillCustom() override {}
 };
 
-void InstallTestCatalogs()
-{
-    InstallSchemaCatalogs(std::make_unique<TTestTables>(), std::make_unique<TTestFields>(),
-                          std::make_unique<TTestObjects>());
-}
-
 struct TBusinessStep
 {
     const char* version;
@@ -124,11 +118,9 @@ private:
 class DatabaseLifecycleTest : public DatabaseTestFolder
 {
 protected:
-    void SetUp() override
-    {
-        DatabaseTestFolder::SetUp();
-        InstallTestCatalogs();
-    }
+    // The test schema's catalogs, for the servers that clear tables before they initialize.
+    TSchemaCatalogsScope catalogs{std::make_unique<TTestTables>(), std::make_unique<TTestFields>(),
+                                  std::make_unique<TTestObjects>()};
 
     // A file as this program leaves it, with the business schema up to newest.
     void MakeCurrentFile(const std::string& newest = "TEST2")

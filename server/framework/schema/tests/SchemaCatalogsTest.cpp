@@ -164,12 +164,9 @@ TEST(ObjectsArrayTest, HoldsTheFrameworkTypesAndFindsTheTypeOfATable)
     EXPECT_FALSE(customer->SecondChangeFlag);
 }
 
+// No other test of this program installs the process's catalogs: the databases' scopes do.
 TEST(SchemaCatalogsTest, AreInstalledFilledOnceAndThenOnlyRead)
 {
-    EXPECT_THROW(GetTablesArray(), Velmocommons::Exception);
-    EXPECT_THROW(GetFieldsArray(), Velmocommons::Exception);
-    EXPECT_THROW(GetObjectsArray(), Velmocommons::Exception);
-
     EXPECT_TRUE(InstallSchemaCatalogs(std::make_unique<TBusinessTables>(),
                                       std::make_unique<TBusinessFields>(), std::make_unique<TCoreObjects>()));
     EXPECT_EQ(GetTablesArray().GetTableName(16), "tb_customers");
@@ -179,6 +176,29 @@ TEST(SchemaCatalogsTest, AreInstalledFilledOnceAndThenOnlyRead)
     EXPECT_FALSE(InstallSchemaCatalogs(std::make_unique<TCoreTables>(), std::make_unique<TCoreFields>(),
                                        std::make_unique<TCoreObjects>()));
     EXPECT_EQ(GetTablesArray().GetTableName(1), "tb_people");
+}
+
+// A scope's catalogs are in use while it lives, the newest scope's before an older one's and the
+// process's; a scope that ends out of order leaves the newest of the others in use.
+TEST(SchemaCatalogsTest, ScopesAreInUseWhileTheyLiveNewestFirst)
+{
+    auto business = std::make_unique<TSchemaCatalogsScope>(std::make_unique<TBusinessTables>(),
+                                                           std::make_unique<TBusinessFields>(),
+                                                           std::make_unique<TCoreObjects>());
+    EXPECT_EQ(GetTablesArray().GetTableName(16), "tb_customers");
+    {
+        const TSchemaCatalogsScope core(std::make_unique<TCoreTables>(), std::make_unique<TCoreFields>(),
+                                        std::make_unique<TCoreObjects>());
+        EXPECT_EQ(GetTablesArray().GetTableName(16), "");
+        auto second = std::make_unique<TSchemaCatalogsScope>(std::make_unique<TBusinessTables>(),
+                                                             std::make_unique<TBusinessFields>(),
+                                                             std::make_unique<TCoreObjects>());
+        EXPECT_EQ(GetFieldsArray().GetField(201), "tb_customers.name");
+        business.reset();
+        EXPECT_EQ(GetFieldsArray().GetField(201), "tb_customers.name");
+        second.reset();
+        EXPECT_EQ(GetTablesArray().GetTableName(16), "");
+    }
 }
 
 } // namespace

@@ -12,14 +12,16 @@
 using namespace Datacore;
 using namespace DatacoreTest;
 
+// The catalogue is the process's: the tests register columns that no class of the program has
+// (3900 and up), and a column a class may have only as whatever registered it first.
 TEST(ColumnCatalogueTest, FirstRegistrationOfAColumnWins)
 {
     TObjectPropertiesIndex& index = GetObjectPropertiesIndex();
-    const TObjectMetaProperty* first = index.RegisterColumn(5, 3, "V1", "V2");
-    const TObjectMetaProperty* second = index.RegisterColumn(5, 6, "V3", "");
+    const TObjectMetaProperty* first = index.RegisterColumn(3900, 3, "V1", "V2");
+    const TObjectMetaProperty* second = index.RegisterColumn(3900, 6, "V3", "");
 
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, index.GetMetaProperty(5));
+    EXPECT_EQ(first, index.GetMetaProperty(3900));
     EXPECT_EQ(first->typeCode, 3);
     EXPECT_EQ(first->sinceVersion, "V1");
     EXPECT_EQ(first->untilVersion, "V2");
@@ -29,10 +31,12 @@ TEST(ColumnCatalogueTest, BothEndsOfTheTableAreColumnsAndNothingBeyond)
 {
     TObjectPropertiesIndex& index = GetObjectPropertiesIndex();
     EXPECT_EQ(index.GetMetaProperty(4095), nullptr);
-    ASSERT_NE(index.RegisterColumn(0, 1, "", ""), nullptr);
-    ASSERT_NE(index.RegisterColumn(4096, 2, "", ""), nullptr);
-    EXPECT_EQ(index.GetMetaProperty(0)->typeCode, 1);
-    EXPECT_EQ(index.GetMetaProperty(4096)->typeCode, 2);
+    const TObjectMetaProperty* lowest = index.RegisterColumn(0, 1, "", "");
+    ASSERT_NE(lowest, nullptr);
+    EXPECT_EQ(index.GetMetaProperty(0), lowest);
+    const TObjectMetaProperty* highest = index.RegisterColumn(4096, 2, "", "");
+    ASSERT_NE(highest, nullptr);
+    EXPECT_EQ(index.GetMetaProperty(4096), highest);
 
     EXPECT_EQ(index.GetMetaProperty(4097), nullptr);
     EXPECT_THROW(index.RegisterColumn(4097, 2, "", ""), Velmocommons::EConvertError);
@@ -45,8 +49,8 @@ TEST(ColumnCatalogueTest, BothEndsOfTheTableAreColumnsAndNothingBeyond)
 TEST(ColumnCatalogueTest, APropertyReportsTheTypeOfTheFirstRegistration)
 {
     TBasicDataObject owner(1);
-    TUnsignedIntegerProperty first(owner, 0, 60);
-    TVarcharProperty second(owner, "", 60, "V2", "V3");
+    TUnsignedIntegerProperty first(owner, 0, 3901);
+    TVarcharProperty second(owner, "", 3901, "V2", "V3");
 
     EXPECT_EQ(first.GetType(), 3);
     EXPECT_EQ(second.GetType(), 3);

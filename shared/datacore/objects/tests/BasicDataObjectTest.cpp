@@ -13,7 +13,7 @@ namespace {
 class BasicDataObjectTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { UseTestFactory(); }
+    DatacoreTest::TTestFactoryScope testFactory;
 };
 
 TSmartColsRange Range(std::initializer_list<unsigned> columns)

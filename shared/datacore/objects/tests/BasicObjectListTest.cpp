@@ -108,11 +108,8 @@ public:
 class BasicObjectListTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static TListTestFactory factory;
-        RegisterDataObjectFactory(factory);
-    }
+    TListTestFactory factory;
+    TDataObjectFactoryScope factoryScope{factory};
 
     static TLineItem* AddLine(TBasicObjectList& list, std::uint32_t id, std::string_view name, int amount = 0)
     {

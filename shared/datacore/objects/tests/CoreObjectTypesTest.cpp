@@ -67,18 +67,14 @@ const CoreTypeCase CoreTypes[] = {
 class CoreObjectTypesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static TBusinessFactory factory;
-        RegisterDataObjectFactory(factory);
-    }
+    TBusinessFactory factory;
+    TDataObjectFactoryScope factoryScope{factory};
 };
 
 } // namespace
 
 TEST_F(CoreObjectTypesTest, TableOfTheCoreTypes)
 {
-    TBusinessFactory factory;
     for (const CoreTypeCase& c : CoreTypes) {
         SCOPED_TRACE(c.typeId);
         for (const bool referential : {false, true}) {

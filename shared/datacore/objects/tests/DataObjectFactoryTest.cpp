@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Datacore;
 using namespace DatacoreTest;
 
@@ -22,6 +24,15 @@ public:
     }
     bool IsDataVersionAtLeast(std::string_view, std::string_view) override { return false; }
     bool IsKnownDataVersion(std::string_view) override { return false; }
+};
+
+// The fallback creator while this lives; none after it.
+struct TFallbackCreatorScope
+{
+    explicit TFallbackCreatorScope(TFallbackCreator creator) { SetFallbackCreator(std::move(creator)); }
+    ~TFallbackCreatorScope() { SetFallbackCreator(nullptr); }
+    TFallbackCreatorScope(const TFallbackCreatorScope&) = delete;
+    TFallbackCreatorScope& operator=(const TFallbackCreatorScope&) = delete;
 };
 
 struct VersionCase
@@ -45,21 +56,15 @@ TEST(DataObjectFactoryTest, VersionOrderOfAListOfTags)
     }
 }
 
-// The registry is process-wide, so this one test walks it from empty to two factories.
-TEST(DataObjectFactoryTest, RegistryFromStartUpOn)
+// No test of this program sets a program factory: outside a scope nothing is created, not even by
+// the fallback, and only the rules that need no order of tags answer.
+TEST(DataObjectFactoryTest, WithoutAFactoryNothingIsCreated)
 {
-    // Factories are static objects of their modules.
-    static TTestFactory testFactory;
-    static TOtherFactory otherFactory;
     int fallbackCalls = 0;
-    SetFallbackCreator(
-        [&](TDataObjectFactory& factory, unsigned typeId, bool) -> std::unique_ptr<TBasicDataObject> {
-            ++fallbackCalls;
-            EXPECT_EQ(&factory, &testFactory);
-            return typeId == 55 ? std::make_unique<TBasicDataObject>(55) : nullptr;
-        });
-
-    // Before any registration: nothing is created, not even by the fallback.
+    const TFallbackCreatorScope fallback([&](TDataObjectFactory&, unsigned, bool) {
+        ++fallbackCalls;
+        return std::make_unique<TBasicDataObject>(55);
+    });
     EXPECT_EQ(CreateDataObject(55, false), nullptr);
     EXPECT_EQ(fallbackCalls, 0);
     EXPECT_FALSE(IsKnownDataVersion("V1"));
@@ -68,34 +73,43 @@ TEST(DataObjectFactoryTest, RegistryFromStartUpOn)
     EXPECT_TRUE(IsDataVersionAtLeast("", "V2"));
     EXPECT_TRUE(IsDataVersionAtLeast("V2", "V2"));
     EXPECT_THROW(IsDataVersionAtLeast("V1", "V2"), Velmocommons::EConvertError);
+}
 
-    EXPECT_TRUE(RegisterDataObjectFactory(testFactory));
-    EXPECT_FALSE(RegisterDataObjectFactory(testFactory));
-    EXPECT_TRUE(RegisterDataObjectFactory(otherFactory));
-    const CommonContainer<TDataObjectFactory>& factories = RegisteredDataObjectFactories();
-    ASSERT_EQ(factories.Count(), 2);
-    EXPECT_EQ(factories[0], &testFactory);
-    EXPECT_EQ(factories[1], &otherFactory);
-    EXPECT_FALSE(factories.GetOwnsObjects());
-
-    // Only the default (first) factory answers.
-    EXPECT_TRUE(IsDataVersionAtLeast("V1", "V2"));
-    EXPECT_FALSE(IsDataVersionAtLeast("V3", "V2"));
-    EXPECT_TRUE(IsKnownDataVersion("V3"));
-    EXPECT_FALSE(IsKnownDataVersion("V4"));
-
-    const std::unique_ptr<TBasicDataObject> mixed = CreateDataObject(TMixedObject::TypeId, true);
-    ASSERT_NE(mixed, nullptr);
-    EXPECT_NE(dynamic_cast<TMixedObject*>(mixed.get()), nullptr);
-    EXPECT_TRUE(mixed->IsReferential());
-    EXPECT_EQ(CreateDataObject(7, false), nullptr); // the second factory is listed, not asked
-    EXPECT_EQ(fallbackCalls, 1);
-
-    const std::unique_ptr<TBasicDataObject> fallback = CreateDataObject(55, false);
-    ASSERT_NE(fallback, nullptr);
-    EXPECT_EQ(fallback->GetTypeId(), 55);
-    EXPECT_EQ(CreateDataObject(56, false), nullptr);
-    EXPECT_EQ(fallbackCalls, 3);
-    SetFallbackCreator(nullptr);
-    EXPECT_EQ(CreateDataObject(55, false), nullptr);
+// A scope's factory creates and answers while it lives, a nested scope's instead of it, and each
+// end puts the one before back; the fallback is asked with the factory in use.
+TEST(DataObjectFactoryTest, ScopesNestAndPutThePreviousBack)
+{
+    TTestFactory testFactory;
+    TOtherFactory otherFactory;
+    std::vector<TDataObjectFactory*> asked;
+    const TFallbackCreatorScope fallback(
+        [&](TDataObjectFactory& factory, unsigned typeId, bool) -> std::unique_ptr<TBasicDataObject> {
+            asked.push_back(&factory);
+            return typeId == 55 ? std::make_unique<TBasicDataObject>(55) : nullptr;
+        });
+    {
+        const TDataObjectFactoryScope outer(testFactory);
+        const std::unique_ptr<TBasicDataObject> mixed = CreateDataObject(TMixedObject::TypeId, true);
+        ASSERT_NE(mixed, nullptr);
+        EXPECT_NE(dynamic_cast<TMixedObject*>(mixed.get()), nullptr);
+        EXPECT_TRUE(mixed->IsReferential());
+        EXPECT_TRUE(IsDataVersionAtLeast("V1", "V2"));
+        EXPECT_TRUE(IsKnownDataVersion("V3"));
+        {
+            const TDataObjectFactoryScope inner(otherFactory);
+            EXPECT_EQ(CreateDataObject(TMixedObject::TypeId, false), nullptr);
+            ASSERT_NE(CreateDataObject(7, false), nullptr);
+            EXPECT_FALSE(IsKnownDataVersion("V3"));
+            EXPECT_FALSE(IsDataVersionAtLeast("V1", "V2"));
+        }
+        EXPECT_EQ(CreateDataObject(7, false), nullptr);
+        const std::unique_ptr<TBasicDataObject> fallen = CreateDataObject(55, false);
+        ASSERT_NE(fallen, nullptr);
+        EXPECT_EQ(fallen->GetTypeId(), 55);
+        EXPECT_TRUE(IsKnownDataVersion("V3"));
+    }
+    EXPECT_EQ(CreateDataObject(TMixedObject::TypeId, false), nullptr);
+    EXPECT_FALSE(IsKnownDataVersion("V3"));
+    const std::vector<TDataObjectFactory*> expected{&otherFactory, &testFactory, &testFactory};
+    EXPECT_EQ(asked, expected);
 }

@@ -173,7 +173,7 @@ std::vector<std::string> XmlLines(const TBasicDataObject& object, bool fullForm)
 class SystemDataObjectsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { UseTestFactory(); }
+    DatacoreTest::TTestFactoryScope testFactory;
 };
 
 } // namespace

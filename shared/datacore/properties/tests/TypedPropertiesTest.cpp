@@ -22,7 +22,7 @@ namespace {
 class TypedPropertiesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { UseTestFactory(); }
+    DatacoreTest::TTestFactoryScope testFactory;
 };
 
 std::string StreamBytes(const TObjectProperty& property)

@@ -24,7 +24,7 @@ constexpr std::string_view XmlMark = "<objectxml>";
 class DataObjectRequestsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { UseTestFactory(); }
+    DatacoreTest::TTestFactoryScope testFactory;
 
     // The object XML with wrapper, without its final line break.
     static std::string XmlOf(const TBasicDataObject& object)

@@ -102,7 +102,7 @@ private:
 class UndoTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { DatacoreTest::UseTestFactory(); }
+    DatacoreTest::TTestFactoryScope testFactory;
 };
 
 TEST_F(UndoTest, ValuesAreUndoneAndRedoneThroughTheInverseGroup)

@@ -17,7 +17,7 @@ namespace {
 class ObjectXmlTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { UseTestFactory(); }
+    DatacoreTest::TTestFactoryScope testFactory;
 };
 
 std::string Xml(const TBasicDataObject& object, bool withWrapper = true, bool fullForm = false)

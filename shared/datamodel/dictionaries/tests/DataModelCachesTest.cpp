@@ -106,22 +106,36 @@ TEST_F(DataModelCachesTest, ListsComeFromTheListFactory)
 
 TEST_F(DataModelCachesTest, CurrenciesLoadOnceAndReload)
 {
-    // A failed first load propagates and leaves the list empty until it is reloaded.
-    connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd"});
-    EXPECT_THROW(Currencies(), Datacore::EDatabaseError);
-    const std::size_t posts = Posts();
-    EXPECT_EQ(Currencies().GetItemCount(), 0);
-    EXPECT_EQ(Posts(), posts);
-
     TCurrenciesList stored;
     TCurrency* euro = stored.AddNew();
     euro->SetId(2);
     euro->Prop<"iso">().SetValue("EUR");
     euro->Prop<"sign">().SetValue("€");
-    connection.client.AddReply(SelectReply({321}, {{"2"}}));
-    connection.client.AddReply(XmlLines(stored));
+    const auto replyWithTheEuro = [&] {
+        connection.client.AddReply(SelectReply({321}, {{"2"}}));
+        connection.client.AddReply(XmlLines(stored));
+    };
+    // The currencies are the process's: an earlier test may have loaded them, and then the reload
+    // asks for them; otherwise the first call does. Either way once, and then never again.
+    replyWithTheEuro();
     ReloadCurrencies();
-    EXPECT_EQ(connection.client.posts.at(posts).Fields().at(1).second, "21");
+    Currencies();
+    EXPECT_EQ(connection.client.PendingReplies(), 0);
+    EXPECT_EQ(connection.client.posts.front().Fields().at(1).second, "21");
+    std::size_t posts = Posts();
+    ASSERT_EQ(Currencies().GetItemCount(), 1);
+    EXPECT_EQ(Currencies().FindById(2)->Prop<"iso">().GetValue(), "EUR");
+    EXPECT_EQ(Posts(), posts);
+
+    // A failed load propagates and leaves the list empty until it is reloaded.
+    connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd"});
+    EXPECT_THROW(ReloadCurrencies(), Datacore::EDatabaseError);
+    posts = Posts();
+    EXPECT_EQ(Currencies().GetItemCount(), 0);
+    EXPECT_EQ(Posts(), posts);
+
+    replyWithTheEuro();
+    ReloadCurrencies();
     ASSERT_EQ(Currencies().GetItemCount(), 1);
     EXPECT_EQ(Currencies().FindById(2)->Prop<"iso">().GetValue(), "EUR");
     EXPECT_EQ(Posts(), posts + 2);

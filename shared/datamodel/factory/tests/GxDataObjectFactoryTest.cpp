@@ -83,7 +83,11 @@ int LightParts(unsigned typeId)
 
 TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
 {
-    EXPECT_EQ(Datacore::RegisteredDataObjectFactories()[0], &DataObjectFactory());
+    // RegisterDataModel made it the program's: the data core creates business types through it.
+    const std::unique_ptr<TBasicDataObject> first =
+        Datacore::CreateDataObject(GxdataspaceTest::BusinessTypes[0].typeId, false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ClassName(*first), GxdataspaceTest::BusinessTypes[0].className);
     for (const GxdataspaceTest::TBusinessType& type : GxdataspaceTest::BusinessTypes) {
         SCOPED_TRACE(type.typeId);
         for (const bool light : {false, true}) {

@@ -165,13 +165,15 @@ TEST_F(ConfigFolderTest, ConfigurationAndDataFoldersFollowXdgElseHome)
     }
 }
 
+// The identity is built once, of the kind set before (the client's in the test programs, which set
+// none); the other tests of the program read it too, so this one leaves the kind as it is.
 TEST(MyApplication, MyAppIsOneObjectForTheWholeProcess)
 {
-    SetMyAppProgramKind(TProgramKind::Manager);
     const TMyApplication& first = MyApp();
     EXPECT_EQ(&first, &MyApp());
-    EXPECT_EQ(first.Kind(), TProgramKind::Manager);
-    EXPECT_EQ(first.IniFile(), "kvmanager.ini");
-    EXPECT_NO_THROW(SetMyAppProgramKind(TProgramKind::Manager));
-    EXPECT_THROW(SetMyAppProgramKind(TProgramKind::Client), Exception);
+    EXPECT_EQ(first.Kind(), TProgramKind::Client);
+    EXPECT_EQ(first.IniFile(), "kvclient.ini");
+    EXPECT_NO_THROW(SetMyAppProgramKind(TProgramKind::Client));
+    EXPECT_THROW(SetMyAppProgramKind(TProgramKind::Manager), Exception);
+    EXPECT_EQ(MyApp().Kind(), TProgramKind::Client);
 }

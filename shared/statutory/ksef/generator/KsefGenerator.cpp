@@ -6,20 +6,18 @@
 #include "shared/statutory/ksef/generator/KsefRefusedValues.h"
 #include "shared/statutory/ksef/generator/KsefRowSource.h"
 
-#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 #include "shared/xmlschema/values/XsdValue.h"
-
 
 namespace KsefGenerator {
 
 namespace {
 
 using namespace Codes;
-
 
 } // namespace
 
@@ -40,6 +38,7 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
         CollectValueError(value, text, raise);
     };
     Messages.clear();
+    Breaches.clear();
     m_refused.Clear();
     m_rateTotals.reset();
     Correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(Invoice);
@@ -53,6 +52,7 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
     // structure of their own.
     if (IsRRDocument()) {
         Messages.push_back(IsRRCorrection ? RrCorrectionMessage() : RrInvoiceMessage());
+        Breaches.push_back(Messages.back());
         return;
     }
     FillHeader(root);
@@ -108,7 +108,8 @@ std::string TKSeFGenerator::PathOf(const Xsd::TXsdAtom& node) const
 
 void TKSeFGenerator::CollectValueError(Xsd::TXsdValue& value, const std::string& text, bool& raise)
 {
-    m_refused.Collect(value, text, raise, [this](const Xsd::TXsdAtom& node) { return PathOf(node); }, Messages);
+    m_refused.Collect(
+        value, text, raise, [this](const Xsd::TXsdAtom& node) { return PathOf(node); }, Messages, Breaches);
 }
 
 std::string TKSeFGenerator::LimitMessage(const std::string& path, int limit)
@@ -128,7 +129,9 @@ std::string TKSeFGenerator::RrCorrectionMessage()
 
 std::string TKSeFGenerator::MissingExemptionBasisMessage(const std::string& path)
 {
-    return "Brak podstawy prawnej zwolnienia z podatku w polu \"" + path + "\" struktury KSeF.";
+    return "Brak podstawy prawnej zwolnienia z podatku w polu \"" + path +
+           "\" struktury KSeF: podaj ją w oknie faktury, przycisk \"Zaawansowane...\", pole \"Podstawa "
+           "zwolnienia\".";
 }
 
 const Gxdataspace::TRateTotalsTable& TKSeFGenerator::RateTotals()

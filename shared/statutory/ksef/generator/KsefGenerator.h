@@ -74,8 +74,10 @@ public:
     virtual void CollectValueError(Xsd::TXsdValue& value, const std::string& text, bool& raise);
 
     virtual void AddThirdParty(const Gxdataspace::TThirdParty& party, KsefFa_v3_0::TKsefFa_Faktura& root);
-    virtual void AddThirdParties(const Gxdataspace::TThirdPartiesList* parties, KsefFa_v3_0::TKsefFa_Faktura& root);
-    virtual void FillBuyerIdentification(const Gxdataspace::TCustomer& customer, KsefFa_v3_0::TKsefFa_Podmiot2& data);
+    virtual void AddThirdParties(const Gxdataspace::TThirdPartiesList* parties,
+                                 KsefFa_v3_0::TKsefFa_Faktura& root);
+    virtual void FillBuyerIdentification(const Gxdataspace::TCustomer& customer,
+                                         KsefFa_v3_0::TKsefFa_Podmiot2& data);
 
     virtual std::string VatRateCode(double rate) const;
     virtual std::string GtuCode(std::uint32_t groups) const;
@@ -92,6 +94,9 @@ public:
     const Gxdataspace::TBasicInvoice* Invoice = nullptr;
     // Valid until the generator is destroyed or Generate runs again.
     std::vector<std::string> Messages;
+    // The messages of what leaves the document invalid against the official schema, each naming
+    // what to fill in and where; KSeF refuses a document with any.
+    std::vector<std::string> Breaches;
     const Gxdataspace::TCrtInvoice* Correction = nullptr;
     bool IsRRCorrection = false;
     bool IsRecipientCorrection = false;

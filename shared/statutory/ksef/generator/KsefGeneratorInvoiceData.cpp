@@ -1,9 +1,9 @@
 // The invoice data of Fa: currency, dates, number, date or period of sale, amounts per VAT rate,
 // the gross total, the rate, the annotations, the kind, the flags and the additional descriptions.
-#include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefRowSource.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -37,8 +37,8 @@ void TKSeFGenerator::FillDateOfSale(TKsefFa_Faktura& root)
 {
     auto& fa = root.Fa;
     const auto* sale = dynamic_cast<const Gxdataspace::TSaleDocument*>(Invoice);
-    const bool legacyExempted =
-        Invoice->InvoiceData<"exempted">().GetValue() && Invoice->InvoiceData<"legacy_exempted_dates">().GetValue();
+    const bool legacyExempted = Invoice->InvoiceData<"exempted">().GetValue() &&
+                                Invoice->InvoiceData<"legacy_exempted_dates">().GetValue();
     if (sale == nullptr || legacyExempted) {
         Omit(fa.P_6);
         Omit(fa.OkresFa);
@@ -49,7 +49,8 @@ void TKSeFGenerator::FillDateOfSale(TKsefFa_Faktura& root)
     const Velmocommons::TDateTime dateOfIssue = Invoice->Header<"date_of_issue">().GetValue();
     if (data.Prop<"continuous_sale">().GetValue()) {
         const Velmocommons::TDateParts parts = Velmocommons::DecodeDate(dateOfSale);
-        const auto last = Velmocommons::TryEncodeDate(parts.year, parts.month, Velmocommons::DaysInMonth(parts.year, parts.month));
+        const auto last = Velmocommons::TryEncodeDate(parts.year, parts.month,
+                                                      Velmocommons::DaysInMonth(parts.year, parts.month));
         Choose(fa.P_6);
         SetDate(fa.P_6, last ? *last : dateOfIssue);
     } else if (data.Prop<"periodical_sale">().GetValue()) {
@@ -105,9 +106,9 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
         const std::uint32_t territoriality = invoice.InvoiceData<"territoriality">().GetValue();
         const bool isg = invoice.InvoiceData<"isg">().GetValue();
         if (const Currency zero = netOf(0); zero != Currency())
-            SetAmount(territoriality == Export              ? fa.P_13_6_3
+            SetAmount(territoriality == Export      ? fa.P_13_6_3
                       : territoriality == Eu && isg ? fa.P_13_6_2
-                                                            : fa.P_13_6_1,
+                                                    : fa.P_13_6_1,
                       zero);
         if (const Currency exempt = netOf(Velmocommons::VatRateExempt); exempt != Currency())
             SetAmount(fa.P_13_7, exempt);
@@ -126,7 +127,8 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
     // The rate totals, when read above, hold the gross total already: no second pass over the rows.
     SetAmount(fa.P_15, m_rateTotals ? m_rateTotals->total.gross : invoice.GetGrossTotal());
     // The rate of the tax of an advance payment received in a foreign currency.
-    if (Correction == nullptr && invoice.InvoiceData<"scope">().GetValue() == Gxdataspace::TBasicInvoice::ScopeAdvance &&
+    if (Correction == nullptr &&
+        invoice.InvoiceData<"scope">().GetValue() == Gxdataspace::TBasicInvoice::ScopeAdvance &&
         ForeignCurrencyWithPln())
         SetDecimal(fa.KursWalutyZ, UnitExchangeRate(invoice), 6);
 }
@@ -159,12 +161,14 @@ void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root, const std::vector<TR
         if (title >= 1 && title <= 3) {
             Xsd::TXsdElement& element = *titles[title - 1];
             Choose(element);
-            if (text.empty())
+            if (text.empty()) {
                 Messages.push_back(MissingExemptionBasisMessage(PathOf(element)));
-            else
+                Breaches.push_back(Messages.back());
+            } else
                 SetText(element, text);
         } else {
             Messages.push_back(MissingExemptionBasisMessage(PathOf(basis.P_19A) + "/P_19B/P_19C"));
+            Breaches.push_back(Messages.back());
         }
     } else {
         Choose(exemption.P_19N);

@@ -10,8 +10,19 @@
 
 namespace KsefGenerator {
 
+namespace {
+
+// An element the document may leave out: a refused value of it is omitted, not emptied.
+bool IsOptionalElement(const Xsd::TXsdAtom& node)
+{
+    return node.IsElement() && static_cast<const Xsd::TXsdElement&>(node).Required == 0;
+}
+
+} // namespace
+
 void TKsefRefusedValues::Collect(Xsd::TXsdValue& value, const std::string& text, bool& raise,
-                                 const TPathOf& pathOf, std::vector<std::string>& messages)
+                                 const TPathOf& pathOf, std::vector<std::string>& messages,
+                                 std::vector<std::string>& breaches)
 {
     raise = false;
     Xsd::TXsdAtom* owner = value.Owner;
@@ -24,15 +35,18 @@ void TKsefRefusedValues::Collect(Xsd::TXsdValue& value, const std::string& text,
                                     ? opening + "atrybutu \"" + owner->Name + "\" pola \"" +
                                           pathOf(*owner->Parent) + "\" struktury KSeF."
                                     : opening + "pola \"" + pathOf(*owner) + "\" struktury KSeF.";
-    if (messages.empty() || messages.back() != message)
-        messages.push_back(message);
+    if (!messages.empty() && messages.back() == message)
+        return;
+    messages.push_back(message);
+    if (!IsOptionalElement(*owner))
+        breaches.push_back(message);
 }
 
 void TKsefRefusedValues::LeaveOut(Xsd::TXsdStructure& document)
 {
     // The framework stores a value whose failure was not raised; the document must not carry it.
     for (Xsd::TXsdAtom* owner : m_refused) {
-        if (owner->IsElement() && static_cast<Xsd::TXsdElement*>(owner)->Required == 0)
+        if (IsOptionalElement(*owner))
             owner->Omitted = true;
         else
             owner->Value = document.ValueFactory->FindValue(owner->TypeCode, owner);

@@ -3,7 +3,8 @@
 // The values the binding refuses while a generator fills a KSeF tree (FA(3) or FA_RR(1)): each
 // becomes one Polish message naming its element's path, and once the tree is filled the refused
 // nodes are left out (optional elements omitted, others emptied), so the document carries none of
-// them. One tree, one thread.
+// them. A required node emptied so breaks the official schema: its message is a breach too. One
+// tree, one thread.
 
 #include <functional>
 #include <string>
@@ -24,9 +25,9 @@ public:
 
     // The structure's invalid-value event: clears raise, so that the framework neither raises nor
     // stores the value, remembers its owner and appends its message (a value that breaks several
-    // facets once).
+    // facets once), to breaches as well when the owner is required.
     void Collect(Xsd::TXsdValue& value, const std::string& text, bool& raise, const TPathOf& pathOf,
-                 std::vector<std::string>& messages);
+                 std::vector<std::string>& messages, std::vector<std::string>& breaches);
     void LeaveOut(Xsd::TXsdStructure& document);
     void Clear() { m_refused.clear(); }
 

@@ -60,9 +60,10 @@ void TKsefRrGenerator::Generate(std::unique_ptr<TKsefFaRr>& document)
     document = std::make_unique<TKsefFaRr>();
     document->Initialize();
     document->OnInvalidValue = [this](Xsd::TXsdValue& value, const std::string& text, bool& raise) {
-        m_refused.Collect(value, text, raise, KsefPathOf, Messages);
+        m_refused.Collect(value, text, raise, KsefPathOf, Messages, Breaches);
     };
     Messages.clear();
+    Breaches.clear();
     m_refused.Clear();
     m_rr = dynamic_cast<const Gxdataspace::TRRInvoice*>(Invoice);
     const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(Invoice);
@@ -71,6 +72,7 @@ void TKsefRrGenerator::Generate(std::unique_ptr<TKsefFaRr>& document)
     OmitOptional(root);
     if (m_rr == nullptr && m_correction == nullptr) {
         Messages.push_back(NotRrMessage());
+        Breaches.push_back(Messages.back());
         return;
     }
     FillHeader(root);
@@ -178,8 +180,9 @@ std::string TKsefRrGenerator::NotRrMessage()
 
 std::string TKsefRrGenerator::MissingQualityMessage(const std::string& product, const std::string& path)
 {
-    return "Brak oznaczenia klasy lub jakości produktu \"" + product +
-           "\" (dodatkowy opis / oznaczenie towaru) w polu \"" + path + "\" struktury KSeF.";
+    return "Brak oznaczenia klasy lub jakości produktu \"" + product + "\" w polu \"" + path +
+           "\" struktury KSeF: wpisz je w polu \"Dodatkowy opis / oznaczenie\" pozycji faktury (Alt+Enter "
+           "w nazwie pozycji) lub towaru w słowniku towarów i wybierz towar ponownie.";
 }
 
 } // namespace KsefGenerator

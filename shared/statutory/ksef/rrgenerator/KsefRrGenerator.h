@@ -58,6 +58,9 @@ public:
     const Gxdataspace::TBasicInvoice* Invoice = nullptr;
     // Valid until the generator is destroyed or Generate runs again.
     std::vector<std::string> Messages;
+    // The messages of what leaves the document invalid against the official schema, each naming
+    // what to fill in and where; KSeF refuses a document with any.
+    std::vector<std::string> Breaches;
 
     // A row whose product names no class or quality, which the Act asks for on every row.
     static std::string MissingQualityMessage(const std::string& product, const std::string& path);

@@ -61,7 +61,8 @@ TRowValues ValuesOf(const TStoredValues& stored, std::uint32_t mode, double rate
 
 TRowValues ValuesOf(const Gxdataspace::TProduct& product, const TStoredValues& stored, std::uint32_t mode)
 {
-    return ValuesOf(stored, mode, product.Prop<"tax_rate">().GetValue(), product.Prop<"price_resolution">().GetValue());
+    return ValuesOf(stored, mode, product.Prop<"tax_rate">().GetValue(),
+                    product.Prop<"price_resolution">().GetValue());
 }
 
 // What one row is written from: the product bought, its quantity and the values of the row.
@@ -76,8 +77,9 @@ struct TRrRow
 
 TStoredValues StoredValuesOf(const Gxdataspace::TCrtSubrecord& side)
 {
-    return {side.GetNetPriceAfterDiscount(), side.GetGrossPriceAfterDiscount(), side.Prop<"net_value">().GetValue(),
-            side.Prop<"tax_amount">().GetValue(), side.Prop<"gross_value">().GetValue()};
+    return {side.GetNetPriceAfterDiscount(), side.GetGrossPriceAfterDiscount(),
+            side.Prop<"net_value">().GetValue(), side.Prop<"tax_amount">().GetValue(),
+            side.Prop<"gross_value">().GetValue()};
 }
 
 bool SameSide(const TRrRow& before, const TRrRow& after)
@@ -91,8 +93,9 @@ bool SameSide(const TRrRow& before, const TRrRow& after)
 
 // The fields every row has, from what it is written from.
 template <class TRow>
-void FillRrRow(TRow& row, int number, const TRrRow& source, bool withPln, const Gxdataspace::TBasicInvoice& invoice,
-               bool mimic, std::vector<std::string>& messages)
+void FillRrRow(TRow& row, int number, const TRrRow& source, bool withPln,
+               const Gxdataspace::TBasicInvoice& invoice, bool mimic, std::vector<std::string>& messages,
+               std::vector<std::string>& breaches)
 {
     const Gxdataspace::TProduct& product = *source.Product;
     SetNumber(row.NrWierszaFa, number);
@@ -106,10 +109,13 @@ void FillRrRow(TRow& row, int number, const TRrRow& source, bool withPln, const 
     // The product's description or marking names the class or quality the Act asks for.
     if (const std::string quality = Trimmed(product.Prop<"symbol">().GetValue()); !quality.empty())
         SetText(row.P_6C, quality);
-    else
+    else {
         messages.push_back(TKsefRrGenerator::MissingQualityMessage(source.Name, KsefPathOf(row.P_6C)));
+        breaches.push_back(messages.back());
+    }
     const double rate = product.Prop<"tax_rate">().GetValue();
-    SetAmount(row.P_7, source.Values.Price, PriceDecimals(product.Prop<"price_resolution">().GetValue(), mimic));
+    SetAmount(row.P_7, source.Values.Price,
+              PriceDecimals(product.Prop<"price_resolution">().GetValue(), mimic));
     SetAmount(row.P_8, source.Values.Net);
     SetDecimal(row.P_9, rate, SignificantDecimals(rate));
     SetAmount(row.P_10, source.Values.Refund);
@@ -140,7 +146,7 @@ void TKsefRrGenerator::FillRows(TKsefFaRr_Faktura& root)
         const TRrRow source{&product, record->GetQuantityObject(), Trimmed(product.Prop<"name">().GetValue()),
                             ValuesOf(product, stored, mode)};
         FillRrRow(Fresh(root.FakturaRR.FakturaRRWiersz.AddItem()), ++number, source, withPln, *Invoice,
-                  m_settings.KsefNumbersMimicRender, Messages);
+                  m_settings.KsefNumbersMimicRender, Messages, Breaches);
     }
 }
 
@@ -176,7 +182,7 @@ void TKsefRrGenerator::FillCorrectionRows(TKsefFaRr_Faktura& root)
         }
         for (const TRrRow& row : rows)
             FillRrRow(Fresh(root.FakturaRR.FakturaRRWiersz.AddItem()), ++number, row, withPln, *Invoice,
-                      m_settings.KsefNumbersMimicRender, Messages);
+                      m_settings.KsefNumbersMimicRender, Messages, Breaches);
     }
 }
 

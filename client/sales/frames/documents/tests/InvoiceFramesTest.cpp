@@ -1,8 +1,8 @@
 // The small invoice frames offscreen: the kind filter's entries, colours and keys, the scope combo
 // with its undefined entry, the calculation method combo with its hint window, and the method
 // selection frame's radio buttons, titles and picture marks.
-#include "client/sales/frames/documents/InvoiceModeFrame.h"
-#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
+#include "client/documents/invoicemode/InvoiceModeFrame.h"
+#include "client/documents/invoicemode/InvoiceModeSelectionFrame.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 
@@ -89,7 +89,7 @@ TEST_F(InvoiceFramesTest, TheScopeStartsUndefined)
 
 TEST_F(InvoiceFramesTest, TheMethodComboKeepsItsChoiceForUnknownMethods)
 {
-    TInvoiceModeFrame frame;
+    Clientdocuments::TInvoiceModeFrame frame;
     EXPECT_EQ(frame.GetInvoiceMode(), 1u);
     for (std::uint32_t mode = 1; mode <= 3; ++mode) {
         frame.SetInvoiceMode(mode);
@@ -110,7 +110,7 @@ TEST_F(InvoiceFramesTest, TheMethodComboKeepsItsChoiceForUnknownMethods)
     QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBInvoiceMode"), Qt::Key_Up);
     EXPECT_EQ(frame.GetInvoiceMode(), 1u) << "without a handler the choice alone changes";
     int changes = 0;
-    frame.OnChange = [&](TInvoiceModeFrame&) { ++changes; };
+    frame.OnChange = [&](Clientdocuments::TInvoiceModeFrame&) { ++changes; };
     QTest::keyClick(&GuiTest::Child<QComboBox>(frame, "CBInvoiceMode"), Qt::Key_Down);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("InvoiceModeFrame")));
@@ -129,7 +129,7 @@ TEST_F(InvoiceFramesTest, TheMethodComboKeepsItsChoiceForUnknownMethods)
 
 TEST_F(InvoiceFramesTest, TheSelectionFrameShowsRadiosOrTitlesAndMarksPictures)
 {
-    TInvoiceModeSelectionFrame frame;
+    Clientdocuments::TInvoiceModeSelectionFrame frame;
     frame.resize(frame.sizeHint());
     frame.show();
     auto& gross = GuiTest::Child<QLabel>(frame, "GrossImage");

@@ -1,6 +1,6 @@
 // Values that the schema or the generator refuses: each gives exactly the expected messages with
 // the element's path, the rest of the document is still written, and nothing past a schema's
-// limit is appended.
+// limit is appended; the document breaks the official schema exactly when a message is a breach.
 #include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/parties/ThirdPartiesList.h"
@@ -21,7 +21,8 @@ using KsefGenerator::TKSeFGenerator;
 
 std::string Refused(const std::string& text, const std::string& path)
 {
-    return "Nieprawidłowa lub niedopuszczalna wartość (\"" + text + "\") pola \"" + path + "\" struktury KSeF.";
+    return "Nieprawidłowa lub niedopuszczalna wartość (\"" + text + "\") pola \"" + path +
+           "\" struktury KSeF.";
 }
 
 void AddDownPayments(TTestVatDocument& document, int count)
@@ -96,7 +97,8 @@ TEST_F(KsefGeneratorRejected, BadValuesGiveTheirMessagesAndTheDocumentStaysWhole
              d.invoice.InvoiceData<"exemption_title">().SetValue(2u);
              d.invoice.InvoiceData<"exemption_title_description">().SetValue("  ");
          },
-         {TKSeFGenerator::MissingExemptionBasisMessage("Faktura::Fa::Adnotacje::Zwolnienie::Zwolnienie::P_19B")},
+         {TKSeFGenerator::MissingExemptionBasisMessage(
+             "Faktura::Fa::Adnotacje::Zwolnienie::Zwolnienie::P_19B")},
          {{"false", 0}, {"<P_19>1</P_19>", 1}}},
         {"rate outside the schema's codes, reported once though it breaks two facets",
          [](TTestVatDocument& d) { FirstProduct(d).template Prop<"tax_rate">().SetValue(12.0); },
@@ -121,14 +123,15 @@ TEST_F(KsefGeneratorRejected, BadValuesGiveTheirMessagesAndTheDocumentStaysWhole
         EXPECT_NE(generated.Xml.find("</Faktura>"), std::string::npos);
         for (const auto& [text, count] : rejected.written) {
             int found = 0;
-            for (std::size_t at = generated.Xml.find(text); at != std::string::npos; at = generated.Xml.find(text, at + 1))
+            for (std::size_t at = generated.Xml.find(text); at != std::string::npos;
+                 at = generated.Xml.find(text, at + 1))
                 ++found;
             EXPECT_EQ(found, count) << text;
         }
-        if (rejected.messages.empty() || rejected.name == std::string("33 down payments") ||
-            rejected.name == std::string("101 third parties")) {
-            EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
-        }
+        // A breach is what the official schema refuses, and the document is refused for nothing else.
+        EXPECT_EQ(SchemaErrors(generated.Xml).empty(), generated.Breaches.empty())
+            << SchemaErrors(generated.Xml).size() << " schema errors, " << generated.Breaches.size()
+            << " breaches";
     }
 }
 
@@ -142,7 +145,8 @@ TEST_F(KsefGeneratorRejected, ASwissNumberGivesItsCountryCode)
     const TGenerated generated = Generate(built.invoice);
     EXPECT_EQ(generated.Messages, std::vector<std::string>());
     EXPECT_EQ(ElementsNamed(generated.Xml, "KodKraju|NrID|NIP"),
-              (std::vector<std::string>{"NIP=5261040828", "KodKraju=PL", "KodKraju=CH", "NrID=123", "KodKraju=PL"}));
+              (std::vector<std::string>{"NIP=5261040828", "KodKraju=PL", "KodKraju=CH", "NrID=123",
+                                        "KodKraju=PL"}));
     EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
 }
 

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace KsefGeneratorTest {
 namespace {
@@ -374,6 +376,50 @@ TEST_F(KsefRrGenerator, RefusedValuesAreReportedByTheirPaths)
     EXPECT_EQ(ElementsNamed(generated.Xml, "P_5"), (std::vector<std::string>{"P_5=Jabłka", "P_5=Nawóz"}));
 }
 
+// What the generator counts as breaking the official schema is what the schema refuses: a row with
+// no class or quality, a farmer with no NIP, a refund rate the structure has no place for; an
+// invoice without them is taken whole.
+TEST_F(KsefRrGenerator, TheBreachesAreWhatTheOfficialSchemaRefuses)
+{
+    struct TBreachCase
+    {
+        const char* What;
+        std::function<void(Gxdataspace::TRRInvoice&)> Change;
+        std::size_t Breaches;
+    };
+    const TBreachCase cases[] = {
+        {"a whole invoice", [](Gxdataspace::TRRInvoice&) {}, 0},
+        {"a row without its class",
+         [](Gxdataspace::TRRInvoice& rr) { AddProduce(rr, "Jabłka", "kg", 10, 300, 7, " "); }, 1},
+        {"a farmer without his NIP",
+         [](Gxdataspace::TRRInvoice& rr) { rr.GetSeller()->Prop<"nip">().SetValue(""); }, 1},
+        {"a rate of 23 %", [](Gxdataspace::TRRInvoice& rr) { AddProduce(rr, "Nawóz", "kg", 1, 10000, 23); },
+         1},
+        // Only the first three accounts go: a message, and a document the schema takes.
+        {"four accounts of the buyer",
+         [](Gxdataspace::TRRInvoice& rr) {
+             for (const char* number : {"61109010140000071219812874", "83101010230000261395100000",
+                                        "12114033330000123456789012", "45102055581111123456789012"})
+                 AddAccount(*rr.GetPurchaser(), number);
+         },
+         0},
+    };
+    for (const TBreachCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Gxdataspace::TRRInvoice rr;
+        FillRrInvoice(rr);
+        AddProduce(rr, "Truskawki", "kg", 100, 700);
+        c.Change(rr);
+        const TGeneratedRr generated = GenerateRr(rr);
+        EXPECT_EQ(generated.Breaches.size(), c.Breaches);
+        for (const std::string& breach : generated.Breaches)
+            EXPECT_NE(std::find(generated.Messages.begin(), generated.Messages.end(), breach),
+                      generated.Messages.end())
+                << "a breach is a message too: " << breach;
+        EXPECT_EQ(RrSchemaErrors(generated.Xml).empty(), generated.Breaches.empty()) << generated.Xml;
+    }
+}
+
 TEST_F(KsefRrGenerator, ASecondGenerateStartsWithNoMessages)
 {
     FillRrInvoice(invoice);
@@ -411,23 +457,25 @@ TEST_F(KsefRrGenerator, ACorrectionGoesAsKorVatRrWithItsDifferences)
     EXPECT_EQ(ElementsNamed(generated.Xml, "P_11_1|P_11_2|P_12_1|RodzajFaktury"),
               (std::vector<std::string>{"P_11_1=" + Amount(net), "P_11_2=" + Amount(refund),
                                         "P_12_1=" + Amount(net + refund), "RodzajFaktury=KOR_VAT_RR"}));
-    EXPECT_EQ(ElementsNamed(generated.Xml, "PrzyczynaKorekty|TypKorekty|DataWystFaKorygowanej|NrFaKorygowanej|NrKSeFN"),
+    EXPECT_EQ(ElementsNamed(generated.Xml,
+                            "PrzyczynaKorekty|TypKorekty|DataWystFaKorygowanej|NrFaKorygowanej|NrKSeFN"),
               (std::vector<std::string>{"PrzyczynaKorekty=Zwrot części jabłek", "TypKorekty=2",
                                         "DataWystFaKorygowanej=2026-03-14", "NrFaKorygowanej=RR 7/03/2026",
                                         "NrKSeFN=1"}));
     EXPECT_EQ(ElementsNamed(generated.Xml, "P_4B|P_4C"),
               (std::vector<std::string>{"P_4B=2026-03-20", "P_4C=KOR RR 1/03/2026"}));
-    EXPECT_EQ(ElementsNamed(generated.Xml, "NIP"), (std::vector<std::string>{"NIP=" + std::string(FarmerNip),
-                                                                            "NIP=" + std::string(BuyerNip)}));
+    EXPECT_EQ(ElementsNamed(generated.Xml, "NIP"),
+              (std::vector<std::string>{"NIP=" + std::string(FarmerNip), "NIP=" + std::string(BuyerNip)}));
     const std::int64_t applesBefore = 300 * 250, applesAfter = 200 * 250;
-    EXPECT_EQ(ElementsNamed(generated.Xml, "NrWierszaFa|P_5|P_6B|P_8|P_10|P_11|StanPrzed"),
-              (std::vector<std::string>{
-                  "NrWierszaFa=1", "P_5=Jabłka deserowe", "P_6B=300", "P_8=" + Amount(applesBefore),
-                  "P_10=" + Amount(Refund(applesBefore, 7)), "P_11=" + Amount(applesBefore + Refund(applesBefore, 7)),
-                  "StanPrzed=1",
-                  "NrWierszaFa=2", "P_5=Jabłka deserowe", "P_6B=200", "P_8=" + Amount(applesAfter),
-                  "P_10=" + Amount(Refund(applesAfter, 7)), "P_11=" + Amount(applesAfter + Refund(applesAfter, 7)),
-                  "NrWierszaFa=3", "P_5=Gruszki", "P_6B=500", "P_8=0.00", "P_10=0.00", "P_11=0.00"}))
+    EXPECT_EQ(
+        ElementsNamed(generated.Xml, "NrWierszaFa|P_5|P_6B|P_8|P_10|P_11|StanPrzed"),
+        (std::vector<std::string>{"NrWierszaFa=1", "P_5=Jabłka deserowe", "P_6B=300",
+                                  "P_8=" + Amount(applesBefore), "P_10=" + Amount(Refund(applesBefore, 7)),
+                                  "P_11=" + Amount(applesBefore + Refund(applesBefore, 7)), "StanPrzed=1",
+                                  "NrWierszaFa=2", "P_5=Jabłka deserowe", "P_6B=200",
+                                  "P_8=" + Amount(applesAfter), "P_10=" + Amount(Refund(applesAfter, 7)),
+                                  "P_11=" + Amount(applesAfter + Refund(applesAfter, 7)), "NrWierszaFa=3",
+                                  "P_5=Gruszki", "P_6B=500", "P_8=0.00", "P_10=0.00", "P_11=0.00"}))
         << generated.Xml;
     // The Korekta group stands only in a correction.
     EXPECT_EQ(GenerateRr(invoice).Xml.find("DaneFaKorygowanej"), std::string::npos);
