@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/Named.h"
 #include "client/framework/frames/KsefFilePathFrame.h"
 #include "client/framework/windows/AboutWnd.h"
@@ -138,6 +139,8 @@ TManagerMainWindow::TManagerMainWindow(TManagerSettings settings, TServiceContro
     ServiceTimer->setInterval(500);
     connect(ServiceTimer, &QTimer::timeout, this, &TManagerMainWindow::UpdateServiceStatus);
     ServiceTimer->start();
+    // Every tab and button is reached by a letter of its own, as in the client's windows.
+    Velmocommons::GiveMnemonics(*this);
 }
 
 QWidget* TManagerMainWindow::MakeServiceTab()
@@ -174,7 +177,7 @@ QWidget* TManagerMainWindow::MakeServerTab()
     EServerPort->setAlignment(Qt::AlignCenter);
     EServerPort->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     auto* port = new QHBoxLayout;
-    auto* portLabel = new QLabel(QStringLiteral("&Port*:"), tab);
+    auto* portLabel = new QLabel(QStringLiteral("Port*:"), tab);
     portLabel->setBuddy(EServerPort);
     port->addWidget(portLabel);
     port->addWidget(EServerPort);
@@ -484,6 +487,8 @@ void TManagerMainWindow::showEvent(QShowEvent* event)
     SettingsToControls();
     FConfigChanged = false;
     RefreshAll();
+    // The letters as the window first shows: those a user sees stay.
+    Velmocommons::GiveMnemonics(*this);
 }
 
 void TManagerMainWindow::reject()

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QString>
 #include <QWidget>
@@ -78,19 +80,60 @@ inline const std::map<QString, QChar>& CommonCommandLetters()
 // window itself or the main window it is shown in): a common command has its own letter, and a
 // button has a letter unless each letter a-z of its text is taken (the letters of scope's texts,
 // and any more the caller adds, a menu bar's).
+// Whether widget lies on one page of a stack of pages inside scope.
+inline bool OnOnePage(const QWidget& widget, const QWidget& scope)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &scope;
+         parent = parent->parentWidget()) {
+        if (const auto* pages = qobject_cast<const QStackedWidget*>(parent); pages != nullptr && pages->count() > 1)
+            return true;
+    }
+    return false;
+}
+
+// The letters the texts of scope's hidden pages hold, and its tabs hidden for now: a button every
+// page shows keeps off them, so that its letter is one of a kind on each page and stays when a tab
+// shows again.
+inline QString HiddenPagesMnemonics(QWidget& scope)
+{
+    QString letters;
+    for (const QTabBar* tabs : scope.findChildren<QTabBar*>()) {
+        for (int tab = 0; tabs->window() == &scope && tab < tabs->count(); ++tab) {
+            if (!tabs->isTabVisible(tab))
+                letters += MnemonicOf(tabs->tabText(tab));
+        }
+    }
+    for (const QWidget* widget : scope.findChildren<QWidget*>()) {
+        if (widget->window() != &scope || widget->isVisibleTo(&scope) || !OnOnePage(*widget, scope))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label != nullptr && label->buddy() != nullptr)
+            letters += MnemonicOf(label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            letters += MnemonicOf(button->text());
+    }
+    return letters;
+}
+
 inline void ExpectButtonLetters(QWidget& window, QWidget& scope, QString taken = {})
 {
     for (const auto& [letter, who] : ShownMnemonics(scope))
         taken += letter;
+    // The tabs shown hold letters too.
+    for (const QTabBar* tabs : scope.findChildren<QTabBar*>()) {
+        for (int tab = 0; tabs->window() == &scope && tabs->isVisibleTo(&scope) && tab < tabs->count(); ++tab)
+            taken += MnemonicOf(tabs->tabText(tab));
+    }
+    const QString pagesHold = HiddenPagesMnemonics(scope);
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         if (button->window() != &scope || !button->isVisibleTo(&scope) || button->text().isEmpty())
             continue;
         const std::string who = (button->objectName() + QLatin1Char('=') + button->text()).toStdString();
         const QChar letter = MnemonicOf(button->text());
         QString plain = WithoutMnemonic(button->text());
+        const QString held = OnOnePage(*button, scope) ? taken : taken + pagesHold;
         if (letter.isNull()) {
             for (const QChar free : plain.toLower()) {
-                EXPECT_FALSE(free >= QLatin1Char('a') && free <= QLatin1Char('z') && !taken.contains(free))
+                EXPECT_FALSE(free >= QLatin1Char('a') && free <= QLatin1Char('z') && !held.contains(free))
                     << who << " has no letter, though " << QString(free).toStdString() << " is free";
             }
         }

@@ -18,14 +18,15 @@ QPushButton* PushButton(QWidget* parent, const char* name, const QString& text)
 
 QPushButton* ActionButton(QAction* action, QWidget* parent, const char* name)
 {
-    QPushButton* button = PushButton(parent, name, action->text());
+    QPushButton* button = PushButton(parent, name, CommandText(*action));
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] {
         // A new text only: the button keeps the letter its window gave it (Wybierz lost it as a
         // row's selection enabled it).
-        if (WithoutMnemonicMarker(button->text()) != WithoutMnemonicMarker(action->text())) {
-            button->setText(action->text());
+        if (const QString text = CommandText(*action);
+            WithoutMnemonicMarker(button->text()) != WithoutMnemonicMarker(text)) {
+            button->setText(text);
         }
         button->setEnabled(action->isEnabled());
     });

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -92,12 +94,22 @@ QString MarkedAt(const QString& plain, qsizetype at)
     return QString(plain).insert(at, QLatin1Char('&'));
 }
 
-// A frame that takes no focus itself hands it on to its proxy: that field is what its label names,
-// since a label's letter gives the focus only to a buddy that takes it.
+// A frame that takes no focus itself hands it on to its proxy, else to the first field inside it:
+// that field is what its label names, since a label's letter gives the focus only to a buddy that
+// takes it.
 QWidget* FocusTaker(QWidget* buddy)
 {
     while (buddy->focusPolicy() == Qt::NoFocus && buddy->focusProxy() != nullptr) {
         buddy = buddy->focusProxy();
+    }
+    if (buddy->focusPolicy() != Qt::NoFocus) {
+        return buddy;
+    }
+    for (QWidget* inside : buddy->findChildren<QWidget*>()) {
+        if ((inside->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && inside->focusProxy() == nullptr &&
+            !inside->isHidden()) {
+            return inside;
+        }
     }
     return buddy;
 }
@@ -105,32 +117,63 @@ QWidget* FocusTaker(QWidget* buddy)
 // A check box or radio button: a field, not a command.
 bool IsFieldBox(const QAbstractButton& button)
 {
-    return qobject_cast<const QCheckBox*>(&button) != nullptr || qobject_cast<const QRadioButton*>(&button) != nullptr;
+    return qobject_cast<const QCheckBox*>(&button) != nullptr ||
+           qobject_cast<const QRadioButton*>(&button) != nullptr;
+}
+
+// The text a pass gave the widget (a tab bar holds one for each tab); a marker in any other text is
+// the text's own and stays.
+QByteArray GivenProperty(int tab = -1)
+{
+    return tab < 0 ? QByteArray("kvGivenMnemonicText") : "kvGivenMnemonicText" + QByteArray::number(tab);
 }
 
 // A text the pass hands a letter to: the text without a marker, and how its widget takes it.
 struct TField
 {
-    QWidget* widget = nullptr;
+    QObject* widget = nullptr;
     QString plain;
     std::function<void(const QString&)> set;
+    int tab = -1;
 };
 
-// The text a pass gave the widget; a marker in any other text is the text's own and stays.
-const char* const GivenProperty = "kvGivenMnemonicText";
+void MarkGiven(const TField& field, const QString& text)
+{
+    field.widget->setProperty(GivenProperty(field.tab).constData(), text);
+}
 
 void SetGiven(const TField& field, const QString& text)
 {
     field.set(text);
-    field.widget->setProperty(GivenProperty, text);
+    MarkGiven(field, text);
 }
 
-bool IsGiven(const QWidget& widget, const QString& text)
+bool IsGiven(const QObject& widget, const QString& text, int tab = -1)
 {
-    return MnemonicAt(text) >= 0 && widget.property(GivenProperty).toString() == text;
+    return MnemonicAt(text) >= 0 && widget.property(GivenProperty(tab).constData()).toString() == text;
 }
 
-// Set on a tab widget whose page changes give its window's letters again.
+// Whether the widget's text (a tab bar's tab) was shown when its window last gave its letters.
+bool WasShown(const QObject& widget, int tab)
+{
+    return widget.property(("kvMnemonicShown" + QByteArray::number(tab)).constData()).toBool();
+}
+
+void SetShown(QObject& widget, int tab, bool shown)
+{
+    widget.setProperty(("kvMnemonicShown" + QByteArray::number(tab)).constData(), shown);
+    if (shown) {
+        widget.setProperty(("kvMnemonicSeen" + QByteArray::number(tab)).constData(), true);
+    }
+}
+
+// Whether a user has seen the widget's text: before that its letter may still move.
+bool WasSeen(const QObject& widget, int tab)
+{
+    return widget.property(("kvMnemonicSeen" + QByteArray::number(tab)).constData()).toBool();
+}
+
+// Set on a stack of pages (a tab widget's too) whose page changes give its window's letters again.
 const char* const FollowsPageProperty = "kvMnemonicsFollowPage";
 
 // The letters a-z of the text that may mark it, those that begin a word first.
@@ -282,17 +325,89 @@ QString WithMnemonic(const QString& text, QString& taken)
 
 void GiveMnemonics(QWidget& window)
 {
-    // A page's buttons hold no letter while it is hidden: the letters follow the page shown.
-    for (QTabWidget* pages : OwnChildren<QTabWidget>(window)) {
+    // A page's texts get their letters when it shows: those the other pages hold stay theirs.
+    for (QStackedWidget* pages : OwnChildren<QStackedWidget>(window)) {
         if (!pages->property(FollowsPageProperty).toBool()) {
             pages->setProperty(FollowsPageProperty, true);
-            QObject::connect(pages, &QTabWidget::currentChanged, &window, [&window] { GiveMnemonics(window); });
+            QObject::connect(pages, &QStackedWidget::currentChanged, &window,
+                             [&window] { GiveMnemonics(window); });
         }
     }
     for (QLabel* label : OwnChildren<QLabel>(window)) {
         if (label->buddy() != nullptr) {
             label->setBuddy(FocusTaker(label->buddy()));
         }
+    }
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (menu->parentWidget() != nullptr && menu->parentWidget()->window() == window.window()) {
+            GiveMenuMnemonics(*menu);
+        }
+    }
+    enum TRank {
+        CommonButton,
+        DefaultButton,
+        ShownField,
+        PushButton,
+        PageTab,
+        LastButton,
+        HiddenField,
+        Ranks
+    };
+    struct TText
+    {
+        TField field;
+        QString text;
+        bool shown;
+        std::optional<TRank> rank;
+    };
+    std::vector<TText> texts;
+    const auto field = [&window](const QWidget& widget) {
+        return widget.isVisibleTo(&window) ? std::optional(ShownField) : std::optional(HiddenField);
+    };
+    for (QGroupBox* box : OwnChildren<QGroupBox>(window)) {
+        texts.push_back({{box, {}, [box](const QString& text) { box->setTitle(text); }},
+                         box->title(),
+                         box->isVisibleTo(&window),
+                         std::nullopt});
+    }
+    for (QTabBar* tabs : OwnChildren<QTabBar>(window)) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            const bool shown = tabs->isVisibleTo(&window) && tabs->isTabVisible(tab);
+            texts.push_back(
+                {{tabs, {}, [tabs, tab](const QString& text) { tabs->setTabText(tab, text); }, tab},
+                 tabs->tabText(tab),
+                 shown,
+                 shown ? PageTab : HiddenField});
+        }
+    }
+    for (QLabel* label : OwnChildren<QLabel>(window)) {
+        texts.push_back({{label, {}, [label](const QString& text) { label->setText(text); }},
+                         label->text(),
+                         label->isVisibleTo(&window),
+                         label->buddy() != nullptr ? field(*label) : std::nullopt});
+    }
+    for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
+        const bool shown = button->isVisibleTo(&window);
+        std::optional<TRank> rank;
+        if (IsFieldBox(*button)) {
+            rank = field(*button);
+        } else if (ShowsText(*button)) {
+            const auto* push = qobject_cast<QPushButton*>(button);
+            const QString plain = WithoutMarker(button->text());
+            // A command the shells name first ranks so whether a push or a menu's tool button; the
+            // default button (Zapisz, OK) keeps the letter a user presses in every window. A hidden
+            // button holds no letter but a common command's, which waits for it.
+            rank = IsListedCommand(CommonCommands, plain) ? std::optional(CommonButton)
+                   : !shown                               ? std::nullopt
+                   : (push != nullptr && push->isDefault()) || IsListedCommand(FirstCommands, plain)
+                       ? std::optional(DefaultButton)
+                   : IsListedCommand(LastCommands, plain) ? std::optional(LastButton)
+                                                          : std::optional(PushButton);
+        }
+        texts.push_back({{button, {}, [button](const QString& text) { button->setText(text); }},
+                         button->text(),
+                         shown,
+                         rank});
     }
     // The letters the texts hold of their own: a shown text's are taken, a hidden one's lent only
     // when a field finds no other.
@@ -306,76 +421,74 @@ void GiveMnemonics(QWidget& window)
             }
         }
     }
-    enum TRank { CommonButton, DefaultButton, ShownField, PushButton, ToolButton, LastButton, HiddenField, Ranks };
+    std::vector<TText*> open;
+    for (TText& text : texts) {
+        if (!IsGiven(*text.field.widget, text.text, text.field.tab) && MnemonicAt(text.text) >= 0) {
+            Take(text.text, text.shown ? taken : lent);
+        } else {
+            text.field.plain = WithoutMarker(text.text);
+            open.push_back(&text);
+        }
+    }
+    // The common commands take their first letters ahead of every other text; a hidden one lends
+    // its letter only to a text that finds no other, so that the letter is free when it shows. One
+    // whose letter a text's own marker holds is matched as the other buttons are.
+    const auto settled = [](const TText* text) { return text == nullptr; };
+    for (TText*& text : open) {
+        const QString trimmed = text->field.plain.trimmed();
+        const QChar letter = trimmed.isEmpty() ? QChar() : trimmed.front().toLower();
+        if (text->rank == CommonButton && letter >= QLatin1Char('a') && letter <= QLatin1Char('z') &&
+            !taken.contains(letter)) {
+            SetGiven(text->field, MarkedLetter(text->field.plain, letter));
+            (text->shown ? taken : lent) += letter;
+            text = nullptr;
+        }
+    }
+    std::erase_if(open, settled);
+    // A letter a user has seen stays where it is while it is free: the letters do not move when the
+    // focus, the page or what a window shows changes. The texts shown all along keep theirs first, then
+    // those that show again.
+    enum TKeeping { ShownAllAlong, ShownAgain, Hidden };
+    const auto keeping = [](const TText& text) {
+        return !text.shown                                    ? Hidden
+               : WasShown(*text.field.widget, text.field.tab) ? ShownAllAlong
+                                                              : ShownAgain;
+    };
+    for (const TKeeping turn : {ShownAllAlong, ShownAgain, Hidden}) {
+        for (TText*& text : open) {
+            const qsizetype at = text != nullptr ? MnemonicAt(text->text) : -1;
+            if (at < 0 || keeping(*text) != turn || !WasSeen(*text->field.widget, text->field.tab)) {
+                continue;
+            }
+            const QChar letter = text->text[at].toLower();
+            if (!taken.contains(letter) && (text->shown || !lent.contains(letter))) {
+                (text->shown ? taken : lent) += letter;
+                text = nullptr;
+            }
+        }
+    }
+    std::erase_if(open, settled);
+    const bool onScreen = window.isVisible();
+    for (const TText& text : texts) {
+        SetShown(*text.field.widget, text.field.tab, text.shown && onScreen);
+    }
     std::vector<TField> ranked[Ranks];
-    const auto consider = [&](QWidget& widget, const QString& text, std::function<void(const QString&)> set,
-                              std::optional<TRank> rank) {
-        const bool shown = widget.isVisibleTo(&window);
-        if (IsGiven(widget, text)) {
-            set(WithoutMarker(text));
-        } else if (MnemonicAt(text) >= 0) {
-            Take(text, shown ? taken : lent);
-            return;
+    for (TText* text : open) {
+        if (text->text != text->field.plain) {
+            text->field.set(text->field.plain);
         }
-        if (rank) {
-            ranked[*rank].push_back({&widget, WithoutMarker(text), std::move(set)});
+        MarkGiven(text->field, text->field.plain);
+        if (text->rank == CommonButton && text->shown) {
+            ranked[PushButton].push_back(text->field);
+        } else if (text->rank && text->rank != CommonButton) {
+            ranked[*text->rank].push_back(text->field);
         }
-    };
-    const auto field = [&window](const QWidget& widget) {
-        return widget.isVisibleTo(&window) ? std::optional(ShownField) : std::optional(HiddenField);
-    };
-    for (QGroupBox* box : OwnChildren<QGroupBox>(window)) {
-        consider(
-            *box, box->title(), [box](const QString& text) { box->setTitle(text); }, std::nullopt);
-    }
-    for (const QTabBar* tabs : OwnChildren<QTabBar>(window)) {
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            Take(tabs->tabText(tab), tabs->isVisibleTo(&window) ? taken : lent);
-        }
-    }
-    for (QLabel* label : OwnChildren<QLabel>(window)) {
-        consider(
-            *label, label->text(), [label](const QString& text) { label->setText(text); },
-            label->buddy() != nullptr ? field(*label) : std::nullopt);
-    }
-    for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
-        std::optional<TRank> rank;
-        if (IsFieldBox(*button)) {
-            rank = field(*button);
-        } else if (ShowsText(*button) && button->isVisibleTo(&window)) {
-            const auto* push = qobject_cast<QPushButton*>(button);
-            // The default button (Zapisz, OK) keeps the letter a user presses in every window.
-            const QString plain = WithoutMarker(button->text());
-            // A command the shells name first ranks so whether a push or a menu's tool button.
-            rank = IsListedCommand(CommonCommands, plain) ? CommonButton
-                   : (push != nullptr && push->isDefault()) || IsListedCommand(FirstCommands, plain)
-                       ? DefaultButton
-                   : IsListedCommand(LastCommands, plain) ? LastButton
-                   : push == nullptr                      ? ToolButton
-                                                          : PushButton;
-        }
-        consider(
-            *button, button->text(), [button](const QString& text) { button->setText(text); }, rank);
     }
     // Among the buttons, a short text ("WZ") first: a longer one finds another letter more easily.
-    for (const TRank buttons : {PushButton, ToolButton}) {
-        std::stable_sort(ranked[buttons].begin(), ranked[buttons].end(),
-                         [](const TField& a, const TField& b) {
-                             return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
-                         });
-    }
-    // The common commands take their first letters ahead of every other text; one whose letter a
-    // text's own marker holds is matched as the other buttons are.
-    for (const TField& common : ranked[CommonButton]) {
-        const QChar letter = common.plain.trimmed().isEmpty() ? QChar() : common.plain.trimmed().front().toLower();
-        if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z') && !taken.contains(letter)) {
-            SetGiven(common, MarkedLetter(common.plain, letter));
-            taken += letter;
-        } else {
-            ranked[PushButton].push_back(common);
-        }
-    }
-    ranked[CommonButton].clear();
+    std::stable_sort(ranked[PushButton].begin(), ranked[PushButton].end(),
+                     [](const TField& a, const TField& b) {
+                         return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
+                     });
     std::vector<TField> fields;
     for (std::vector<TField>& rank : ranked) {
         fields.insert(fields.end(), rank.begin(), rank.end());
@@ -386,37 +499,38 @@ void GiveMnemonics(QWidget& window)
 void GiveMenuMnemonics(QMenu& menu)
 {
     QString taken;
-    for (const QAction* entry : menu.actions()) {
-        Take(entry->text(), taken);
-    }
+    std::vector<TField> entries;
     for (QAction* entry : menu.actions()) {
-        if (!entry->isSeparator() && MnemonicAt(entry->text()) < 0) {
-            entry->setText(WithMnemonic(entry->text(), taken));
+        if (MnemonicAt(entry->text()) >= 0) {
+            Take(entry->text(), taken);
+        } else if (!entry->isSeparator() && !entry->text().isEmpty()) {
+            entries.push_back({entry, entry->text(), [entry](const QString& text) { entry->setText(text); }});
         }
         if (entry->menu() != nullptr) {
             GiveMenuMnemonics(*entry->menu());
         }
     }
+    // A short entry ("WZ...") first: a longer one finds another letter more easily.
+    std::stable_sort(entries.begin(), entries.end(), [](const TField& a, const TField& b) {
+        return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
+    });
+    MatchLetters(entries, taken, QString());
 }
 
-void SetLabelText(QLabel& label, const QString& text)
+QString CommandText(const QAction& action)
 {
-    const TField field{&label, text, [&label](const QString& marked) { label.setText(marked); }};
-    const qsizetype old = MnemonicAt(label.text());
-    if (old >= 0 && CandidateLetters(text).contains(label.text()[old].toLower())) {
-        SetGiven(field, MarkedLetter(text, label.text()[old].toLower()));
-        return;
-    }
-    label.setText(text);
-    if (label.buddy() == nullptr) {
-        return;
-    }
-    // The letters of what is hidden are lent: the shown texts' only are taken.
-    QWidget& window = *label.window();
+    return IsGiven(action, action.text()) ? WithoutMarker(action.text()) : action.text();
+}
+
+namespace {
+
+// The letters the shown texts of window hold.
+QString ShownLetters(QWidget& window)
+{
     QString taken;
-    for (const QLabel* other : OwnChildren<QLabel>(window)) {
-        if (other->isVisibleTo(&window)) {
-            Take(other->text(), taken);
+    for (const QLabel* label : OwnChildren<QLabel>(window)) {
+        if (label->isVisibleTo(&window)) {
+            Take(label->text(), taken);
         }
     }
     for (const QGroupBox* box : OwnChildren<QGroupBox>(window)) {
@@ -429,7 +543,47 @@ void SetLabelText(QLabel& label, const QString& text)
             Take(button->text(), taken);
         }
     }
-    SetGiven(field, WithMnemonic(text, taken));
+    for (const QTabBar* tabs : OwnChildren<QTabBar>(window)) {
+        for (int tab = 0; tabs->isVisibleTo(&window) && tab < tabs->count(); ++tab) {
+            Take(tabs->tabText(tab), taken);
+        }
+    }
+    return taken;
+}
+
+// The new text of a field whose text follows its document: the letter its old text had, when the
+// new one has it, else, where it names something a letter reaches, one still free in window.
+void FollowText(const TField& field, const QString& old, QWidget& window, bool reached)
+{
+    const qsizetype at = MnemonicAt(old);
+    if (at >= 0 && CandidateLetters(field.plain).contains(old[at].toLower())) {
+        SetGiven(field, MarkedLetter(field.plain, old[at].toLower()));
+        return;
+    }
+    field.set(field.plain);
+    if (reached) {
+        // The letters of what is hidden are lent: the shown texts' only are taken.
+        QString taken = ShownLetters(window);
+        SetGiven(field, WithMnemonic(field.plain, taken));
+    }
+}
+
+} // namespace
+
+void SetLabelText(QLabel& label, const QString& text)
+{
+    const QString old = label.text();
+    FollowText({&label, text, [&label](const QString& marked) { label.setText(marked); }}, old,
+               *label.window(), label.buddy() != nullptr);
+}
+
+void SetTabText(QTabWidget& pages, int index, const QString& text)
+{
+    QTabBar& tabs = *pages.tabBar();
+    const QString old = tabs.tabText(index);
+    FollowText(
+        {&tabs, text, [&pages, index](const QString& marked) { pages.setTabText(index, marked); }, index},
+        old, *pages.window(), true);
 }
 
 } // namespace Velmocommons

@@ -4,6 +4,7 @@
 #include "client/dictionaries/currencies/CurrencyRules.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -149,11 +150,12 @@ void TCurrExchangeRateWnd::showEvent(QShowEvent* event)
     const Gxdataspace::TCurrency* currency = CurrencyOf(FCurrencyId);
     ERate->setText(EditableRate(FRate));
     DateFrame->SetDate(FRateDate);
-    LRate->setText(QStringLiteral("PLN : %1 %2")
-                       .arg(Denominator())
-                       .arg(currency == nullptr
-                                ? QString()
-                                : Velmocommons::ToQString(currency->Prop<"iso">().GetValue())));
+    // It names the rate field: its letter reaches it.
+    Velmocommons::SetLabelText(
+        *LRate, QStringLiteral("PLN : %1 %2")
+                    .arg(Denominator())
+                    .arg(currency == nullptr ? QString()
+                                             : Velmocommons::ToQString(currency->Prop<"iso">().GetValue())));
     ERate->setFocus();
     ERate->selectAll();
 }

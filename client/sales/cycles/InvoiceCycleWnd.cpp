@@ -4,6 +4,7 @@
 #include "client/dictionaries/customers/CustomerToCycleAssignmentsFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
@@ -259,9 +260,9 @@ void TInvoiceCycleWnd::UpdatePurchasersState()
     const TCyclePurchasersState state =
         invoice != nullptr ? CyclePurchasersStateOf(*invoice, FPurchasers->GetItemCount()) : TCyclePurchasersState{};
     FUi->CBDelayedOwnership->setVisible(state.delayedOwnershipShown);
-    FUi->PGC->setTabText(FUi->PGC->indexOf(FUi->TSCustomers),
-                         ToQString(Velmocommons::GTL_LngStr(ShellSection(), "TSCustomers",
-                                                            std::to_string(state.purchasers))));
+    Velmocommons::SetTabText(*FUi->PGC, FUi->PGC->indexOf(FUi->TSCustomers),
+                             ToQString(Velmocommons::GTL_LngStr(ShellSection(), "TSCustomers",
+                                                                std::to_string(state.purchasers))));
 }
 
 void TInvoiceCycleWnd::ProductPicked(std::uint32_t productGroups)

@@ -5,6 +5,7 @@
 #include "client/fiscal/windows/FiscalDeviceSelectWindow.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -219,7 +220,12 @@ void TFiscalReceiptWnd::UpdateControls()
     findChild<QPushButton*>(QStringLiteral("BPrint"))->setEnabled(controls.print);
     findChild<QPushButton*>(QStringLiteral("BSave"))->setEnabled(controls.save);
     auto* close = findChild<QPushButton*>(QStringLiteral("BCancel"));
-    close->setText(ToQString(Text(controls.closeCaption ? "BClose" : "BCancel")));
+    // A new caption takes a letter of its own (Zamknij once the receipt is printed).
+    if (const QString caption = ToQString(Text(controls.closeCaption ? "BClose" : "BCancel"));
+        Velmocommons::WithoutMnemonicMarker(close->text()) != caption) {
+        close->setText(caption);
+        Velmocommons::GiveMnemonics(*this);
+    }
     // "Zamknij" answers Return when it has the focus.
     close->setAutoDefault(controls.closeCaption);
 }

@@ -310,8 +310,9 @@ std::vector<const Gxdataspace::TProduct*> TGoodsDispatchedNoteWnd::DictionaryPro
 
 bool TGoodsDispatchedNoteWnd::EscapeStaysInWindow() const
 {
+    // An accepted note holds nothing to lose: Escape closes it as Anuluj does.
     const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && FProductsGrid->isAncestorOf(focus);
+    return focus != nullptr && FProductsGrid->isAncestorOf(focus) && !ControlFacts().accepted;
 }
 
 int TGoodsDispatchedNoteWnd::DefaultPrintHeaders() const

@@ -88,7 +88,8 @@ void TGoodsReceivedNoteWnd::AfterAccepted()
 
 bool TGoodsReceivedNoteWnd::EscapeStaysInWindow() const
 {
-    return FRecordsFrame->IsListFocused();
+    // An accepted note holds nothing to lose: Escape closes it as Anuluj does.
+    return FRecordsFrame->IsListFocused() && !ControlFacts().accepted;
 }
 
 int TGoodsReceivedNoteWnd::DefaultPrintHeaders() const

@@ -8,6 +8,8 @@
 #include "manager/windows/AutobackupSchedulerFrame.h"
 #include "manager/windows/TimeFrame.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LetterWalk.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/client/TabWalk.h"
 
 #include <QApplication>
@@ -382,6 +384,19 @@ std::string AdministratorsName(const std::filesystem::path& database, const char
     }
     sqlite3_close(db);
     return name;
+}
+
+// Each tab and button of the window shows a letter of its own that acts on it, on every tab.
+TEST_F(ManagerMainWindow, EveryTabAndButtonHasALetterOfItsOwn)
+{
+    TManagerMainWindow window(FSettings, FService);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    for (int tab = 0; tab < window.PageControl->count(); ++tab) {
+        EXPECT_FALSE(GuiTest::MnemonicOf(window.PageControl->tabText(tab)).isNull())
+            << window.PageControl->tabText(tab).toStdString();
+    }
+    GuiTest::ExpectLettersHold(window, QStringLiteral("kvmanager"));
 }
 
 TEST_F(ManagerMainWindow, BacksUpAndRestoresTheDatabaseByKeysAlone)

@@ -16,16 +16,16 @@
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/documents/frames/PaymentTermsFrame.h"
+#include "client/documents/frames/PaymentTimingFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/render/printing/Printing.h"
-#include "client/documents/frames/PaymentTermsFrame.h"
-#include "client/documents/frames/PaymentTimingFrame.h"
-#include "shared/datamodel/accounting/AccountingNote.h"
-#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
@@ -84,10 +84,14 @@ protected:
         settings.PaymentMode = 1;
         settings.PaymentTiming = 1;
         settings.PaymentTimingCount = 14;
-        window = std::make_unique<TAccountingNoteWnd>(server.recorder, settings, currencies, payment, nullptr);
+        window =
+            std::make_unique<TAccountingNoteWnd>(server.recorder, settings, currencies, payment, nullptr);
     }
 
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
     TAccountingNoteRecordsFrame& Records() const { return window->RecordsFrame(); }
     Listcontrols::TSmartListView& Grid() const { return Records().ListView(); }
     TAccountingNote& Shown() const { return dynamic_cast<TAccountingNote&>(*window->Object()); }
@@ -149,7 +153,8 @@ protected:
         for (std::size_t i = first; i < server.recorder.requests.size(); ++i) {
             const Datacore::TRequest& request = server.recorder.requests[i];
             if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(action) &&
-                ClientTest::TLoggedInKvServer::Field(request, "objecttype") == std::to_string(TAccountingNote::TypeId))
+                ClientTest::TLoggedInKvServer::Field(request, "objecttype") ==
+                    std::to_string(TAccountingNote::TypeId))
                 found.push_back(request);
         }
         return found;
@@ -157,7 +162,9 @@ protected:
     // Number, recipient, terms and rows of a note that prints.
     void TypePrintableNote(const QString& number) const
     {
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), number);
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            number);
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCashInSevenDays();
         TypeThreeRows();
@@ -165,8 +172,9 @@ protected:
     static QString FlatPdfText(const QString& path)
     {
         const std::optional<QString> text = GuiTest::PdfText(path);
-        return text.has_value() ? QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "))
-                                : QString();
+        return text.has_value()
+                   ? QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "))
+                   : QString();
     }
     std::size_t StoredNotes() const
     {
@@ -193,7 +201,9 @@ TEST_F(AccountingNoteWndOverKvserver, ANoteTypedWithKeysIsStoredAndReadsBackAsTy
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, window.get());
         EXPECT_EQ(Records().GetItemCount(), 1) << "a new note has one empty row";
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/7/2026"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("NK/7/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCashInSevenDays();
         TypeThreeRows();
@@ -257,7 +267,9 @@ TEST_F(AccountingNoteWndOverKvserver, ANoteTypedWithKeysIsStoredAndReadsBackAsTy
 TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpenAndStoresNothing)
 {
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/8/2026"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("NK/8/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
         TypeCell(0, TAccountingNoteRecordsFrame::DebitColumn, QStringLiteral("12,3x"));
@@ -270,8 +282,10 @@ TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpen
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Grid().Items().GetItems(0).GetValues(TAccountingNoteRecordsFrame::DebitColumn).toString(),
                   QStringLiteral("12,3x"));
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName").text(),
-                  QStringLiteral("Hurtownia „Żółw” Śląsk"));
+        EXPECT_EQ(
+            GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame"), "EName")
+                .text(),
+            QStringLiteral("Hurtownia „Żółw” Śląsk"));
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -284,14 +298,17 @@ TEST_F(AccountingNoteWndOverKvserver, ARowAmountThatIsNoNumberKeepsTheWindowOpen
 TEST_F(AccountingNoteWndOverKvserver, ARecipientWithoutAddressIsAskedAboutAndANoStoresNothing)
 {
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/9/2026"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("NK/9/2026"));
         TypeRecipient(QString());
         TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
         QString question;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(question, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksPrompt")));
+        EXPECT_EQ(question, QString::fromStdString(
+                                Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksPrompt")));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Grid().Items().GetItems(0).GetValues(TAccountingNoteRecordsFrame::TitleColumn).toString(),
@@ -357,7 +374,9 @@ TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsThe
     window->AdvancedWnd().HeadersFrame().SetHeaders(2);
     std::size_t beforeSave = 0;
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/11/2026"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("NK/11/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeCashInSevenDays();
         TypeThreeRows();
@@ -366,7 +385,8 @@ TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsThe
         EXPECT_NE(Shown().GetId(), 0u) << "saved before printing";
         EXPECT_TRUE(window->Printed());
         EXPECT_TRUE(window->StrictChecks());
-        EXPECT_EQ(NoteRequests(Protocol::ActionUnlockObjects).size(), 0u) << "the lock stays while the window does";
+        EXPECT_EQ(NoteRequests(Protocol::ActionUnlockObjects).size(), 0u)
+            << "the lock stays while the window does";
         ASSERT_EQ(NoteRequests(Protocol::ActionLoadObject).size(), 1u) << "read back for editing";
         beforeSave = server.recorder.requests.size();
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -378,15 +398,17 @@ TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsThe
     ASSERT_GT(id, 0u);
     const std::vector<Datacore::TRequest> updates = NoteRequests(Protocol::ActionUpdateObject, beforeSave);
     ASSERT_EQ(updates.size(), 1u) << "Save updates the printed note";
-    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
-        << "and lets its lock go";
+    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) {
+        return field.first == "dismiss";
+    })) << "and lets its lock go";
 
     const QString flat = FlatPdfText(printed);
     ASSERT_FALSE(flat.isEmpty());
-    for (const char* part : {"NOTA KSIĘGOWA nr NK/11/2026", "kopia", "Hurtownia „Żółw” Śląsk",
-                             "Refaktura – czynsz za lokal 1 234,50 0,00",
-                             "Razem obciążenia: 1 237,18 zł (tysiąc dwieście trzydzieści siedem złotych 18/100)",
-                             "Razem uznania: 0,01 zł", "Sposób i termin rozliczenia noty: Płatność gotówką, 7 dni"})
+    for (const char* part :
+         {"NOTA KSIĘGOWA nr NK/11/2026", "kopia", "Hurtownia „Żółw” Śląsk",
+          "Refaktura – czynsz za lokal 1 234,50 0,00",
+          "Razem obciążenia: 1 237,18 zł (tysiąc dwieście trzydzieści siedem złotych 18/100)",
+          "Razem uznania: 0,01 zł", "Sposób i termin rozliczenia noty: Płatność gotówką, 7 dni"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
     EXPECT_FALSE(flat.contains(QStringLiteral("oryginał"))) << "the copy only";
 }
@@ -400,21 +422,25 @@ TEST_F(AccountingNoteWndOverKvserver, APrintOfANoteWithoutRecipientAddressIsRefu
     Docoutput::SetJobProgress(&progress);
     GuiTest::UsePdfPrinter(printed);
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/12/2026"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("NK/12/2026"));
         TypeRecipient(QString());
         TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
         QString error;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
         QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(error, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksWarn")));
+        EXPECT_EQ(error, QString::fromStdString(
+                             Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksWarn")));
         EXPECT_FALSE(window->Printed());
         EXPECT_EQ(Shown().GetId(), 0u) << "nothing saved";
         QString question;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(question, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksPrompt")));
+        EXPECT_EQ(question, QString::fromStdString(
+                                Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksPrompt")));
         EXPECT_TRUE(window->isVisible());
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
@@ -440,7 +466,8 @@ TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheR
         EXPECT_TRUE(keep.isChecked());
         QTest::mouseClick(&GuiTest::Child<QPushButton>(payments, "BFullPayment"), Qt::LeftButton);
         EXPECT_EQ(Shown().GetPayments()->GetAmountDue(), Currency()) << "nothing remains";
-        EXPECT_TRUE(GuiTest::Child<QLabel>(payments, "LRemainingAmount").text().contains(QStringLiteral("0,00 zł")))
+        EXPECT_TRUE(
+            GuiTest::Child<QLabel>(payments, "LRemainingAmount").text().contains(QStringLiteral("0,00 zł")))
             << GuiTest::Child<QLabel>(payments, "LRemainingAmount").text().toStdString();
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(payments, QStringLiteral("AccountingNotePaymentsWnd")));
@@ -455,7 +482,9 @@ TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheR
         QTest::keyClick(&GuiTest::Child<QPushButton>(payments, "BOK"), Qt::Key_Space);
     };
     GuiTest::AnswerModals({[&](QWidget&) {
-        TypeInto(&GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"), QStringLiteral("NK/13/2026"));
+        TypeInto(
+            &GuiTest::Child<QLineEdit>(Part<Clientnumbering::TSerialNoFrame>("SerialNoFrame"), "ESerialNo"),
+            QStringLiteral("NK/13/2026"));
         TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
         TypeThreeRows();
         GuiTest::AnswerModals({pay});
@@ -483,13 +512,14 @@ TEST_F(AccountingNoteWndOverKvserver, ThePdfMenuOffersPlainAndSignedPdfAndEmail)
         QMenu* menu = Part<QToolButton>("BPDF").menu();
         ASSERT_NE(menu, nullptr);
         for (const QAction* action : menu->actions())
-            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            shown << (action->isSeparator() ? QStringLiteral("-") : GuiTest::WithoutMnemonic(action->text()));
         window->reject();
     }});
     EXPECT_EQ(Clientaccountingdocs::NewAccountingNote(*window), 0u);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("Zapisz jako PDF..."), QStringLiteral("Zapisz jako podpisany PDF..."),
-                                  QStringLiteral("-"), QStringLiteral("Wyślij pocztą e-mail...")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Zapisz jako PDF..."),
+                                  QStringLiteral("Zapisz jako podpisany PDF..."), QStringLiteral("-"),
+                                  QStringLiteral("Wyślij pocztą e-mail...")}));
 }
 
 TEST_F(AccountingNoteWndOverKvserver, SaveAsSignedPdfSavesTheNoteFirstAndSignsItWithTheNamedCertificate)
@@ -501,9 +531,9 @@ TEST_F(AccountingNoteWndOverKvserver, SaveAsSignedPdfSavesTheNoteFirstAndSignsIt
     ASSERT_TRUE(folder.isValid());
     const QString certificate = folder.filePath(QStringLiteral("podpis firmowy.p12"));
     const QString password = QStringLiteral("Tajne hasło ż");
-    std::ofstream(certificate.toStdString(), std::ios::binary)
-        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 92),
-                                password.toStdString());
+    std::ofstream(certificate.toStdString(), std::ios::binary) << KsefTest::MakePkcs12(
+        KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 92),
+        password.toStdString());
     const QString chosen = folder.filePath(QStringLiteral("nota podpisana.pdf"));
     Clientcommons::RememberedSecrets().ForgetAll();
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
@@ -567,7 +597,8 @@ TEST_F(AccountingNoteWndOverKvserver, SendByEmailDeliversTheNoteAndStoresTheAddr
     stored.SetId(id);
     ConnectionTest::Seed().Load(stored);
     ASSERT_NE(stored.GetRecipient(), nullptr);
-    EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "ksiegowosc@zolw.pl") << "the address stored";
+    EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "ksiegowosc@zolw.pl")
+        << "the address stored";
 }
 
 } // namespace

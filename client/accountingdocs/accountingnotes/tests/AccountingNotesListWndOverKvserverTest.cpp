@@ -35,14 +35,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
-#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,8 @@ protected:
         note.GetRecipient()->Prop<"address">().SetValue(withAddress ? "ul. Łąkowa 5, 90-001 Łódź" : "");
         note.GetRecipient()->Prop<"country">().SetValue(1u);
         Gxdataspace::TPaymentTerms& terms = *note.GetPaymentTerms();
-        terms.Prop<"mode">().SetValue(dueIn ? Gxdataspace::PaymentFormTransfer : Gxdataspace::PaymentFormNone);
+        terms.Prop<"mode">().SetValue(dueIn ? Gxdataspace::PaymentFormTransfer
+                                            : Gxdataspace::PaymentFormNone);
         terms.Prop<"timing">().SetValue(0u);
         terms.Prop<"date">().SetValue(dueIn ? today + *dueIn : 0.0);
         note.GetAccountingNoteData()->Prop<"store_payment_information">().SetValue(keepsPayments);
@@ -137,7 +138,8 @@ TEST_F(AccountingNotesListWndOverKvserver, MakingThreeNotesFullyPaidIsOneRequest
     const QString question = MakeAllFullyPaid(list, paid);
     EXPECT_FALSE(question.isEmpty());
     ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "action"), std::to_string(Protocol::ActionExtended));
+    EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "action"),
+              std::to_string(Protocol::ActionExtended));
     EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(paid[0], "documenttype"), "17;17;17");
     for (const std::uint32_t id : ids) {
         TAccountingNote stored;
@@ -170,8 +172,8 @@ TEST_F(AccountingNotesListWndOverKvserver, CopiesOfThreeNotesOneWithoutRecipient
     EXPECT_EQ(list.PrintDocuments(2), 2);
     Docoutput::SetJobProgress(nullptr);
     EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(warning,
-              QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTESLISTWND", "CantPrintIncomplete")));
+    EXPECT_EQ(warning, QString::fromStdString(
+                           Velmocommons::GTL_LngStr("ACCOUNTINGNOTESLISTWND", "CantPrintIncomplete")));
     const std::optional<QString> text = GuiTest::PdfText(printed);
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains(QStringLiteral("kopia")));
@@ -192,7 +194,7 @@ TEST_F(AccountingNotesListWndOverKvserver, ThePrintWindowsCancelPrintsNothingAnd
     ASSERT_EQ(list.Frame().GetRecordCount(), 2);
     QAction& command = *list.findChild<QAction*>(QStringLiteral("AAdvancedPrintDocs"));
     ASSERT_TRUE(command.isEnabled());
-    EXPECT_EQ(command.text(), QStringLiteral("Drukuj dokumenty..."));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(command.text()), QStringLiteral("Drukuj dokumenty..."));
 
     GuiTest::AnswerModals({[](QWidget& modal) {
         EXPECT_EQ(modal.windowTitle(), QStringLiteral("Drukowanie not księgowych"));
@@ -282,7 +284,8 @@ TEST_F(AccountingNotesListWndOverKvserver, TheAdvancedViewsSidePanelChoosesThePe
     SaveNote("NK/1/2025", "Piekarnia Źródło", 300, 7, true, true, 400);
     TAccountingNotesListWnd& list = OpenList();
     EXPECT_TRUE(GuiTest::Child<QWidget>(list, "AdvancedFiltersPanel").isVisible());
-    EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible()) << "the bar's period is the simple view's";
+    EXPECT_FALSE(GuiTest::Child<QWidget>(list, "PeriodFilter").isVisible())
+        << "the bar's period is the simple view's";
     EXPECT_EQ(list.Frame().GetRecordCount(), 1) << "this month's note";
     EXPECT_EQ(Shown(list, 0, NoteNumberColumn), QStringLiteral("NK/20/2026"));
     // The other columns filter in their headers.
@@ -322,7 +325,8 @@ TEST_F(AccountingNotesListWndOverKvserver, TheSelectedNotesDebitsAreSummedWhileT
     select({"NK/30/2026", "NK/31/2026"});
     EXPECT_EQ(list.Frame().Sums().CellText(DebitedColumn), QStringLiteral("400,50"));
     select({"NK/30/2026", "NK/32/2026"});
-    EXPECT_EQ(list.Frame().Sums().CellText(DebitedColumn), QStringLiteral("-")) << "złoty and euro make no sum";
+    EXPECT_EQ(list.Frame().Sums().CellText(DebitedColumn), QStringLiteral("-"))
+        << "złoty and euro make no sum";
 }
 
 } // namespace

@@ -14,23 +14,23 @@
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
-#include "shared/datamodel/parties/Customer.h"
-#include "shared/fieldnames/FieldIds.h"
-#include "shared/protocol/Actions.h"
-#include "client/framework/results/SelectResultFrame.h"
-#include "client/dictionaries/customers/CustomersPickWnd.h"
-#include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/frames/DateFrame.h"
-#include "shared/companysettings/MySettings.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/render/printing/Printing.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
-#include "client/render/printing/Printing.h"
-#include "client/commons/email/RememberedSecrets.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/client/CutTexts.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -87,7 +87,10 @@ protected:
         window = std::make_unique<TPaymentReceiptWnd>(server.recorder, settings, currencies);
     }
 
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
 
     void Open(int mode)
     {
@@ -179,7 +182,8 @@ TEST_F(PaymentReceiptWndOverKvserver, ADateOfIssueTheServerRefusesKeepsTheSlipOp
     EXPECT_TRUE(window->isVisible()) << "the typed slip stays";
     EXPECT_EQ(window->Object()->GetId(), 0u);
     ASSERT_EQ(refusing.asked.size(), 1u);
-    EXPECT_EQ(TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), std::to_string(Gxdataspace::KindCashReceived));
+    EXPECT_EQ(TLoggedInKvServer::Field(refusing.asked[0], "documenttype"),
+              std::to_string(Gxdataspace::KindCashReceived));
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     QTest::keyClick(&Part<QLineEdit>("EAmount"), Qt::Key_Escape);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -224,7 +228,8 @@ TEST_F(PaymentReceiptWndOverKvserver, NoAmountOrAZeroAmountStopsTheSave)
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
     QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(question, QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
+    EXPECT_EQ(question,
+              QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Object()->GetId(), 0u);
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
@@ -256,7 +261,9 @@ TEST_F(PaymentReceiptWndOverKvserver, ThePayerOfAKpAndThePayeeOfAKwArePickedFrom
     Clientdictionaries::TCustomerWnd editor{server.recorder};
     Clientdictionaries::TCustomersListViewWnd view;
     Clientdictionaries::TCustomersPickWnd pick(server.recorder, editor, view);
-    window->PickCustomer = [&](QWidget& caller) { return pick.PickOne(caller, Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 1); };
+    window->PickCustomer = [&](QWidget& caller) {
+        return pick.PickOne(caller, Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 1);
+    };
     OpenNew();
     const auto pickTheCustomer = [&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
@@ -267,8 +274,10 @@ TEST_F(PaymentReceiptWndOverKvserver, ThePayerOfAKpAndThePayeeOfAKwArePickedFrom
     GuiTest::AnswerModals({pickTheCustomer});
     QTest::mouseClick(&Part<QToolButton>("SBRemitter"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QString::fromStdString(customer.CustomerNameAndAddressText()));
-    EXPECT_EQ(Part<QLineEdit>("ERemitter").cursorPosition(), 0) << "the payer shows its name, not its address's end";
+    EXPECT_EQ(Part<QLineEdit>("ERemitter").text(),
+              QString::fromStdString(customer.CustomerNameAndAddressText()));
+    EXPECT_EQ(Part<QLineEdit>("ERemitter").cursorPosition(), 0)
+        << "the payer shows its name, not its address's end";
     EXPECT_TRUE(GuiTest::TextsWhole(*window));
     ChooseKind(1);
     EXPECT_FALSE(Part<QToolButton>("SBRemitter").isEnabled());
@@ -331,7 +340,8 @@ TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsRefusedWhenPrintedAndAskedAbo
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
     QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(question, QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
+    EXPECT_EQ(question,
+              QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
     EXPECT_TRUE(window->isVisible());
     GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     window->reject();
@@ -422,7 +432,8 @@ TEST_F(PaymentReceiptWndOverKvserver, SavingAStoredSlipWithSaveLetsItsEditLockGo
     const std::size_t before = server.recorder.requests.size();
     QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     ASSERT_FALSE(window->isVisible());
-    const std::vector<Datacore::TRequest> updates = server.recorder.RequestsOf(Protocol::ActionUpdateObject, before);
+    const std::vector<Datacore::TRequest> updates =
+        server.recorder.RequestsOf(Protocol::ActionUpdateObject, before);
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_TRUE(TLoggedInKvServer::HasField(updates[0], "dismiss"))
         << "the save that closes the window releases the lock, so another session may edit the slip";
@@ -437,7 +448,8 @@ TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBack
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_EQ(Part<QComboBox>("CBDocType").currentIndex(), 1);
-        EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QStringLiteral("Orvanta Handel sp. z o.o., ul. Długa 1, 00-001 Warszawa"));
+        EXPECT_EQ(Part<QLineEdit>("ERemitter").text(),
+                  QStringLiteral("Orvanta Handel sp. z o.o., ul. Długa 1, 00-001 Warszawa"));
         TypeInto("ERecipient", QStringLiteral("Dostawca Ślązak"));
         TypeInto("EAmount", QStringLiteral("15"));
         // Switched to a KP before the save: payer and payee change sides.
@@ -485,8 +497,9 @@ TEST_F(PaymentReceiptWndOverKvserver, PrintSavesTheKpFirstAndPrintsItsOriginalAn
     EXPECT_EQ(Stored(id)->GetAmount(), Currency::FromDouble(123.45));
     const std::optional<QString> text = GuiTest::PdfText(printed);
     ASSERT_TRUE(text.has_value());
-    for (const QString& expected : {QStringLiteral("Dowód wpłaty nr"), QStringLiteral("ORYGINAŁ"), QStringLiteral("KOPIA"),
-                                    QStringLiteral("sto dwadzieścia trzy złote 45/100"), QStringLiteral("podpis kasjera")}) {
+    for (const QString& expected :
+         {QStringLiteral("Dowód wpłaty nr"), QStringLiteral("ORYGINAŁ"), QStringLiteral("KOPIA"),
+          QStringLiteral("sto dwadzieścia trzy złote 45/100"), QStringLiteral("podpis kasjera")}) {
         EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << "\n" << text->toStdString();
     }
 }
@@ -499,9 +512,9 @@ TEST_F(PaymentReceiptWndOverKvserver, SaveAsSignedPdfSavesTheKpFirstAndSignsItWi
     ASSERT_TRUE(folder.isValid());
     const QString certificate = folder.filePath(QStringLiteral("kasa.p12"));
     const QString password = QStringLiteral("Hasło kasy ż");
-    std::ofstream(certificate.toStdString(), std::ios::binary)
-        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Anna Kasjer", 93),
-                                password.toStdString());
+    std::ofstream(certificate.toStdString(), std::ios::binary) << KsefTest::MakePkcs12(
+        KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Anna Kasjer", 93),
+        password.toStdString());
     const QString chosen = folder.filePath(QStringLiteral("kp podpisany.pdf"));
     Clientcommons::RememberedSecrets().ForgetAll();
     Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
@@ -509,8 +522,9 @@ TEST_F(PaymentReceiptWndOverKvserver, SaveAsSignedPdfSavesTheKpFirstAndSignsItWi
     ASSERT_NO_FATAL_FAILURE(TypeNewKp());
     QStringList entries;
     for (const QAction* entry : Part<QToolButton>("BPDF").menu()->actions())
-        entries << entry->text();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Zapisz jako PDF..."), QStringLiteral("Zapisz jako podpisany PDF...")}))
+        entries << GuiTest::WithoutMnemonic(entry->text());
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Zapisz jako PDF..."),
+                                    QStringLiteral("Zapisz jako podpisany PDF...")}))
         << "a slip is not sent by e-mail";
     GuiTest::AnswerModals({GuiTest::SignWith(certificate, QStringLiteral("Wpłata – zażółć")),
                            GuiTest::ChooseFileAfterProgress(chosen), GuiTest::TypePassword(password)});

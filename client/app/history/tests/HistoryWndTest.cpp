@@ -135,13 +135,14 @@ TEST_F(HistoryWndOverKvserver, ItsPopupMenuOffersTheEightReportActions)
     ASSERT_NE(history, nullptr);
     auto* reports = history->findChild<QMenu*>(QStringLiteral("popReports"));
     ASSERT_NE(reports, nullptr);
-    EXPECT_EQ(reports->title(), QStringLiteral("Zestawienie"));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(reports->title()), QStringLiteral("Zestawienie"));
     QStringList names;
     for (const QAction* action : reports->actions()) {
         names << action->objectName();
     }
-    EXPECT_EQ(names, (QStringList{"ACsv", "AXls", "APdf", "AHtml", "APrint", "APreview", "APrinter", "APrintFormat"}));
-    EXPECT_EQ(reports->actions().at(4)->text(), QStringLiteral("Drukuj..."));
+    EXPECT_EQ(names, (QStringList{"ACsv", "AXls", "APdf", "AHtml", "APrint", "APreview", "APrinter",
+                                  "APrintFormat"}));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(reports->actions().at(4)->text()), QStringLiteral("Drukuj..."));
 }
 
 TEST_F(HistoryWndOverKvserver, APeriodChangeRunsTheQueryAgainWithItsDays)

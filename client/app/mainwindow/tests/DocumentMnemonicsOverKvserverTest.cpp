@@ -3,16 +3,21 @@
 // it is, every shown check box has a letter, no two shown texts of the window share one (nor with
 // the focus in the items grid, whose Słownik... is Alt+S), and Save is Alt+Z in all of them.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
+#include "testsupport/client/LetterWalk.h"
 #include "testsupport/client/ShownMnemonics.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 // Named apart: the test sources of a folder may be compiled as one unit.
 namespace DocumentMnemonics {
@@ -71,6 +76,106 @@ TEST_P(DocumentMnemonicsOverKvserver, EveryLabelsLetterReachesItsFieldAndNoLette
 INSTANTIATE_TEST_SUITE_P(Families, DocumentMnemonicsOverKvserver,
                          testing::Values("ANewVAT", "ANewCrt", "ANewGDN", "ANewGRN", "ANewOrder", "ANewKP",
                                          "ANewKW", "ANewReminder", "ANewInterestNote", "ANewAccountingNote"));
+
+// Walks the editor's letters over its pages and its focus (testsupport/client/LetterWalk.h); a
+// window before the editor (the correction's kind) is passed by Enter.
+struct TWalkLetters
+{
+    bool& editorWalked;
+
+    void operator()(QWidget& modal) const
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        if (modal.findChild<QPushButton*>(QStringLiteral("BSave")) == nullptr) {
+            GuiTest::AnswerModals({*this});
+            QTest::keyClick(&modal, Qt::Key_Return);
+            return;
+        }
+        editorWalked = true;
+        GuiTest::ExpectLettersHold(modal, modal.objectName());
+        if (auto* dialog = qobject_cast<QDialog*>(&modal))
+            dialog->reject();
+    }
+};
+
+class DocumentLettersOverKvserver : public TWindowsOverKvserver,
+                                    public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DocumentLettersOverKvserver, EveryLetterIsOneOfAKindActsAndStaysOverThePagesAndTheFocus)
+{
+    bool walked = false;
+    QAction* command = mainWindow->Action(GetParam());
+    ASSERT_NE(command, nullptr);
+    GuiTest::AnswerModals({TWalkLetters{walked}});
+    command->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(walked) << "no editor opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DocumentLettersOverKvserver,
+                         testing::Values("ANewVAT", "ANewVATMP", "ANewVATRR", "ANewCrt", "ANewProForma",
+                                         "ANewReceipt", "ANewInternal", "ANewMargin", "ANewKP", "ANewKW",
+                                         "ANewRemittanceForm", "ANewReminder", "ANewDemand",
+                                         "ANewInterestNote", "ANewAccountingNote", "ANewGDN", "ANewGDNCrt",
+                                         "ANewGRN", "ANewGRNCrt", "ANewFiscalReceipt", "ANewDraft",
+                                         "ANewEstimate", "ANewOffer", "ANewOrder", "ANewNote"));
+
+// The KSeF button's menu opened from the keyboard (Alt with the button's letter) in each invoice
+// window: it opens on no item, so that the same Down presses reach the same entry in every window,
+// and each entry has a letter of its own.
+struct TOpenKsefMenu
+{
+    QStringList& entries;
+
+    void operator()(QWidget& modal) const
+    {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto* ksef = modal.findChild<QPushButton*>(QStringLiteral("BKsef"));
+        ASSERT_NE(ksef, nullptr);
+        ASSERT_TRUE(ksef->isVisible());
+        const QChar letter = GuiTest::MnemonicOf(ksef->text());
+        ASSERT_FALSE(letter.isNull()) << ksef->text().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')),
+                        Qt::AltModifier);
+        // A letter clicks its button after a moment.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            << "Alt+" << letter.toLatin1() << " opens the menu";
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QString letters;
+        for (const QAction* entry : menu->actions()) {
+            if (entry->isSeparator() || !entry->isVisible()) {
+                continue;
+            }
+            const QChar own = GuiTest::MnemonicOf(entry->text());
+            EXPECT_FALSE(own.isNull()) << entry->text().toStdString();
+            EXPECT_FALSE(letters.contains(own)) << entry->text().toStdString();
+            letters += own;
+            entries << entry->text();
+        }
+        menu->close();
+        if (auto* dialog = qobject_cast<QDialog*>(&modal))
+            dialog->reject();
+    }
+};
+
+class KsefMenuOverKvserver : public TWindowsOverKvserver
+{
+};
+
+TEST_F(KsefMenuOverKvserver, OpensOnNoItemWithALetterOnEachEntryInBothInvoiceWindows)
+{
+    std::map<std::string, QStringList> seen;
+    for (const char* command : {"ANewVAT", "ANewVATRR"}) {
+        SCOPED_TRACE(command);
+        GuiTest::AnswerModals({TOpenKsefMenu{seen[command]}});
+        mainWindow->Action(command)->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(seen[command].isEmpty());
+    }
+}
 
 } // namespace
 } // namespace DocumentMnemonics

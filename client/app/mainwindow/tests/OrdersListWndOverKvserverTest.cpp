@@ -247,7 +247,7 @@ TEST_F(OrdersListWndOverKvserver, InvoicesMakesAVatInvoiceInTheSelectedOrdersGro
     list->Frame().SelectByKey(orderId);
     list->UpdateActions();
     ASSERT_TRUE(Action("AInvoiceGroup").isEnabled());
-    EXPECT_EQ(Action("AInvoiceGroup").text(), QStringLiteral("Faktury..."));
+    EXPECT_EQ(GuiTest::WithoutMnemonic(Action("AInvoiceGroup").text()), QStringLiteral("Faktury..."));
 
     int listed = -1;
     QString caption;

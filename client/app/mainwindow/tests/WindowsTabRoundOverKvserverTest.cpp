@@ -7,10 +7,12 @@
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/windows/ListWindow.h"
+#include "testsupport/client/LetterWalk.h"
 #include "testsupport/client/ShownMnemonics.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -125,6 +127,43 @@ TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowGivesEachLetterOnceAndT
         }
         GuiTest::ExpectButtonLetters(window, scope, menus);
     });
+}
+
+// Walked page by page and round its focus, each window shows every letter once, each acting on its
+// control, the same wherever the focus is.
+TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowsLettersAreOneOfAKindAndAct)
+{
+    ForEachRegisteredWindow(
+        [](QWidget& window) { GuiTest::ExpectLettersHold(window, *window.window(), window.objectName()); });
+}
+
+// The settings as the administrator's first login leads through them and as each scope's command
+// opens them: over all their pages the same.
+TEST_F(WindowsTabRoundOverKvserver, TheSettingsLettersAreOneOfAKindAndActOnEveryPage)
+{
+    // A window before the settings (a tip) is walked too, then the settings are waited for.
+    const std::function<std::function<void(QWidget&)>(const char*)> walk = [&walk](const char* name) {
+        return [name, &walk](QWidget& dialog) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+            GuiTest::ExpectLettersHold(dialog, QString::fromLatin1(name) + QLatin1Char('/') + dialog.objectName());
+            if (dialog.objectName() != QLatin1String("AppSettingsWnd")) {
+                GuiTest::AnswerModals({walk(name)});
+            }
+            if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
+                modal->reject();
+            } else {
+                dialog.close();
+            }
+        };
+    };
+    GuiTest::AnswerModals({walk("first set-up")});
+    mainWindow->LeadThroughFirstSetUp();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    for (const char* command : {"AGlobalSettings", "AUserSettings", "AComputerSettings"}) {
+        GuiTest::AnswerModals({walk(command)});
+        mainWindow->Action(command)->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
 }
 
 // A list's Menu... holds what its rows offer beyond the buttons: it keeps a letter, and Alt with it

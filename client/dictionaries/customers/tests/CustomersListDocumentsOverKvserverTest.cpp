@@ -5,6 +5,7 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -93,8 +94,9 @@ TEST_F(CustomersListDocumentsOverKvserver, ACommandIsOnForOneCustomerOnceItsWind
     EXPECT_TRUE(list->Action("ANewProForma")->isEnabled()) << "the same window";
     EXPECT_FALSE(list->Action("ANewSupply")->isEnabled());
     EXPECT_TRUE(list->MenuNamed("popIssue")->isEnabled());
-    EXPECT_EQ(list->MenuNamed("popIssue")->title(), QStringLiteral("Wystaw"));
-    EXPECT_EQ(list->Action("ANewVAT")->text(), QStringLiteral("Faktura VAT..."));
+    // As shown, with the letters the menus give their entries.
+    EXPECT_EQ(Velmocommons::WithoutMnemonicMarker(list->MenuNamed("popIssue")->title()), QStringLiteral("Wystaw"));
+    EXPECT_EQ(Velmocommons::WithoutMnemonicMarker(list->Action("ANewVAT")->text()), QStringLiteral("Faktura VAT..."));
     Select({ids[0], ids[1]});
     EXPECT_FALSE(list->Action("ANewVAT")->isEnabled()) << "two customers";
     EXPECT_FALSE(list->MenuNamed("popIssue")->isEnabled());

@@ -12,6 +12,7 @@
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/connection/SeedStore.h"
 
 #include <QLineEdit>
@@ -78,11 +79,12 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
     Open(productId);
     EXPECT_TRUE(GuiTest::Child<QTabWidget>(editor, "PGC")
                     .isTabVisible(GuiTest::Child<QTabWidget>(editor, "PGC")
-                                       .indexOf(&GuiTest::Child<QWidget>(editor, "TSStock"))));
+                                      .indexOf(&GuiTest::Child<QWidget>(editor, "TSStock"))));
     GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSStock"));
     // Shown with its page, the switch has a letter.
-    EXPECT_EQ(GuiTest::Child<QPushButton>(editor, "BStockSwitch").text(),
-              QStringLiteral("&Włącz obsługę magazynową..."));
+    const QString stockSwitch = GuiTest::Child<QPushButton>(editor, "BStockSwitch").text();
+    EXPECT_EQ(GuiTest::WithoutMnemonic(stockSwitch), QStringLiteral("Włącz obsługę magazynową..."));
+    EXPECT_FALSE(GuiTest::MnemonicOf(stockSwitch).isNull()) << stockSwitch.toStdString();
     EXPECT_FALSE(GuiTest::Child<QLineEdit>(editor, "EMinInventory").isVisible());
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStockOff")));
 

@@ -5,16 +5,17 @@
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
+#include "client/documents/itemsgrid/rules/GridRowObjects.h"
+#include "client/documents/itemsgrid/tests/GridOverKvserverFixture.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "client/documents/itemsgrid/rules/GridRowObjects.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
-#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -27,7 +28,6 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/SeedStore.h"
-#include "client/documents/itemsgrid/tests/GridOverKvserverFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -115,7 +115,10 @@ protected:
 class TGridHostEditor : public Clientcommons::TDocumentEditor
 {
 public:
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override { return edit(object); }
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override
+    {
+        return edit(object);
+    }
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 
     std::function<bool(Datacore::TBasicDataObject&)> edit;
@@ -156,9 +159,9 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
         for (int index = 0; index < Gxdataspace::Currencies().GetItemCount(); ++index)
             currencies.push_back(Gxdataspace::Currencies().GetItem(index));
         const std::string suffix = CurrencySuffix(regular.Header<"base_currency">().GetValue(), currencies);
-        const std::string expected = "Razem netto: " + Amount(rows.GetNetTotal()) + suffix + "     Razem brutto: " +
-                                     Amount(rows.GetGrossTotal()) + suffix + "     Razem VAT: " +
-                                     Amount(rows.GetVatTotal()) + suffix;
+        const std::string expected = "Razem netto: " + Amount(rows.GetNetTotal()) + suffix +
+                                     "     Razem brutto: " + Amount(rows.GetGrossTotal()) + suffix +
+                                     "     Razem VAT: " + Amount(rows.GetVatTotal()) + suffix;
         EXPECT_EQ(GuiTest::Child<QLabel>(*grid, "LSummary").text().toStdString(), expected);
         EXPECT_EQ(rows.GetNetTotal(), Currency::FromScaled(462600));
         EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode0")));
@@ -270,7 +273,8 @@ TEST_F(ProductsGridOverKvserver, ACorrectionAndAnOrderAreDrawn)
             side->GetProduct()->Prop<"unit_type">().SetValue("szt.");
             side->GetProduct()->Prop<"tax_rate">().SetValue(23.0);
             side->GetProduct()->Prop<"calc_by">().SetValue(1u);
-            side->GetProduct()->Prop<"net_price">().SetValue(Currency::FromScaled(side == item.GetBefore() ? 100000 : 80000));
+            side->GetProduct()->Prop<"net_price">().SetValue(
+                Currency::FromScaled(side == item.GetBefore() ? 100000 : 80000));
             side->GetProduct()->RecalculateDependentPrice();
             side->GetQuantityObject()->SetFromText("2", true);
             side->Recalculate();
@@ -331,7 +335,8 @@ TEST_F(ProductsGridOverKvserver, MenuButtonsKeepTheirCaptionsClearOfTheArrowAndP
         QCoreApplication::processEvents();
         // Popped up: the click returns at once, with the menu open.
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 4, button->height() / 2));
-        EXPECT_TRUE(QTest::qWaitFor([button] { return QApplication::activePopupWidget() == button->menu(); }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([button] { return QApplication::activePopupWidget() == button->menu(); }));
         if (QWidget* popped = QApplication::activePopupWidget())
             popped->close();
     }
@@ -369,8 +374,10 @@ TEST_F(ProductsGridOverKvserver, ItsCaptionsAndCommandsSpeakTheInterfaceLanguage
         EXPECT_EQ(caption("BGDN"), QString::fromUtf8(c.gdn));
         EXPECT_EQ(caption("BComment"), QString::fromUtf8(c.remarks));
         EXPECT_EQ(caption("CBFlagZeroRate"), QString::fromUtf8(c.zeroRate));
-        EXPECT_EQ(GuiTest::Child<QAction>(shown, "popDrawGDN").text(), QString::fromUtf8(c.drawGdn));
-        EXPECT_EQ(GuiTest::Child<QAction>(shown, "popKad").text(), QString::fromUtf8(c.ksefDescriptions));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QAction>(shown, "popDrawGDN").text()),
+                  QString::fromUtf8(c.drawGdn));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QAction>(shown, "popKad").text()),
+                  QString::fromUtf8(c.ksefDescriptions));
     }
 }
 
@@ -450,24 +457,25 @@ TEST_P(ProductCellOverKvserver, TheDictionaryFillsTheRowOfTheProductCell)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ProductCellOverKvserver,
-    testing::Values(TDictionaryKeys{"F2", [](Listcontrols::TSmartListView& list) { QTest::keyClick(&list, Qt::Key_F2); }},
-                    TDictionaryKeys{"CtrlEnter",
-                                    [](Listcontrols::TSmartListView& list) {
-                                        QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
-                                    }},
-                    TDictionaryKeys{"F2WhileTyping",
-                                    [](Listcontrols::TSmartListView& list) {
-                                        GuiTest::TypeText(&list, QStringLiteral("Ł"));
-                                        ASSERT_TRUE(list.Editing());
-                                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-                                    }},
-                    TDictionaryKeys{"CellButton",
-                                    [](Listcontrols::TSmartListView& list) {
-                                        auto* button = list.findChild<QToolButton*>(QStringLiteral("EditButton"));
-                                        ASSERT_NE(button, nullptr);
-                                        ASSERT_TRUE(button->isVisible());
-                                        QTest::mouseClick(button, Qt::LeftButton);
-                                    }}),
+    testing::Values(
+        TDictionaryKeys{"F2", [](Listcontrols::TSmartListView& list) { QTest::keyClick(&list, Qt::Key_F2); }},
+        TDictionaryKeys{"CtrlEnter",
+                        [](Listcontrols::TSmartListView& list) {
+                            QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
+                        }},
+        TDictionaryKeys{"F2WhileTyping",
+                        [](Listcontrols::TSmartListView& list) {
+                            GuiTest::TypeText(&list, QStringLiteral("Ł"));
+                            ASSERT_TRUE(list.Editing());
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                        }},
+        TDictionaryKeys{"CellButton",
+                        [](Listcontrols::TSmartListView& list) {
+                            auto* button = list.findChild<QToolButton*>(QStringLiteral("EditButton"));
+                            ASSERT_NE(button, nullptr);
+                            ASSERT_TRUE(button->isVisible());
+                            QTest::mouseClick(button, Qt::LeftButton);
+                        }}),
     [](const testing::TestParamInfo<TDictionaryKeys>& test) { return std::string(test.param.name); });
 
 TEST_F(ProductsGridOverKvserver, AltEnterOnTheProductCellOpensTheItemOptions)

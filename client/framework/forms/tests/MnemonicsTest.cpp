@@ -36,20 +36,19 @@ TEST_P(MnemonicChoice, TakesAWordsFirstFreeLetter)
     EXPECT_EQ(taken, QString::fromUtf8(c.TakenAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MnemonicChoice,
-    testing::Values(TMnemonicCase{"Zapisz", "", "&Zapisz", "z"},
-                    TMnemonicCase{"Zapisz zmiany", "z", "Z&apisz zmiany", "za"},
-                    TMnemonicCase{"Nowy dokument", "n", "Nowy &dokument", "nd"},
-                    // Alt with "ł" is AltGr + L, which no user presses: a-z only.
-                    TMnemonicCase{"Słownik...", "s", "Sł&ownik...", "so"},
-                    TMnemonicCase{"Łącznie", "", "Łą&cznie", "c"},
-                    TMnemonicCase{"Żółw", "w", "Żółw", "w"},
-                    TMnemonicCase{"&Drukuj", "", "&Drukuj", "d"},
-                    TMnemonicCase{"Druk && poczta", "d", "Druk && &poczta", "dp"},
-                    TMnemonicCase{"...", "", "...", ""},
-                    TMnemonicCase{"OK", "ok", "OK", "ok"},
-                    TMnemonicCase{"PDF 2", "p", "P&DF 2", "pd"}));
+INSTANTIATE_TEST_SUITE_P(Texts, MnemonicChoice,
+                         testing::Values(TMnemonicCase{"Zapisz", "", "&Zapisz", "z"},
+                                         TMnemonicCase{"Zapisz zmiany", "z", "Z&apisz zmiany", "za"},
+                                         TMnemonicCase{"Nowy dokument", "n", "Nowy &dokument", "nd"},
+                                         // Alt with "ł" is AltGr + L, which no user presses: a-z only.
+                                         TMnemonicCase{"Słownik...", "s", "Sł&ownik...", "so"},
+                                         TMnemonicCase{"Łącznie", "", "Łą&cznie", "c"},
+                                         TMnemonicCase{"Żółw", "w", "Żółw", "w"},
+                                         TMnemonicCase{"&Drukuj", "", "&Drukuj", "d"},
+                                         TMnemonicCase{"Druk && poczta", "d", "Druk && &poczta", "dp"},
+                                         TMnemonicCase{"...", "", "...", ""},
+                                         TMnemonicCase{"OK", "ok", "OK", "ok"},
+                                         TMnemonicCase{"PDF 2", "p", "P&DF 2", "pd"}));
 
 TEST(ButtonsMnemonics, ButtonsTakeWhatTheLabelsLeaveAndAltPressesThem)
 {
@@ -82,9 +81,11 @@ TEST(ButtonsMnemonics, ButtonsTakeWhatTheLabelsLeaveAndAltPressesThem)
     EXPECT_TRUE(QTest::qWaitFor([&printed] { return printed == 1; })) << "a mnemonic clicks after a moment";
 }
 
-// A hidden button holds no letter; shown, it takes one, and the pass gives the same letters to
-// the same texts each time. A hidden text's own letter is lent only when nothing else is free.
-TEST(ButtonsMnemonics, AShownButtonTakesALetterAndAHiddenOneNone)
+// A hidden button takes no letter; shown, it takes one, and the pass gives the same letters to the
+// same texts each time. A hidden text's own letter is lent only when nothing else is free. Hidden
+// again, a button keeps its letter for when it shows, and so does every text whose letter no shown
+// text took meanwhile: a letter does not move with what the window shows.
+TEST(ButtonsMnemonics, AShownButtonTakesALetterAndKeepsItWhileHidden)
 {
     QDialog window;
     auto* layout = new QVBoxLayout(&window);
@@ -99,6 +100,7 @@ TEST(ButtonsMnemonics, AShownButtonTakesALetterAndAHiddenOneNone)
     }
     row->hide();
     hiddenOther->hide();
+    window.show();
 
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
@@ -112,13 +114,53 @@ TEST(ButtonsMnemonics, AShownButtonTakesALetterAndAHiddenOneNone)
 
     row->show();
     GiveMnemonics(window);
-    EXPECT_FALSE(GuiTest::MnemonicOf(row->text()).isNull()) << row->text().toStdString();
+    EXPECT_EQ(row->text(), QStringLiteral("W&iersz"));
     GuiTest::ExpectNoSharedMnemonic(window);
     row->hide();
     GiveMnemonics(window);
-    EXPECT_EQ(row->text(), QStringLiteral("Wiersz")) << "hidden again, it gives its letter back";
+    EXPECT_EQ(row->text(), QStringLiteral("W&iersz")) << "hidden again, it keeps its letter";
+    row->show();
+    GiveMnemonics(window);
+    EXPECT_EQ(row->text(), QStringLiteral("W&iersz"));
     EXPECT_EQ(remarks->text(), QStringLiteral("U&wagi && druk"));
     EXPECT_EQ(add->text(), QStringLiteral("Dod&aj wiersz"));
+
+    // A hidden text's letter is lent to a text that finds no other; shown again, the hidden one
+    // takes another.
+    row->hide();
+    auto* one = new QPushButton(QStringLiteral("I"));
+    layout->addWidget(one);
+    one->show();
+    GiveMnemonics(window);
+    EXPECT_EQ(one->text(), QStringLiteral("&I"));
+    row->show();
+    GiveMnemonics(window);
+    EXPECT_EQ(one->text(), QStringLiteral("&I")) << "shown all along, it keeps its letter";
+    EXPECT_EQ(row->text(), QStringLiteral("Wi&ersz"));
+}
+
+// A command every window shares holds its first letter while it is hidden, lent only to a text
+// that finds no other: "Dodaj" beside a hidden "Drukuj" takes no D, "D" does, and gives it back
+// when Drukuj shows.
+TEST(ButtonsMnemonics, AHiddenCommonCommandKeepsItsLetter)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* add = new QPushButton(QStringLiteral("Dodaj"));
+    auto* only = new QPushButton(QStringLiteral("D"));
+    auto* print = new QPushButton(QStringLiteral("Drukuj"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{add, only, print}) {
+        layout->addWidget(widget);
+    }
+    print->hide();
+    GiveMnemonics(window);
+    EXPECT_EQ(add->text(), QStringLiteral("D&odaj"));
+    EXPECT_EQ(only->text(), QStringLiteral("&D"));
+    print->show();
+    GiveMnemonics(window);
+    EXPECT_EQ(add->text(), QStringLiteral("D&odaj"));
+    EXPECT_EQ(print->text(), QStringLiteral("&Drukuj"));
+    EXPECT_EQ(only->text(), QStringLiteral("D"));
 }
 
 // The labels that name a field and the check boxes take their letters before the buttons; a label's
@@ -139,7 +181,8 @@ TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheirLettersBeforeTheButton
     auto* exempted = new QCheckBox(QStringLiteral("Zwolnienie z podatku"));
     // No command every window shares (Zapisz): those come first whatever the window holds.
     auto* save = new QPushButton(QString::fromUtf8("Zmień"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{name, nameEdit, nip, frame, caption, exempted, save})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{name, nameEdit, nip, frame, caption, exempted, save})
         layout->addWidget(widget);
 
     GiveMnemonics(window);
@@ -148,12 +191,18 @@ TEST(FieldsMnemonics, LabelsOfFieldsAndCheckBoxesTakeTheirLettersBeforeTheButton
     EXPECT_EQ(caption->text(), QStringLiteral("Nota")) << "names no field";
     EXPECT_EQ(exempted->text(), QStringLiteral("&Zwolnienie z podatku"));
     EXPECT_EQ(save->text(), QString::fromUtf8("Z&mień")) << "after the fields";
-    // The default button comes first: it keeps the letter a user presses in every window.
-    save->setDefault(true);
-    GiveMnemonics(window);
-    EXPECT_EQ(save->text(), QString::fromUtf8("&Zmień"));
-    EXPECT_EQ(exempted->text(), QStringLiteral("Zwolnienie z &podatku"));
     EXPECT_EQ(nip->buddy(), nipEdit);
+    // The default button comes first: it keeps the letter a user presses in every window.
+    QDialog other;
+    auto* otherLayout = new QVBoxLayout(&other);
+    auto* otherExempted = new QCheckBox(QStringLiteral("Zwolnienie z podatku"));
+    auto* otherSave = new QPushButton(QString::fromUtf8("Zmień"));
+    otherSave->setDefault(true);
+    otherLayout->addWidget(otherExempted);
+    otherLayout->addWidget(otherSave);
+    GiveMnemonics(other);
+    EXPECT_EQ(otherSave->text(), QString::fromUtf8("&Zmień"));
+    EXPECT_EQ(otherExempted->text(), QStringLiteral("Zwolnienie z &podatku"));
 
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
@@ -195,7 +244,8 @@ TEST(FieldsMnemonics, ALabelsNewTextKeepsItsLetterOrTakesAFreeOne)
     layout->addWidget(edit);
     plain->setBuddy(edit);
     SetLabelText(*plain, QStringLiteral("Adres i kraj:"));
-    EXPECT_EQ(plain->text(), QStringLiteral("Adres &i kraj:")) << "a field's label takes a free letter (A is Zakład's)";
+    EXPECT_EQ(plain->text(), QStringLiteral("Adres &i kraj:"))
+        << "a field's label takes a free letter (A is Zakład's)";
 }
 
 // "WZ" beside "&Zapisz" and "Zaawansowane...": Zaawansowane... moves on, so WZ gets its W.

@@ -3,6 +3,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/languages/InterfaceLanguage.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -192,8 +193,9 @@ protected:
         EXPECT_EQ(window.Tree->headerItem()->text(0), Item(t.Columns, 0));
         EXPECT_EQ(window.Tree->headerItem()->text(1), Item(t.Columns, 1));
         EXPECT_EQ(window.Tree->headerItem()->text(2), QString()); // a column the tree lacks
-        EXPECT_EQ(window.Tabs->tabText(0), QString::fromUtf8(t.TabFirst));
-        EXPECT_EQ(window.Tabs->tabText(1), QStringLiteral("second"));
+        // A tab takes a letter as the other texts do.
+        EXPECT_EQ(WithoutMnemonicMarker(window.Tabs->tabText(0)), QString::fromUtf8(t.TabFirst));
+        EXPECT_EQ(WithoutMnemonicMarker(window.Tabs->tabText(1)), QStringLiteral("second"));
         EXPECT_EQ(window.ActSave->text(), QString::fromUtf8(t.Save));
         EXPECT_EQ(window.MFile->title(), QString::fromUtf8(t.File));
         EXPECT_EQ(window.LFrameLabel->text(), QString::fromUtf8(t.FrameLabel));

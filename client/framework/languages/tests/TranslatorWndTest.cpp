@@ -2,6 +2,7 @@
 // edited, saved in the shell's file form, undone, copied from another language, and the window asks
 // before closing with unsaved changes.
 #include "shared/foundation/translation/DocumentLanguages.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
 #include "client/framework/languages/DocLanguageFrame.h"
@@ -102,7 +103,11 @@ protected:
         QCoreApplication::processEvents(); // the delegate commits on a queued call
     }
 
-    QString TabText(int index) const { return Window.PGC->tabText(index); }
+    // As shown, without the letter the window gave it.
+    QString TabText(int index) const
+    {
+        return Velmocommons::WithoutMnemonicMarker(Window.PGC->tabText(index));
+    }
 
     static std::string ShellText(const TDocTranslFrm& frame, std::string_view section, std::string_view key)
     {

@@ -61,7 +61,7 @@ TEST_F(CurrExchangeRateWndOverKvserver, TheNbpRateIsDownloadedPerDenominator)
     window.SetTableNo("stara tabela");
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        EXPECT_EQ(window.LRate->text(), QStringLiteral("PLN : 100 HUF"));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(window.LRate->text()), QStringLiteral("PLN : 100 HUF"));
         EXPECT_EQ(window.ERate->text(), QStringLiteral("1,5000"));
         EXPECT_EQ(window.DateFrame->GetDate(), day);
         EXPECT_EQ(window.ETableNo->text(), QStringLiteral("stara tabela"));

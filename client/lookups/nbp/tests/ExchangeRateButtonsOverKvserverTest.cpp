@@ -7,11 +7,11 @@
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/ExchangeRateLookup.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/lookups/nbp/CurrExchangeRateWnd.h"
 #include "client/lookups/nbp/ExchangeRateWindows.h"
 #include "client/lookups/nbp/tests/FakeNbpRates.h"
+#include "client/objectwindows/lists/WindowRegistry.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -65,7 +65,8 @@ protected:
             auto* window = dynamic_cast<TCurrExchangeRateWnd*>(&modal);
             ASSERT_NE(window, nullptr) << modal.metaObject()->className();
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            EXPECT_EQ(window->LRate->text(), QStringLiteral("PLN : 100 HUF")) << "the currency it was opened on";
+            EXPECT_EQ(GuiTest::WithoutMnemonic(window->LRate->text()), QStringLiteral("PLN : 100 HUF"))
+                << "the currency it was opened on";
             EXPECT_EQ(window->ERate->text(), shownRate);
             window->DateFrame->SetDate(AprilFirst);
             window->BDownload->setFocus();
@@ -108,7 +109,8 @@ TEST_F(ExchangeRateButtonsOverKvserver, TheCurrencyEditorTakesTheDownloadedRateA
     QTest::keyClick(&button, Qt::Key_Space);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "ECurrentRate").text(), QStringLiteral("1,0939"));
-    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EExchangeRateTableNo").text(), QStringLiteral("064/A/NBP/2024"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EExchangeRateTableNo").text(),
+              QStringLiteral("064/A/NBP/2024"));
     EXPECT_EQ(GuiTest::Child<Velmocommons::TTDateFrame>(editor, "RateDateFrame").GetDate(), AprilFirst);
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CurrencyWndNbp")));
 
@@ -146,7 +148,8 @@ TEST_F(ExchangeRateButtonsOverKvserver, TheCurrencyChoiceTakesTheDownloadedRateO
     QTest::keyClick(&search, Qt::Key_Space);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EExchangeRate").text(), QStringLiteral("1,0939"));
-    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EExchangeRateTableNo").text(), QStringLiteral("064/A/NBP/2024"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(frame, "EExchangeRateTableNo").text(),
+              QStringLiteral("064/A/NBP/2024"));
     EXPECT_EQ(changes, 1);
     ASSERT_TRUE(frame.SaveToDocument());
     EXPECT_EQ(invoice.Header<"exchange_rate_date">().GetValue(), AprilFirst);

@@ -44,6 +44,7 @@
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
+#include "testsupport/client/LetterWalk.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/client/RefusingDatesConnection.h"
@@ -246,7 +247,8 @@ TEST_F(InvoiceCycleWndOverKvserver, ATypedCycleIssuesOneNumberedDocumentPerPurch
     ASSERT_NO_FATAL_FAILURE(TypeCycle());
     ASSERT_NO_FATAL_FAILURE(PickPurchasers());
     auto& pages = Part<QTabWidget>("PGC");
-    EXPECT_EQ(pages.tabText(pages.indexOf(&Part<QWidget>("TSCustomers"))), QStringLiteral("Nabywcy (3)"));
+    EXPECT_EQ(pages.tabText(pages.indexOf(&Part<QWidget>("TSCustomers"))), QStringLiteral("&Nabywcy (3)"))
+        << "the count follows the rows, the tab keeps its letter";
     EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("InvoiceCycleWndPurchasers")));
     pages.setCurrentWidget(&Part<QWidget>("TSInvoice"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("InvoiceCycleWnd")));
@@ -641,4 +643,54 @@ TEST_F(InvoiceCycleWndOverKvserver, CtrlTabTurnsToThePurchasersFromTheItemsGrid)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(pages.currentWidget(), &Part<QWidget>("TSInvoice")) << "back, from " << from;
     }
+}
+
+// The page keys pressed on the kind combo turn the pages and leave the kind as it is: the cycle then
+// makes VAT documents, not the combo's next kind.
+TEST_F(InvoiceCycleWndOverKvserver, PageKeysOnTheKindComboTurnThePagesAndKeepTheKind)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Part<QLineEdit>("EDescription").setFocus();
+    GuiTest::TypeText(&Part<QLineEdit>("EDescription"), QStringLiteral("Abonament"));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Abonament serwisowy")));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TGridColumn::NetPrice, QStringLiteral("100.00")));
+    auto& pages = Part<QTabWidget>("PGC");
+    auto& kinds = Part<QComboBox>("CBVAT");
+    ASSERT_EQ(kinds.currentIndex(), 0) << "VAT";
+    struct TPageKey
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const TPageKey forward : {TPageKey{Qt::Key_PageDown, Qt::ControlModifier},
+                                   TPageKey{Qt::Key_Tab, Qt::ControlModifier}}) {
+        SCOPED_TRACE(static_cast<int>(forward.key));
+        pages.setCurrentWidget(&Part<QWidget>("TSInvoice"));
+        kinds.setFocus();
+        QTest::keyClick(&kinds, forward.key, forward.modifiers);
+        EXPECT_EQ(pages.currentWidget(), &Part<QWidget>("TSCustomers"));
+        EXPECT_EQ(kinds.currentIndex(), 0) << "the kind stays";
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(Part<QWidget>("TSCustomers").isAncestorOf(QApplication::focusWidget()))
+            << "the focus goes to the page shown";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(pages.currentWidget(), &Part<QWidget>("TSInvoice")) << "Ctrl+PgUp turns back";
+    }
+    kinds.setFocus();
+    QTest::keyClick(&kinds, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(kinds.currentIndex(), 0);
+    ASSERT_NO_FATAL_FAILURE(PickPurchasers());
+    Generate("popGenerateAll", {GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        const std::unique_ptr<Gxdataspace::TRegularInvoice> invoice = Stored(id);
+        ASSERT_NE(invoice, nullptr) << id;
+        EXPECT_EQ(invoice->Header<"document_type">().GetValue(), 1u) << "VAT";
+    }
+}
+
+// The letters hold over both pages: Utwórz dokumenty and the Nabywcy tab keep theirs on each.
+TEST_F(InvoiceCycleWndOverKvserver, TheLettersAreOneOfAKindAndStayOnBothPages)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTyped());
+    GuiTest::ExpectLettersHold(*window, QStringLiteral("InvoiceCycleWnd"));
 }

@@ -270,6 +270,8 @@ TEST_F(FiscalReceiptWndOverKvserver, PrintedOnTheEmulatorItIsStoredReadOnlyAndDr
         EXPECT_TRUE(GuiTest::Child<QToolButton>(Grid(), "BGDN").isEnabled())
             << "a printed receipt's goods are dispatched from it";
         EXPECT_EQ(GuiTest::WithoutMnemonic(Part<QPushButton>("BCancel").text()), QStringLiteral("Zamknij"));
+        EXPECT_FALSE(GuiTest::MnemonicOf(Part<QPushButton>("BCancel").text()).isNull()) << "Zamknij has a letter";
+        GuiTest::ExpectNoSharedMnemonic(*window);
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("FiscalReceiptWnd_printed")));
         QTest::mouseClick(&Part<QPushButton>("BHideImportantNote"), Qt::LeftButton);
         EXPECT_FALSE(settings.FiscalReceiptsNote);

@@ -220,14 +220,16 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
         EXPECT_TRUE(text->contains(QStringLiteral("Towar przyjąłem"))) << text->toStdString();
         EXPECT_TRUE(text->contains(QStringLiteral("oryginał")));
         EXPECT_FALSE(text->contains(QStringLiteral("kopia")));
-        // Esc in the goods list stays there; Cancel after the acceptance still answers OK.
+        // The accepted note holds nothing to lose: Esc closes it from wherever the focus went after
+        // the greyed Zatwierdź, the goods list too, and still answers OK as Anuluj does.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_NE(QApplication::focusWidget(), &Part<QPushButton>("BAccept"));
         List().setFocus();
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Escape);
-        EXPECT_TRUE(window->isVisible());
-        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Accepted);
     };
     EXPECT_GT(NewNote(host), 0u);
     ASSERT_GT(acceptedId, 0u);

@@ -1,16 +1,15 @@
 // The order window against a real kvserver on 127.0.0.1, typed key by key: an order of products A
 // (23 %, stock 10) and B (8 %, stock 4) made by the order factory, 6 and 5 ordered, a raw material
 // of 2.5 with 1 processed and a device, three remarks each wrapped in language tags by its box's
-// button; saved and opened again equal. An offer missing its purchaser asks before it saves, a draft does not; an order without a number never
-// saves and opens the general tab; a date of issue the server refuses keeps the typed order
-// unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window open; Save
-// of a stored order lets its edit lock go.
-// The advanced options exempt the order's items once the question is answered Yes (Enter, its
-// default, answers No). A draft that
-// saves without its purchaser is refused a printout; a new order's PDF saves it first, from its menus
-// of plain PDF, signed PDF and e-mail; an order sent by e-mail reaches the fake SMTP server as its
-// PDF and the typed address is stored into the purchaser. A purchaser completed from the customers
-// dictionary by keys is stored, and the first save says the order's number.
+// button; saved and opened again equal. An offer missing its purchaser asks before it saves, a draft does
+// not; an order without a number never saves and opens the general tab; a date of issue the server refuses
+// keeps the typed order unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window
+// open; Save of a stored order lets its edit lock go. The advanced options exempt the order's items once the
+// question is answered Yes (Enter, its default, answers No). A draft that saves without its purchaser is
+// refused a printout; a new order's PDF saves it first, from its menus of plain PDF, signed PDF and e-mail;
+// an order sent by e-mail reaches the fake SMTP server as its PDF and the typed address is stored into the
+// purchaser. A purchaser completed from the customers dictionary by keys is stored, and the first save says
+// the order's number.
 #include "OrderWindowFixture.h"
 
 #include "client/commons/email/RememberedSecrets.h"
@@ -68,8 +67,9 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
                                              {TMaterialsFrame::QtyCol, QStringLiteral("2,5")},
                                              {TMaterialsFrame::ProcessedCol, QStringLiteral("1")}}));
         auto& materials = Part<TMaterialsFrame>("MaterialsFrame");
-        EXPECT_EQ(materials.ListView().Items().GetItems(0).GetValues(TMaterialsFrame::RemainingCol).toString(),
-                  QStringLiteral("1,5"));
+        EXPECT_EQ(
+            materials.ListView().Items().GetItems(0).GetValues(TMaterialsFrame::RemainingCol).toString(),
+            QStringLiteral("1,5"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_materials")));
         ASSERT_NO_FATAL_FAILURE(AddMaterial("DevicesFrame", "TSDevices",
                                             {{TMaterialsFrame::NameCol, QStringLiteral("Szlifierka")},
@@ -134,7 +134,8 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
     int raw = 0;
     int devices = 0;
     for (int index = 0; index < order.GetMaterials()->GetItemCount(); ++index) {
-        const auto& material = dynamic_cast<const Gxdataspace::TMaterial&>(*order.GetMaterials()->GetItem(index));
+        const auto& material =
+            dynamic_cast<const Gxdataspace::TMaterial&>(*order.GetMaterials()->GetItem(index));
         EXPECT_EQ(material.Prop<"owner">().GetValue(), 2u);
         if (material.Prop<"type">().GetValue() == RawMaterial) {
             ++raw;
@@ -153,7 +154,11 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
     EXPECT_EQ(order.Header<"remarks">().GetValue(), "[EN]Pilne – zażółć[/EN]");
     EXPECT_EQ(order.GetOrderData()->Prop<"production_remarks">().GetValue(), "[DE]Bez lakieru[/DE]");
     EXPECT_EQ(order.GetOrderData()->Prop<"management_remarks">().GetValue(), "[U1]Stały klient[/U1]");
-    EXPECT_EQ(Part<TMaterialsFrame>("MaterialsFrame").ListView().Items().GetItems(0).GetValues(TMaterialsFrame::RemainingCol),
+    EXPECT_EQ(Part<TMaterialsFrame>("MaterialsFrame")
+                  .ListView()
+                  .Items()
+                  .GetItems(0)
+                  .GetValues(TMaterialsFrame::RemainingCol),
               QStringLiteral("1,5"));
     EXPECT_FALSE(Button("BSave").isEnabled()) << "opened read-only";
 }
@@ -172,7 +177,8 @@ TEST_F(OrderWndOverKvserver, AnOfferAsksForItsPurchaserADraftDoesNot)
         const std::uint32_t id = NewOrder(host, status);
         EXPECT_GT(id, 0u) << status;
         if (status == 4u) {
-            EXPECT_TRUE(question.startsWith(QStringLiteral("Nie podano wszystkich wymaganych danych zamawiającego")))
+            EXPECT_TRUE(
+                question.startsWith(QStringLiteral("Nie podano wszystkich wymaganych danych zamawiającego")))
                 << question.toStdString();
         }
     }
@@ -213,10 +219,13 @@ TEST_F(OrderWndOverKvserver, ARefusedIssueDateKeepsTheTypedOrderAndAnAcceptedOne
         EXPECT_EQ(refusal, QString::fromUtf8(ClientTest::DateRefusal));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Order().GetId(), 0u);
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName").text(),
-                  QStringLiteral("Pracownia „Źdźbło” s.c."));
+        EXPECT_EQ(
+            GuiTest::Child<QLineEdit>(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"), "EName")
+                .text(),
+            QStringLiteral("Pracownia „Źdźbło” s.c."));
         ASSERT_EQ(dates.asked.size(), 1u);
-        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"), std::to_string(TOrder::Kind));
+        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(dates.asked[0], "documenttype"),
+                  std::to_string(TOrder::Kind));
         dates.refuse = false;
         ASSERT_NO_FATAL_FAILURE(Save());
         EXPECT_EQ(dates.asked.size(), 2u);
@@ -296,7 +305,8 @@ TEST_F(OrderWndOverKvserver, SavingAStoredOrderWithSaveLetsItsEditLockGo)
     const std::size_t before = server.recorder.requests.size();
     ASSERT_NO_FATAL_FAILURE(Save());
     EXPECT_FALSE(window->isVisible());
-    const std::vector<Datacore::TRequest> updates = server.recorder.RequestsOf(Protocol::ActionUpdateObject, before);
+    const std::vector<Datacore::TRequest> updates =
+        server.recorder.RequestsOf(Protocol::ActionUpdateObject, before);
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_TRUE(ClientTest::TLoggedInKvServer::HasField(updates[0], "dismiss"))
         << "the save that closes the window releases the lock, so another session may edit the order";
@@ -321,8 +331,9 @@ TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
             }});
             QTest::keyClick(&exempted, Qt::Key_Space);
             ASSERT_TRUE(GuiTest::AllModalsAnswered()) << "exempting taxed items is asked about";
-            EXPECT_EQ(question, QStringLiteral("Zwolnienie z podatku zmieni stawkę VAT każdej pozycji dokumentu na "
-                                               "„zw”, bez zmiany kwot brutto. Czy zwolnić cały dokument z podatku?"));
+            EXPECT_EQ(question,
+                      QStringLiteral("Zwolnienie z podatku zmieni stawkę VAT każdej pozycji dokumentu na "
+                                     "„zw”, bez zmiany kwot brutto. Czy zwolnić cały dokument z podatku?"));
             EXPECT_FALSE(exempted.isChecked()) << "No is the default";
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
@@ -330,7 +341,8 @@ TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
             ASSERT_TRUE(exempted.isChecked());
             EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "InvoiceModeFrame").isEnabled());
-            GuiTest::Child<Clientdocuments::TExemptionTitleFrame>(modal, "ExemptionTitleFrame").SelectValue(1);
+            GuiTest::Child<Clientdocuments::TExemptionTitleFrame>(modal, "ExemptionTitleFrame")
+                .SelectValue(1);
             auto& passage = GuiTest::Child<QLineEdit>(modal, "EExemptionTitleDescription");
             TypeInto(&passage, QStringLiteral("art. 43 ust. 1 pkt 37"));
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdvancedOrderWnd")));
@@ -344,7 +356,8 @@ TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
     ASSERT_GT(id, 0u);
     Reload(id);
     EXPECT_TRUE(Order().GetOrderData()->Prop<"exempted">().GetValue());
-    EXPECT_EQ(Order().GetOrderData()->Prop<"exemption_title_description">().GetValue(), "art. 43 ust. 1 pkt 37");
+    EXPECT_EQ(Order().GetOrderData()->Prop<"exemption_title_description">().GetValue(),
+              "art. 43 ust. 1 pkt 37");
     for (int index = 0; index < Order().GetItems()->GetItemCount(); ++index)
         EXPECT_EQ(Order().GetItems()->GetOrderItem(index)->GetProduct()->Prop<"tax_rate">().GetValue(),
                   Velmocommons::VatRateExempt);
@@ -379,18 +392,20 @@ TEST_F(OrderWndOverKvserver, ANewOrdersPdfSavesItFirst)
         QMenu* menu = Part<QToolButton>("BPdfEmail").menu();
         QStringList entries;
         for (const QAction* entry : menu->actions()) {
-            entries << entry->text();
+            entries << GuiTest::WithoutMnemonic(entry->text());
             QMenu* kinds = entry->menu();
             ASSERT_NE(kinds, nullptr) << entry->text().toStdString();
             QStringList captions;
             for (const QAction* action : kinds->actions())
-                captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+                captions << (action->isSeparator() ? QStringLiteral("-")
+                                                   : GuiTest::WithoutMnemonic(action->text()));
             EXPECT_EQ(captions, (QStringList{QStringLiteral("Kosztorys..."), QStringLiteral("Oferta..."),
                                              QStringLiteral("Zamówienie..."), QStringLiteral("-"),
                                              QStringLiteral("Zlecenie realizacji...")}));
         }
-        EXPECT_EQ(entries, (QStringList{QStringLiteral("Zapisz jako PDF"), QStringLiteral("Zapisz jako podpisany PDF"),
-                                        QStringLiteral("Wyślij e-mailem")}));
+        EXPECT_EQ(entries,
+                  (QStringList{QStringLiteral("Zapisz jako PDF"), QStringLiteral("Zapisz jako podpisany PDF"),
+                               QStringLiteral("Wyślij e-mailem")}));
         GuiTest::AnswerModals({GuiTest::ChooseFile(chosen)});
         Part<QAction>("APdfOrder").trigger();
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
@@ -449,7 +464,8 @@ TEST_F(OrderWndOverKvserver, AnOrderSentByEmailGoesAsItsPdfAndTheAddressIsStored
     stored.SetId(savedId);
     ConnectionTest::Seed().Load(stored);
     ASSERT_NE(stored.GetRecipient(), nullptr);
-    EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "zdzblo@pracownia.pl") << "the address stored";
+    EXPECT_EQ(stored.GetRecipient()->Prop<"email">().GetValue(), "zdzblo@pracownia.pl")
+        << "the address stored";
 }
 
 } // namespace
@@ -485,7 +501,8 @@ TEST_F(OrderWndOverKvserver, APurchaserCompletedFromTypedLettersIsStored)
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        EXPECT_EQ(GuiTest::Child<QLineEdit>(purchaser, "EName").text(), QStringLiteral("Stolarnia „Wiórek” sp. j."));
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(purchaser, "EName").text(),
+                  QStringLiteral("Stolarnia „Wiórek” sp. j."));
         EXPECT_EQ(GuiTest::Child<QLineEdit>(purchaser, "ENIP").text(), QStringLiteral("5260250274"));
         ASSERT_NO_FATAL_FAILURE(Save());
         said = Part<QLabel>("LSavedNote").text();
@@ -497,5 +514,6 @@ TEST_F(OrderWndOverKvserver, APurchaserCompletedFromTypedLettersIsStored)
     EXPECT_EQ(Order().GetRecipient()->Prop<"name">().GetValue(), "Stolarnia „Wiórek” sp. j.");
     EXPECT_EQ(Order().GetRecipient()->Prop<"nip">().GetValue(), "5260250274");
     EXPECT_EQ(Order().GetRecipient()->Prop<"address">().GetValue(), "ul. Leśna 2, 85-001 Bydgoszcz");
-    EXPECT_EQ(said, QString::fromStdString("Zapisano dokument " + Order().Header<"serial_no">().GetValue() + "."));
+    EXPECT_EQ(said,
+              QString::fromStdString("Zapisano dokument " + Order().Header<"serial_no">().GetValue() + "."));
 }
