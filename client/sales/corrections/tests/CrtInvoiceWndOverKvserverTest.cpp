@@ -19,6 +19,8 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/dictionaries/translations/TranslatedValuesFrame.h"
+#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -27,9 +29,7 @@
 #include "client/render/printing/Printing.h"
 #include "client/sales/corrections/CIPartyWnd.h"
 #include "client/sales/corrections/CrtFrame.h"
-#include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
-#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
@@ -44,6 +44,7 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/InvoiceWindowHost.h"
 #include "testsupport/client/RefusingDatesConnection.h"
+#include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 #include "testsupport/statutory/KsefGeneratorFixture.h"
@@ -65,6 +66,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -313,6 +316,45 @@ TEST_F(CrtInvoiceWndOverKvserver, SavingANewCorrectionByAltZSaysItsStoredNumber)
     EXPECT_EQ(said, QString::fromStdString("Zapisano dokument " + number + "."));
     EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Zwrot towaru");
     EXPECT_DOUBLE_EQ(stored.GetRecords()->GetCrtRecord(1)->GetAfter()->GetQuantity(), 1.0);
+}
+
+// In a new correction Tab goes on from the reason to the rows; the first arrow takes their first
+// cell and the next ones move it.
+TEST_F(CrtInvoiceWndOverKvserver, TabFromTheReasonReachesTheRowsAndArrowsMoveTheirCell)
+{
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    host.drive = [&] {
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_EQ(Grid().GetItemCount(), 4);
+        auto& reason = Part<QLineEdit>("EReason");
+        reason.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &reason);
+        // The reason's row, its number's row and the original parties' buttons lie between.
+        constexpr int TabLimit = 8;
+        std::vector<QWidget*> visited;
+        for (int press = 0; press < TabLimit && QApplication::focusWidget() != &List(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.push_back(QApplication::focusWidget());
+        }
+        ASSERT_EQ(QApplication::focusWidget(), &List())
+            << "Tab goes " << GuiTest::WidgetPaths(visited).toStdString();
+        // The first arrow takes the first cell, the next ones move it.
+        QTest::keyClick(&List(), Qt::Key_Down);
+        const Listcontrols::TSmartListCellPos first = List().Items().SelectedCell();
+        ASSERT_EQ(first.item, 0) << "no current cell";
+        ASSERT_GE(first.column, 0);
+        QTest::keyClick(&List(), Qt::Key_Down);
+        EXPECT_EQ(List().Items().SelectedCell().item, first.item + 1);
+        QTest::keyClick(&List(), Qt::Key_Right);
+        EXPECT_NE(List().Items().SelectedCell().column, first.column);
+        // Nothing typed: it closes without a question.
+        window->reject();
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    EXPECT_EQ(made, 0u) << "nothing saved";
 }
 
 // The before row is the corrected invoice as it was: Right from its name passes its unit, quantity,
