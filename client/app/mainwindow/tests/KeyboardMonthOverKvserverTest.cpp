@@ -344,12 +344,15 @@ protected:
         return stock;
     }
 
+    // How the accepted PZ is closed: by its Anuluj, or by Escape from where the focus is.
+    enum class TClose { Cancel, Escape };
+
     // Magazyn > Nowy dokument magazynowy > PZ: the supplier completed from its typed letters, both
     // goods from the stock with their quantities and prices, accepted after its two questions.
-    void ReceiveGoods()
+    void ReceiveGoods(TClose close = TClose::Cancel)
     {
         std::uint32_t noteId = 0;
-        GuiTest::AnswerModals({[&noteId](QWidget& modal) {
+        GuiTest::AnswerModals({[&noteId, close](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& window = dynamic_cast<Clientwarehouse::TGoodsReceivedNoteWnd&>(modal);
             auto& supplier = GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "SupplierFrame");
@@ -395,8 +398,12 @@ protected:
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
             noteId = window.Object()->GetId();
             ASSERT_TRUE(GuiTest::ActivateWindow(window));
-            TAB_TO(GuiTest::Child<QPushButton>(window, "BCancel"));
-            Press(Qt::Key_Space);
+            if (close == TClose::Escape) {
+                Press(Qt::Key_Escape);
+            } else {
+                TAB_TO(GuiTest::Child<QPushButton>(window, "BCancel"));
+                Press(Qt::Key_Space);
+            }
             EXPECT_FALSE(window.isVisible());
         }});
         ASSERT_NO_FATAL_FAILURE(RunFromMenu({"MMInventory", "MMNewInventoryDocument", "ANewGRN"}));
@@ -1293,6 +1300,19 @@ TEST_F(KeyboardMonthOverKvserver, TheMonthsDocumentsTypedByKeysAreWhatTheServerS
     ASSERT_NO_FATAL_FAILURE(CheckRegisterPdf(SalesRegisterPdf(), sales));
     ASSERT_NO_FATAL_FAILURE(CheckJpkV7(JpkV7OfThisMonth(), sales));
     ASSERT_NO_FATAL_FAILURE(CheckJpkFa(JpkFaOfThisMonth(), sales));
+}
+
+// The accepted PZ closed by Escape from where its acceptance left the focus, the main window's
+// next shortcut (Ctrl+L) opens the invoices list.
+TEST_F(KeyboardMonthOverKvserver, AnAcceptedNoteClosedByEscapeLeavesTheMainWindowsShortcutsWorking)
+{
+    ASSERT_NO_FATAL_FAILURE(ReceiveGoods(TClose::Escape));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == mainWindow; }))
+        << "active: " << GuiTest::WidgetPath(QApplication::activeWindow()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_L, Qt::ControlModifier));
+    auto* list = mainWindow->Registry().Shown("InvoicesListWnd");
+    ASSERT_NE(list, nullptr) << "Ctrl+L opened nothing";
+    EXPECT_TRUE(list->isVisible());
 }
 
 // The month's invoices are issued today, so none is yet late: the interest note is made from an
