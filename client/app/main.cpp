@@ -1,5 +1,6 @@
 // kvclient: the desktop client of the sales, invoicing and warehouse system.
 #include "client/app/startup/ClientProgram.h"
+#include "client/framework/forms/MenuOpening.h"
 #include "shared/foundation/application/MyApplication.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     using namespace Velmocommons;
     SetMyAppProgramKind(TProgramKind::Client);
     QApplication app(argc, argv);
+    OpenEveryMenuAlike();
     QApplication::setApplicationName(QStringLiteral("kvclient"));
     QApplication::setDesktopFileName(QStringLiteral("kvclient"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvclient/kvclient.png")));

@@ -2,6 +2,7 @@
 //
 // Its settings are kvmanager.ini in the user's configuration folder (~/.config/orvanta/, for root
 // /root/.config/orvanta/): the server's data folder and how its service is controlled.
+#include "client/framework/forms/MenuOpening.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/languages/GUILanguageSetting.h"
 #include "client/framework/languages/InterfaceLanguage.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     // The predecessor import makes its records through the business factory.
     Gxdataspace::RegisterDataModel();
     QApplication application(argc, argv);
+    Velmocommons::OpenEveryMenuAlike();
     application.setApplicationDisplayName(QString::fromStdString(MyApp().Title()));
     if (!RegisterInterfaceLanguages()) {
         std::cerr << "kvmanager: the language shells cannot be loaded." << std::endl;

@@ -94,54 +94,6 @@ void TBaseForm::ShowButtonMenu(const QWidget* control, QMenu* menu)
     menu->popup(control->mapToGlobal(control->rect().bottomLeft()));
 }
 
-void TBaseForm::PopupMenuBelow(const QWidget& control, QMenu& menu)
-{
-    PopupMenuAt(menu, control.mapToGlobal(control.rect().bottomLeft()));
-}
-
-namespace {
-
-void MakeFirstItemCurrent(QMenu& menu)
-{
-    for (QAction* action : menu.actions()) {
-        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
-            menu.setActiveAction(action);
-            return;
-        }
-    }
-}
-
-class TFirstItemOnShow : public QObject
-{
-public:
-    explicit TFirstItemOnShow(QMenu& menu) : QObject(&menu), FMenu(menu) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &FMenu && event->type() == QEvent::Show && FMenu.activeAction() == nullptr) {
-            MakeFirstItemCurrent(FMenu);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QMenu& FMenu;
-};
-
-} // namespace
-
-void TBaseForm::PopupMenuAt(QMenu& menu, const QPoint& at)
-{
-    menu.popup(at);
-    MakeFirstItemCurrent(menu);
-}
-
-void TBaseForm::OpenAtFirstItem(QMenu& menu)
-{
-    // At its showing, so that a key pressed at once finds the item current.
-    menu.installEventFilter(new TFirstItemOnShow(menu));
-}
-
 QPoint CenteredOnDesktop(const QRect& desktop, const QSize& own)
 {
     const int left = desktop.width() / 2 + desktop.left() - own.width() / 2;

@@ -43,14 +43,6 @@ public:
     static TBaseForm* FindParentBaseForm(const QWidget* child);
     // Pops menu up below control, at its bottom-left corner.
     static void ShowButtonMenu(const QWidget* control, QMenu* menu);
-    // Pops menu up at the global point with its first enabled item current, so that Enter runs it
-    // and the arrows start from it, as the lists' menus open.
-    static void PopupMenuAt(QMenu& menu, const QPoint& at);
-    // The same below control, at its bottom-left corner.
-    static void PopupMenuBelow(const QWidget& control, QMenu& menu);
-    // A menu that Qt shows itself (a push button's menu) opens with its first enabled item current
-    // too.
-    static void OpenAtFirstItem(QMenu& menu);
 
 protected:
     // The texts a window sets after its shell texts get their letters too: those it shows now.

@@ -3,7 +3,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/ShellText.h"
 #include "client/framework/forms/AltLetters.h"
-#include "client/framework/forms/MenuLetters.h"
 #include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/PageKeys.h"
 #include "client/framework/forms/QtText.h"
@@ -151,7 +150,6 @@ bool GTL_UpdateMe(QWidget& window)
     if (qobject_cast<QMainWindow*>(&window) == nullptr) {
         GiveMnemonics(window);
         KeepAltLettersOutOfFields();
-        GiveMenusLettersOnOpening();
         TurnPagesByCtrlKeys();
     }
     return true;

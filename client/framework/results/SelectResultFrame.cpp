@@ -72,7 +72,7 @@ TSelectResultFrame::TSelectResultFrame(Clientcommons::TServerConnection& connect
 
     connect(m_list, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
         if (m_popupMenu != nullptr) {
-            TBaseForm::PopupMenuAt(*m_popupMenu, m_list->viewport()->mapToGlobal(at));
+            m_popupMenu->popup(m_list->viewport()->mapToGlobal(at));
         }
     });
 

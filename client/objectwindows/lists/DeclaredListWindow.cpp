@@ -370,12 +370,11 @@ QWidget* TDeclaredListWindow::BuildPanel(const TCommand& panelRow)
                 button->setObjectName(ListPartName(item.Name));
                 QMenu& menu = *FMenus.at(std::string(item.Popup));
                 button->setMenu(&menu);
-                TBaseForm::OpenAtFirstItem(menu);
             } else if (!item.Popup.empty()) {
                 button = new QPushButton(panel);
                 button->setObjectName(ListPartName(item.Name));
                 connect(button, &QPushButton::clicked, this, [this, button, menu = std::string(item.Popup)] {
-                    TBaseForm::PopupMenuBelow(*button, *FMenus.at(menu));
+                    TBaseForm::ShowButtonMenu(button, FMenus.at(menu));
                 });
             } else if (item.OwnCaption) {
                 button = new QPushButton(panel);

@@ -368,7 +368,7 @@ TEST_F(ReminderWndOverKvserver, SaveAsPdfSavesTheDemandFirstAndWritesItsPrintout
         QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         EXPECT_EQ(menu->actions().size(), 4) << "plain and signed PDF, a separator and e-mail";
-        QTest::keyClick(menu, Qt::Key_Down);
+        // It opens on the plain PDF.
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its printout";

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 // Named apart: the test sources of a folder may be compiled as one unit.
 namespace DocumentMnemonics {
@@ -123,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Families, DocumentLettersOverKvserver,
                                          "ANewEstimate", "ANewOffer", "ANewOrder", "ANewNote"));
 
 // The KSeF button's menu opened from the keyboard (Alt with the button's letter) in each invoice
-// window: it opens on no item, so that the same Down presses reach the same entry in every window,
-// and each entry has a letter of its own.
+// window: it opens on its first entry and each Down goes one entry on, so that the same presses reach
+// the same entry in every window, and each entry has a letter of its own.
 struct TOpenKsefMenu
 {
     QStringList& entries;
@@ -145,6 +146,7 @@ struct TOpenKsefMenu
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         QString letters;
+        std::vector<const QAction*> shown;
         for (const QAction* entry : menu->actions()) {
             if (entry->isSeparator() || !entry->isVisible()) {
                 continue;
@@ -154,6 +156,14 @@ struct TOpenKsefMenu
             EXPECT_FALSE(letters.contains(own)) << entry->text().toStdString();
             letters += own;
             entries << entry->text();
+            if (entry->isEnabled())
+                shown.push_back(entry);
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(menu->activeAction(), shown.front()) << "opens on its first entry";
+        for (std::size_t down = 1; down < shown.size(); ++down) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            EXPECT_EQ(menu->activeAction(), shown[down]) << shown[down]->text().toStdString();
         }
         menu->close();
         if (auto* dialog = qobject_cast<QDialog*>(&modal))
@@ -165,7 +175,7 @@ class KsefMenuOverKvserver : public TWindowsOverKvserver
 {
 };
 
-TEST_F(KsefMenuOverKvserver, OpensOnNoItemWithALetterOnEachEntryInBothInvoiceWindows)
+TEST_F(KsefMenuOverKvserver, OpensOnItsFirstEntryWithALetterOnEachEntryInBothInvoiceWindows)
 {
     std::map<std::string, QStringList> seen;
     for (const char* command : {"ANewVAT", "ANewVATRR"}) {

@@ -333,9 +333,8 @@ protected:
 
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         GuiTest::AnswerModals({GuiTest::ChooseFile(SavedPath())});
-        // Down highlights the menu's first item, "Zapisz jako PDF".
+        // The menu opens on its first entry, "Zapisz jako PDF".
         WhenMenuShows([](QWidget& menu) {
-            QTest::keyClick(&menu, Qt::Key_Down);
             QTest::keyClick(&menu, Qt::Key_Return);
         });
         TAB_TO(GuiTest::Child<QToolButton>(window, "BPDF"));

@@ -225,9 +225,10 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
-    // The KSeF button by keys, then the menu's item that many steps down: 1 the visualisation, 2
-    // the structure, 3 the XML file, 4 sending online, 5 offline, 7 the status window, 9 the UPO
-    // (a step less where the visualisation is not offered). The invoice window, unless another.
+    // The KSeF button by keys, then the menu's entry at that place, the menu opening on the first:
+    // 1 the visualisation, 2 the structure, 3 the XML file, 4 sending online, 5 offline, 7 the
+    // status window, 9 the UPO (a place less where the visualisation is not offered). The invoice
+    // window, unless another.
     void FromKsefButton(int steps, const char* expected, QWidget* editor = nullptr)
     {
         auto& button = GuiTest::Child<QPushButton>(editor != nullptr ? *editor : *window, "BKsef");
@@ -236,7 +237,7 @@ protected:
         QTest::keyClick(&button, Qt::Key_Space);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        for (int step = 0; step < steps; ++step)
+        for (int place = 1; place < steps; ++place)
             QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_NE(menu->activeAction(), nullptr);
         EXPECT_EQ(menu->activeAction()->objectName(), QString::fromLatin1(expected));
@@ -1234,11 +1235,12 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     Docoutput::SetJobProgress(&quiet);
     QString copiedLink;
     std::size_t rows = 0;
-    const auto pressMenuItem = [](QWidget& modal, const char* button, int steps) {
+    // The entry at that place of the button's menu, which opens on its first.
+    const auto pressMenuItem = [](QWidget& modal, const char* button, int place) {
         Press(modal, button);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        for (int step = 0; step < steps; ++step)
+        for (int step = 1; step < place; ++step)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     };
@@ -1429,7 +1431,6 @@ TEST_F(KsefSendOverKvserver, TheMonthsExportAsksFirstProposesItsNameAndSavesTheW
         Press(modal, "BExport");
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     };

@@ -237,7 +237,7 @@ protected:
         QMenu* menu = GuiTest::Child<QToolButton>(window, "BPDF").menu();
         QTest::mouseClick(&GuiTest::Child<QToolButton>(window, "BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        QTest::keyClick(menu, Qt::Key_Down);
+        // It opens on the plain PDF.
         QTest::keyClick(menu, Qt::Key_Return);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
     }

@@ -234,12 +234,11 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
             proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
             GuiTest::ChooseFile(chosen)(modal);
         }});
-        // The split button's menu, then its one command by keys.
+        // The split button's menu, then its first command, where it opens, by Enter.
         QMenu* menu = Part<QToolButton>("BPDF").menu();
         QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         EXPECT_EQ(menu->actions().size(), 4) << "plain and signed PDF, a separator and e-mail";
-        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_NE(window->Object()->GetId(), 0u);

@@ -177,10 +177,10 @@ protected:
             Qt::Key_Tab);
         EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(),
                   *Velmocommons::TryEncodeDate(2024, 3, 5));
-        // Continuous sale: the whole month, chosen from the frame's menu by keys.
+        // Continuous sale: the whole month, chosen from the frame's menu by keys; the menu opens on
+        // the day, the month is next.
         QTimer::singleShot(0, [this] {
             QMenu* menu = &GuiTest::Child<QMenu>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "PopupMenu");
-            QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         });

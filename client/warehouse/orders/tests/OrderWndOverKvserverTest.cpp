@@ -80,12 +80,12 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_devices")));
         OpenTab("TSMisc");
         // Each remark typed, selected and wrapped by its box's language tags button, by keys: the
-        // menu's second item is EN, the third DE, the fifth U1.
+        // menu opens on its first item, its second is EN, the third DE, the fifth U1.
         struct TRemark
         {
             const char* frame;
             const char* text;
-            int menuSteps;
+            int menuPlace;
         };
         for (const TRemark& remark : {TRemark{"RemarksFrame", "Pilne – zażółć", 2},
                                       TRemark{"ProductionRemarksFrame", "Bez lakieru", 3},
@@ -98,7 +98,7 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
             QTimer::singleShot(50, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 ASSERT_NE(menu, nullptr);
-                for (int step = 0; step < remark.menuSteps; ++step)
+                for (int step = 1; step < remark.menuPlace; ++step)
                     QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
                 chosen = true;

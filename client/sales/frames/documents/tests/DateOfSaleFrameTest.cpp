@@ -123,7 +123,7 @@ TEST_F(DateOfSaleRoundTrip, TheMenuFiresOneChangeAndTheSettersNone)
     QMenu& menu = GuiTest::Child<QMenu>(frame, "PopupMenu");
     GuiTest::Child<QToolButton>(frame, "SBMenu").click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }));
-    QTest::keyClick(&menu, Qt::Key_Down);
+    // It opens on its first entry; the month is the next.
     QTest::keyClick(&menu, Qt::Key_Down);
     QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_EQ(changes, 1);

@@ -1,0 +1,114 @@
+// Every menu opens alike, whoever shows it: letters on its entries and its first enabled entry
+// current, so that Enter runs it and the same Down presses reach the same entry.
+#include "client/framework/forms/BaseForm.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace Velmocommons;
+
+class MenuOpening : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(button);
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    }
+
+    // Runs look on the menu that opens next, once it shows; a button's own menu runs its loop
+    // inside the key that opens it.
+    static void WhenMenuShows(std::function<void(QMenu&)> look)
+    {
+        QTimer::singleShot(0, [look] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            look(*menu);
+        });
+    }
+
+    QDialog window;
+    QPushButton* button = new QPushButton(QStringLiteral("Menu"), &window);
+};
+
+struct TOpeningCase
+{
+    const char* name;
+    std::function<void(QPushButton&, QMenu&)> open;
+};
+
+TEST_F(MenuOpening, EveryWayOfShowingAMenuOpensItOnItsFirstEnabledEntryWithLetters)
+{
+    const TOpeningCase cases[] = {
+        {"shown below its button", [](QPushButton& owner, QMenu& menu) { TBaseForm::ShowButtonMenu(&owner, &menu); }},
+        {"the button's own menu",
+         [](QPushButton& owner, QMenu& menu) {
+             owner.setMenu(&menu);
+             owner.setFocus();
+             QTest::keyClick(&owner, Qt::Key_Space);
+         }},
+        {"popped at a point", [](QPushButton& owner, QMenu& menu) { menu.popup(owner.mapToGlobal(QPoint(4, 4))); }},
+    };
+    for (const TOpeningCase& opening : cases) {
+        SCOPED_TRACE(opening.name);
+        QMenu menu(button);
+        QAction* disabled = menu.addAction(QStringLiteral("Wyłączone"));
+        disabled->setEnabled(false);
+        menu.addSeparator();
+        QAction* first = menu.addAction(QStringLiteral("Wyślij"));
+        QAction* second = menu.addAction(QStringLiteral("Offline"));
+        int runs = 0;
+        bool looked = false;
+        QObject::connect(first, &QAction::triggered, [&runs] { ++runs; });
+        WhenMenuShows([&](QMenu& shown) {
+            looked = true;
+            EXPECT_EQ(&shown, &menu);
+            EXPECT_EQ(shown.activeAction(), first);
+            EXPECT_TRUE(first->text().contains(u'&')) << first->text().toStdString();
+            EXPECT_TRUE(second->text().contains(u'&')) << second->text().toStdString();
+            QTest::keyClick(&shown, Qt::Key_Down);
+            EXPECT_EQ(shown.activeAction(), second);
+            QTest::keyClick(&shown, Qt::Key_Up);
+            QTest::keyClick(&shown, Qt::Key_Return);
+        });
+        opening.open(*button, menu);
+        ASSERT_TRUE(QTest::qWaitFor([&looked, &menu] { return looked && !menu.isVisible(); }));
+        EXPECT_EQ(runs, 1) << "Enter runs the entry the menu opened on";
+        button->setMenu(nullptr);
+    }
+}
+
+TEST_F(MenuOpening, AFirstEntryWithItsOwnMenuIsCurrentAndStaysClosedUntilAsked)
+{
+    QMenu menu(button);
+    QMenu* more = menu.addMenu(QStringLiteral("Więcej"));
+    QAction* inside = more->addAction(QStringLiteral("Środek"));
+    menu.addAction(QStringLiteral("Koniec"));
+    TBaseForm::ShowButtonMenu(button, &menu);
+    ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }));
+    EXPECT_EQ(menu.activeAction(), more->menuAction());
+    EXPECT_FALSE(more->isVisible());
+    QTest::keyClick(&menu, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([more] { return more->isVisible(); }));
+    EXPECT_EQ(more->activeAction(), inside);
+    more->close();
+    menu.close();
+}
+
+} // namespace
