@@ -75,6 +75,10 @@ public:
                                 const_cast<char*>(readyFd.c_str()), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        // Neither output is the test's: a server outliving a killed test then holds no pipe of the
+        // test runner open.
+        posix_spawn_file_actions_addopen(&actions, 1, (FFolder / "stdout.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, (FFolder / "stderr.txt").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, ready[1], ReadyFd);
