@@ -88,6 +88,15 @@ TGridStep TSmartListNavigation::TabStep(TSmartListCellPos selected, const TGridE
     return ToCellOrRightwards({selected.item + 1, 0});
 }
 
+TGridStep TSmartListNavigation::BacktabStep(TSmartListCellPos selected) const
+{
+    if (const auto left = FindNextEditableLeftwards(selected))
+        return MoveTo(left, false);
+    if (selected.item <= 0)
+        return TGridStep{TGridStep::DefocusBackwards};
+    return ToCellOrLeftwards({selected.item - 1, FGrid.ColumnCount() - 1});
+}
+
 TGridStep TSmartListNavigation::Step(TSmartListCellPos selected, TGridKey key, bool ctrl, int itemsPerPage,
                                      const TGridExits& exits) const
 {
@@ -130,6 +139,10 @@ TGridStep TSmartListNavigation::Step(TSmartListCellPos selected, TGridKey key, b
         if (ctrl)
             return exits.wantToExit ? TGridStep{TGridStep::WantToExit} : TGridStep{};
         return TabStep(selected, exits);
+    case TGridKey::Backtab:
+        if (ctrl)
+            return exits.wantToExit ? TGridStep{TGridStep::WantToExit} : TGridStep{};
+        return BacktabStep(selected);
     }
     return {};
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 // Where the keys of the smart list's grid mode lead: the next editable cell in each direction and
-// the target of Enter, arrows, Home, End, Page keys and Tab from the selected cell. The grid is
+// the target of Enter, arrows, Home, End, Page keys, Tab and Shift+Tab from the selected cell. The grid is
 // seen through TSmartListGrid, so the rules run on tables without a window. No Qt.
 namespace Listcontrols {
 
@@ -23,7 +23,7 @@ public:
     virtual bool CanFocus(TSmartListCellPos cell) const = 0;
 };
 
-enum class TGridKey { Enter, F2, Right, Left, Down, Up, Home, End, PageDown, PageUp, Tab };
+enum class TGridKey { Enter, F2, Right, Left, Down, Up, Home, End, PageDown, PageUp, Tab, Backtab };
 
 struct TGridExits
 {
@@ -34,7 +34,8 @@ struct TGridExits
 
 struct TGridStep
 {
-    enum TKind { None, Move, StartEditing, WantNewItem, WantToExit, Defocus };
+    // Defocus leaves the grid for the next control, DefocusBackwards for the one before it.
+    enum TKind { None, Move, StartEditing, WantNewItem, WantToExit, Defocus, DefocusBackwards };
     TKind kind = None;
     TSmartListCellPos target{};
     // Tab moves within the row without scrolling.
@@ -64,6 +65,7 @@ private:
     TGridStep ToCellOrLeftwards(TSmartListCellPos cell) const;
     TGridStep PageStep(TSmartListCellPos selected, int targetItem) const;
     TGridStep TabStep(TSmartListCellPos selected, const TGridExits& exits) const;
+    TGridStep BacktabStep(TSmartListCellPos selected) const;
 
     const TSmartListGrid& FGrid;
 };

@@ -82,8 +82,9 @@ TGridKey GridKeyOf(int key, bool& known)
     case Qt::Key_PageUp:
         return TGridKey::PageUp;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
         return TGridKey::Tab;
+    case Qt::Key_Backtab:
+        return TGridKey::Backtab;
     default:
         known = false;
         return TGridKey::Enter;
@@ -639,7 +640,10 @@ void TSmartListView::RunStep(const TGridStep& step, QObject& sender)
         OnWantToExit(sender);
         break;
     case TGridStep::Defocus:
-        Defocus();
+        Leave(true);
+        break;
+    case TGridStep::DefocusBackwards:
+        Leave(false);
         break;
     }
 }
@@ -720,6 +724,19 @@ bool TSmartListView::SelectFirstCell()
     return false;
 }
 
+bool TSmartListView::SelectLastCell()
+{
+    for (int i = FItems->Count() - 1; i >= 0; --i) {
+        for (int c = FColumns->Count() - 1; c >= 0; --c) {
+            if (CanSelect({i, c})) {
+                MoveTo({i, c}, true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void TSmartListView::SetFocus()
 {
     if (FNavigationMode == nmControls) {
@@ -743,13 +760,16 @@ void TSmartListView::SetFocus()
     setFocus(Qt::OtherFocusReason);
 }
 
-void TSmartListView::Defocus()
+void TSmartListView::Leave(bool forwards)
 {
-    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+    const auto step = [forwards](QWidget* from) {
+        return forwards ? from->nextInFocusChain() : from->previousInFocusChain();
+    };
+    for (QWidget* next = step(this); next && next != this; next = step(next)) {
         if (IsDescendant(next, this))
             continue;
         if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(window())) {
-            next->setFocus(Qt::TabFocusReason);
+            next->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }
     }
@@ -860,11 +880,11 @@ void TSmartListView::ClickedCell(TSmartListItem& item, int column, bool doubleCl
         OnItemClick(*this, item);
 }
 
-void TSmartListView::ControlsTab(TSmartListCellPos from, QObject& sender)
+void TSmartListView::ControlsTab(TSmartListCellPos from, TGridKey tab, QObject& sender)
 {
     const TGrid grid(*this);
     const TSmartListNavigation navigation(grid);
-    RunStep(navigation.Step(from, TGridKey::Tab, false, ItemsPerPage(), Exits()), sender);
+    RunStep(navigation.Step(from, tab, false, ItemsPerPage(), Exits()), sender);
 }
 
 bool TSmartListView::HandleEditorKey(TSmartListItem& item, int column, QKeyEvent& key)
@@ -885,14 +905,12 @@ bool TSmartListView::HandleEditorKey(TSmartListItem& item, int column, QKeyEvent
                 OnWantToExit(*this);
             return true;
         }
+        const TGridKey tab = key.key() == Qt::Key_Backtab ? TGridKey::Backtab : TGridKey::Tab;
         if (editingHere) {
             EndEditing();
-            const TGrid grid(*this);
-            const TSmartListNavigation navigation(grid);
-            RunStep(navigation.Step(FItems->SelectedCell(), TGridKey::Tab, false, ItemsPerPage(), Exits()),
-                    *this);
+            ControlsTab(FItems->SelectedCell(), tab, *this);
         } else {
-            ControlsTab({item.Index(), column}, *this);
+            ControlsTab({item.Index(), column}, tab, *this);
         }
         return true;
     }
@@ -960,6 +978,18 @@ bool TSmartListView::eventFilter(QObject* watched, QEvent* event)
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
+void TSmartListView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    // A grid that Tab reaches draws the cell its keys act on: the first, or the last from behind.
+    if (FNavigationMode != nmGrid || FItems->SelectedCell().item >= 0)
+        return;
+    if (event->reason() == Qt::TabFocusReason)
+        SelectFirstCell();
+    else if (event->reason() == Qt::BacktabFocusReason)
+        SelectLastCell();
+}
+
 bool TSmartListView::focusNextPrevChild(bool next)
 {
     if (FNavigationMode == nmGrid)
@@ -994,7 +1024,7 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
     const TGridKey key = GridKeyOf(event->key(), known);
     // A grid that Tab reached has no cell yet: a key that moves takes the first one.
     if (FNavigationMode == nmGrid && selected.item < 0 && known && key != TGridKey::Tab &&
-        key != TGridKey::Enter && key != TGridKey::F2 && SelectFirstCell()) {
+        key != TGridKey::Backtab && key != TGridKey::Enter && key != TGridKey::F2 && SelectFirstCell()) {
         return;
     }
     if (FNavigationMode != nmGrid || selected.item < 0) {
@@ -1007,7 +1037,8 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
         if (code == 0)
             return;
     }
-    if (key == TGridKey::Tab && (event->modifiers() & Qt::ControlModifier) && TurnPage(*event))
+    if ((key == TGridKey::Tab || key == TGridKey::Backtab) && (event->modifiers() & Qt::ControlModifier) &&
+        TurnPage(*event))
         return;
     if (known) {
         const TGrid grid(*this);

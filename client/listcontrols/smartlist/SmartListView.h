@@ -85,8 +85,6 @@ public:
     void Arrange();
     // Orders the items by OnCompare; not stable.
     void Sort();
-    // Moves the focus to the next control after the view.
-    void Defocus();
     // Controls mode: the first visible, enabled item's first editor; grid mode: selects the first
     // editable cell when none is.
     void SetFocus();
@@ -138,6 +136,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -146,8 +145,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Selects the first cell that can be; false when none can.
+    // Selects the first (last) cell that can be; false when none can.
     bool SelectFirstCell();
+    bool SelectLastCell();
+    // Gives the focus to the next (previous) control outside the view.
+    void Leave(bool forwards);
     friend class TSmartListBar;
     friend class TSmartListItem;
     friend class TSmartListItems;
@@ -187,7 +189,7 @@ private:
     bool HandleEditorKey(TSmartListItem& item, int column, QKeyEvent& key);
     // Ctrl+Tab in a grid on a page turns the page (an open edit ends first): false off a page.
     bool TurnPage(const QKeyEvent& key);
-    void ControlsTab(TSmartListCellPos from, QObject& sender);
+    void ControlsTab(TSmartListCellPos from, TGridKey tab, QObject& sender);
     void ClickedCell(TSmartListItem& item, int column, bool doubleClick);
     void AskAndDelete(TSmartListItem& item);
     // Gives the rows the editor's keys first.

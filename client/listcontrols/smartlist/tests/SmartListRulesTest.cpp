@@ -90,6 +90,10 @@ TEST(SmartListNavigationTest, KeysLeadToTheirCells)
         {"tab moves right without scrolling", {4, 0}, TGridKey::Tab, false, move(4, 2, false)},
         {"tab at the row's end", {4, 3}, TGridKey::Tab, false, move(5, 0)},
         {"tab on the last cell, no handlers", {24, 3}, TGridKey::Tab, false, {}},
+        {"shift+tab moves left over the date", {4, 2}, TGridKey::Backtab, false, move(4, 0, false)},
+        {"shift+tab at the row's start", {4, 0}, TGridKey::Backtab, false, move(3, 3)},
+        {"shift+tab on the first cell leaves backwards", {0, 0}, TGridKey::Backtab, false,
+         TGridStep{TGridStep::DefocusBackwards}},
         {"enter", {4, 0}, TGridKey::Enter, false, TGridStep{TGridStep::StartEditing, {4, 0}}},
     };
     for (const TCase& c : cases) {

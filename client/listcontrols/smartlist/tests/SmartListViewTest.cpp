@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -108,16 +110,74 @@ TEST(SmartListViewTest, GridKeysMoveTheSelection)
     }
 }
 
-TEST(SmartListViewTest, AKeyThatMovesTakesTheFirstCellOfAGridReachedWithoutOne)
+TEST(SmartListViewTest, AKeyThatMovesTakesTheFirstCellOfAGridFocusedWithoutOne)
 {
     for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_PageDown}) {
         SCOPED_TRACE(key);
         TListFixture list(nmGrid);
-        list.view.setFocus(Qt::TabFocusReason);
+        list.view.setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(list.view.Items().SelectedCell().item, -1);
         list.Key(key);
         EXPECT_EQ(list.view.Items().SelectedCell(), (TSmartListCellPos{0, Name}));
     }
+}
+
+// A grid of three rows between a field and a button, in one window.
+struct TGridBetweenControls
+{
+    TGridBetweenControls()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(&list.view);
+        layout->addWidget(after);
+        QWidget::setTabOrder(before, &list.view);
+        QWidget::setTabOrder(&list.view, after);
+        window.show();
+        GuiTest::ActivateWindow(window);
+    }
+    ~TGridBetweenControls() { list.view.setParent(nullptr); }
+
+    TListFixture list{nmGrid, 3};
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QPushButton* after = new QPushButton(QStringLiteral("Dalej"), &window);
+};
+
+TEST(SmartListViewTest, TabAndShiftTabEnterTheGridAtItsEndsWalkItBothWaysAndLeaveIt)
+{
+    struct TCase
+    {
+        const char* name;
+        bool fromBehind;
+        std::vector<int> keys;
+        TSmartListCellPos expected;
+    };
+    const std::vector<TCase> cases = {
+        {"tab comes in at the first cell", false, {}, {0, Name}},
+        {"tab walks on over the date", false, {Qt::Key_Tab}, {0, Quantity}},
+        {"shift+tab comes in at the last cell", true, {}, {2, Check}},
+        {"shift+tab walks back over the row's start", true,
+         {Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab}, {1, Check}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGridBetweenControls grid;
+        (c.fromBehind ? static_cast<QWidget*>(grid.after) : grid.before)->setFocus();
+        grid.list.Key(c.fromBehind ? Qt::Key_Backtab : Qt::Key_Tab,
+                      c.fromBehind ? Qt::ShiftModifier : Qt::NoModifier);
+        for (const int key : c.keys)
+            grid.list.Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &grid.list.view);
+        EXPECT_EQ(grid.list.view.Items().SelectedCell(), c.expected);
+    }
+    // Shift+Tab on the first cell goes back to the field before the grid.
+    TGridBetweenControls grid;
+    grid.before->setFocus();
+    grid.list.Key(Qt::Key_Tab);
+    ASSERT_EQ(grid.list.view.Items().SelectedCell(), (TSmartListCellPos{0, Name}));
+    grid.list.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid.before);
 }
 
 TEST(SmartListViewTest, TabOnTheLastCellAsksForANewItem)
