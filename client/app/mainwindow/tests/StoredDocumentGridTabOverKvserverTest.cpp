@@ -5,7 +5,6 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
-#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
 #include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -61,6 +60,10 @@ protected:
                 reached = reached || QApplication::focusWidget() == &grid->ListView();
             }
             EXPECT_TRUE(reached) << "Tab goes " << GuiTest::WidgetPaths(visited).toStdString();
+            // Reached, a grid with rows shows the cell its keys act on.
+            Listcontrols::TSmartListView& rows = grid->ListView();
+            EXPECT_EQ(rows.Items().SelectedCell().item >= 0, rows.Count() > 0)
+                << rows.Count() << " rows, current " << rows.Items().SelectedCell().item;
             modal.close();
         }});
         QTest::keyClick(&list->Frame().List(), Qt::Key_Return);

@@ -318,8 +318,8 @@ TEST_F(CrtInvoiceWndOverKvserver, SavingANewCorrectionByAltZSaysItsStoredNumber)
     EXPECT_DOUBLE_EQ(stored.GetRecords()->GetCrtRecord(1)->GetAfter()->GetQuantity(), 1.0);
 }
 
-// In a new correction Tab goes on from the reason to the rows; the first arrow takes their first
-// cell and the next ones move it.
+// In a new correction Tab goes on from the reason to the rows and comes in at their first cell,
+// which the arrows move.
 TEST_F(CrtInvoiceWndOverKvserver, TabFromTheReasonReachesTheRowsAndArrowsMoveTheirCell)
 {
     const std::uint32_t invoiceId = SaveTwoRateInvoice();
@@ -340,8 +340,6 @@ TEST_F(CrtInvoiceWndOverKvserver, TabFromTheReasonReachesTheRowsAndArrowsMoveThe
         }
         ASSERT_EQ(QApplication::focusWidget(), &List())
             << "Tab goes " << GuiTest::WidgetPaths(visited).toStdString();
-        // The first arrow takes the first cell, the next ones move it.
-        QTest::keyClick(&List(), Qt::Key_Down);
         const Listcontrols::TSmartListCellPos first = List().Items().SelectedCell();
         ASSERT_EQ(first.item, 0) << "no current cell";
         ASSERT_GE(first.column, 0);
