@@ -636,9 +636,14 @@ void TSmartListView::RunStep(const TGridStep& step, QObject& sender)
     case TGridStep::WantNewItem:
         OnWantNewItem(sender);
         break;
-    case TGridStep::WantToExit:
+    case TGridStep::WantToExit: {
         OnWantToExit(sender);
+        // A handler with nowhere to go leaves the grid for the next control: Tab never stays.
+        const QWidget* focus = window()->focusWidget();
+        if (focus == this || IsDescendant(focus, this))
+            Leave(true);
         break;
+    }
     case TGridStep::Defocus:
         Leave(true);
         break;

@@ -180,6 +180,26 @@ TEST(SmartListViewTest, TabAndShiftTabEnterTheGridAtItsEndsWalkItBothWaysAndLeav
     EXPECT_EQ(QApplication::focusWidget(), grid.before);
 }
 
+// Tab on the last cell asks the grid's exit handler; one with nowhere to go still lets Tab leave.
+TEST(SmartListViewTest, TabOnTheLastCellGoesWhereTheExitHandlerSaysOrOnToTheNextControl)
+{
+    for (const bool handlerMoves : {true, false}) {
+        SCOPED_TRACE(handlerMoves ? "the handler takes the focus" : "the handler has nowhere to go");
+        TGridBetweenControls grid;
+        int asked = 0;
+        grid.list.view.OnWantToExit = [&](QObject&) {
+            ++asked;
+            if (handlerMoves)
+                grid.before->setFocus();
+        };
+        grid.list.view.Items().Select(grid.list.view.Items().GetItems(2), Check);
+        grid.list.view.setFocus();
+        grid.list.Key(Qt::Key_Tab);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(QApplication::focusWidget(), handlerMoves ? static_cast<QWidget*>(grid.before) : grid.after);
+    }
+}
+
 TEST(SmartListViewTest, TabOnTheLastCellAsksForANewItem)
 {
     for (const TNavigationMode mode : {nmGrid, nmControls}) {

@@ -179,15 +179,14 @@ protected:
                   *Velmocommons::TryEncodeDate(2024, 3, 5));
         // Continuous sale: the whole month, chosen from the frame's menu by keys; the menu opens on
         // the day, the month is next.
-        QTimer::singleShot(0, [this] {
-            QMenu* menu = &GuiTest::Child<QMenu>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "PopupMenu");
-            QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
+        QMenu& saleMenu = GuiTest::Child<QMenu>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "PopupMenu");
         GuiTest::Child<QToolButton>(Part<TDateOfSaleFrame>("DateOfSaleFrame"), "SBMenu").click();
+        ASSERT_TRUE(QTest::qWaitFor([&saleMenu] { return saleMenu.isVisible(); }));
+        QTest::keyClick(&saleMenu, Qt::Key_Down);
+        QTest::keyClick(&saleMenu, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&saleMenu] { return !saleMenu.isVisible(); }));
         Clientdocuments::TPaymentTermsFrame& terms =
             Part<Clientdocuments::TPaymentTermsFrame>("PaymentTermsFrame");
-        // The sale date's menu was the active popup: the window takes the keys again.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         GuiTest::Child<QComboBox>(terms, "CBPaymentMode").setFocus();
         ASSERT_TRUE(GuiTest::Child<QComboBox>(terms, "CBPaymentMode").hasFocus());
