@@ -448,10 +448,14 @@ TEST_F(MainWindowFixture, TheKeyboardReachesTheCommandsByTheirShortcuts)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(help, QStringLiteral("Pomoc")) << "F1 opens the help";
 
+    // The help closed, the main window takes the keys again; the list's body is not this test's.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAction& invoices = *window.Action("AInvoiceList");
+    QObject::disconnect(&invoices, &QAction::triggered, nullptr, nullptr);
     int triggered = 0;
-    QObject::connect(window.Action("AInvoiceList"), &QAction::triggered, [&] { ++triggered; });
-    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier); // a command without a body yet
-    EXPECT_EQ(triggered, 0);
+    QObject::connect(&invoices, &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 1) << "Ctrl+L opens the invoices list";
 }
 
 TEST_F(MainWindowFixture, TheNumberingHintsShowOverTheirCallerWhileTheirFlagsSayAndStoreTheAnswer)
