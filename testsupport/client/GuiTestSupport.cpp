@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +80,14 @@ QString ScreenshotPath(const QString& name, int scale)
 }
 
 } // namespace
+
+void WhenMenuShows(std::function<void(QMenu& menu)> keys)
+{
+    QTimer::singleShot(0, [keys] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        keys(*qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    });
+}
 
 void AnswerModals(std::initializer_list<TModalAction> actions)
 {

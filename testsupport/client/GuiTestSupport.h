@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QString>
 #include <QTableView>
@@ -26,6 +27,9 @@ void AnswerModals(std::initializer_list<TModalAction> actions);
 bool AllModalsAnswered();
 // Drops the actions that no window took, so that none is left for a later step's windows.
 void ForgetUnansweredModals();
+// Runs keys on the menu that opens next, once it shows. A button's own menu runs its loop inside
+// the key that opens it: call this before that key.
+void WhenMenuShows(std::function<void(QMenu& menu)> keys);
 // Whether an action of AnswerModals is working the window now (it may wait for its activation).
 bool IsAnsweredByAction(const QWidget& modal);
 // Whether the modal window asks nothing, so that a scripted user lets it be: the wait for a slow

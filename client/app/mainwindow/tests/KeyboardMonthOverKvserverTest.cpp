@@ -91,7 +91,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -142,9 +141,8 @@ std::vector<std::string> Elements(const std::string& xml, const std::string& nam
 // shows, Right into a submenu (named by its menu's object name), Enter on the last.
 void ChooseWhenMenuShows(std::vector<QString> path)
 {
-    QTimer::singleShot(0, [path] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    GuiTest::WhenMenuShows([path](QMenu& opened) {
+        QMenu* menu = &opened;
         for (std::size_t step = 0; step < path.size(); ++step) {
             const bool last = step + 1 == path.size();
             const auto named = [&](QAction* action) {

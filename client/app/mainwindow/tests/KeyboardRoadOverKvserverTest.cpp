@@ -51,7 +51,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -100,14 +99,6 @@ GuiTest::TModalAction EnterAndKeep(QString& text)
     };
 }
 
-// A menu that a button's Space opens runs its own loop: its keys go in once it shows.
-void WhenMenuShows(std::function<void(QWidget& menu)> keys)
-{
-    QTimer::singleShot(0, [keys] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-        keys(*QApplication::activePopupWidget());
-    });
-}
 
 class KeyboardRoadOverKvserver : public SettingsTestFolder
 {
@@ -334,7 +325,7 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
         GuiTest::AnswerModals({GuiTest::ChooseFile(SavedPath())});
         // The menu opens on its first entry, "Zapisz jako PDF".
-        WhenMenuShows([](QWidget& menu) {
+        GuiTest::WhenMenuShows([](QMenu& menu) {
             QTest::keyClick(&menu, Qt::Key_Return);
         });
         TAB_TO(GuiTest::Child<QToolButton>(window, "BPDF"));
@@ -361,7 +352,7 @@ protected:
             EXPECT_FALSE(window.isVisible()) << "Ctrl+S saved and closed it";
         }});
         // The list's menu opens at its first item, the VAT invoice.
-        WhenMenuShows([](QWidget& menu) { QTest::keyClick(&menu, Qt::Key_Return); });
+        GuiTest::WhenMenuShows([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Return); });
         TAB_TO(GuiTest::Child<QPushButton>(*list, "BNew"));
         Press(Qt::Key_Space);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());

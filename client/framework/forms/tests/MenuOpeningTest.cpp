@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -29,18 +28,6 @@ protected:
         layout->addWidget(button);
         window.show();
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-    }
-
-    // Runs look on the menu that opens next, once it shows; a button's own menu runs its loop
-    // inside the key that opens it.
-    static void WhenMenuShows(std::function<void(QMenu&)> look)
-    {
-        QTimer::singleShot(0, [look] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            look(*menu);
-        });
     }
 
     QDialog window;
@@ -76,7 +63,7 @@ TEST_F(MenuOpening, EveryWayOfShowingAMenuOpensItOnItsFirstEnabledEntryWithLette
         int runs = 0;
         bool looked = false;
         QObject::connect(first, &QAction::triggered, [&runs] { ++runs; });
-        WhenMenuShows([&](QMenu& shown) {
+        GuiTest::WhenMenuShows([&](QMenu& shown) {
             looked = true;
             EXPECT_EQ(&shown, &menu);
             EXPECT_EQ(shown.activeAction(), first);
