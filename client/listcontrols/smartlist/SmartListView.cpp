@@ -716,27 +716,16 @@ void TSmartListView::CancelEditing()
     item.SetValues(column, backup);
 }
 
-bool TSmartListView::SelectFirstCell()
+bool TSmartListView::SelectEndCell(bool first)
 {
-    for (int i = 0; i < FItems->Count(); ++i) {
-        for (int c = 0; c < FColumns->Count(); ++c) {
-            if (CanSelect({i, c})) {
-                MoveTo({i, c}, true);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool TSmartListView::SelectLastCell()
-{
-    for (int i = FItems->Count() - 1; i >= 0; --i) {
-        for (int c = FColumns->Count() - 1; c >= 0; --c) {
-            if (CanSelect({i, c})) {
-                MoveTo({i, c}, true);
-                return true;
-            }
+    const int columns = FColumns->Count();
+    const int cells = FItems->Count() * columns;
+    for (int step = 0; step < cells; ++step) {
+        const int at = first ? step : cells - 1 - step;
+        const TSmartListCellPos cell{at / columns, at % columns};
+        if (CanSelect(cell)) {
+            MoveTo(cell, true);
+            return true;
         }
     }
     return false;
@@ -759,7 +748,7 @@ void TSmartListView::SetFocus()
         setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (FItems->SelectedCell().item < 0 && SelectFirstCell()) {
+    if (FItems->SelectedCell().item < 0 && SelectEndCell(true)) {
         return;
     }
     setFocus(Qt::OtherFocusReason);
@@ -989,10 +978,8 @@ void TSmartListView::focusInEvent(QFocusEvent* event)
     // A grid that Tab reaches draws the cell its keys act on: the first, or the last from behind.
     if (FNavigationMode != nmGrid || FItems->SelectedCell().item >= 0)
         return;
-    if (event->reason() == Qt::TabFocusReason)
-        SelectFirstCell();
-    else if (event->reason() == Qt::BacktabFocusReason)
-        SelectLastCell();
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        SelectEndCell(event->reason() == Qt::TabFocusReason);
 }
 
 bool TSmartListView::focusNextPrevChild(bool next)
@@ -1027,9 +1014,9 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
     const TSmartListCellPos selected = FItems->SelectedCell();
     bool known = false;
     const TGridKey key = GridKeyOf(event->key(), known);
-    // A grid that Tab reached has no cell yet: a key that moves takes the first one.
+    // A grid focused otherwise than by Tab may have no cell yet: a key that moves takes the first.
     if (FNavigationMode == nmGrid && selected.item < 0 && known && key != TGridKey::Tab &&
-        key != TGridKey::Backtab && key != TGridKey::Enter && key != TGridKey::F2 && SelectFirstCell()) {
+        key != TGridKey::Backtab && key != TGridKey::Enter && key != TGridKey::F2 && SelectEndCell(true)) {
         return;
     }
     if (FNavigationMode != nmGrid || selected.item < 0) {
@@ -1042,8 +1029,7 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
         if (code == 0)
             return;
     }
-    if ((key == TGridKey::Tab || key == TGridKey::Backtab) && (event->modifiers() & Qt::ControlModifier) &&
-        TurnPage(*event))
+    if (IsTab(*event) && (event->modifiers() & Qt::ControlModifier) && TurnPage(*event))
         return;
     if (known) {
         const TGrid grid(*this);

@@ -145,9 +145,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Selects the first (last) cell that can be; false when none can.
-    bool SelectFirstCell();
-    bool SelectLastCell();
+    // Selects the first (else the last) cell that can be; false when none can.
+    bool SelectEndCell(bool first);
     // Gives the focus to the next (previous) control outside the view.
     void Leave(bool forwards);
     friend class TSmartListBar;
