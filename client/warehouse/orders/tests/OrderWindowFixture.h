@@ -111,6 +111,8 @@ protected:
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TOrderWnd>(server.recorder, settings, *pick, nullptr);
     }
+    // The progress dies with the test: a later test's job must not find it.
+    void TearDown() override { Docoutput::SetJobProgress(nullptr); }
 
     std::uint32_t NewOrder(TOrderWindowHost& host, std::uint32_t status)
     {
