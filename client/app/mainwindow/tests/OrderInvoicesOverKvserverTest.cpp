@@ -120,12 +120,7 @@ TEST_F(OrderInvoicesOverKvserver, ADownPaymentAndTheFinalInvoiceSplitOverTheOrde
 {
     TOrderWindowHost host(*window);
     host.drive = [&] {
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        OpenTab("TSProducts");
-        const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+        ASSERT_NO_FATAL_FAILURE(TypeSixAndFive());
         OpenTab("TSInvoices");
         EXPECT_EQ(ListedInvoices(), 0);
         auto& add = Part<QPushButton>("BAddNewInvoice");

@@ -253,12 +253,7 @@ TEST_F(OrderMovesOverKvserver, AFullDispatchCutToTheStockStoresANumberedNoteAndA
 {
     TOrderWindowHost host(*window);
     host.drive = [&] {
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        OpenTab("TSProducts");
-        const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+        ASSERT_NO_FATAL_FAILURE(TypeSixAndFive());
         ASSERT_TRUE(GuiTest::Child<QToolButton>(Grid(), "BDispatchAndReturn").isVisible());
 
         QString cut;
@@ -444,12 +439,7 @@ TEST_F(OrderMovesOverKvserver, PlannedStocksMarkTheShortItemAndAdjustCutsIt)
 {
     TOrderWindowHost host(*window);
     host.drive = [&] {
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        OpenTab("TSProducts");
-        const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+        ASSERT_NO_FATAL_FAILURE(TypeSixAndFive());
         ASSERT_NO_FATAL_FAILURE(Save());
     };
     const std::uint32_t id = NewOrder(host, 8);

@@ -146,6 +146,16 @@ protected:
         auto& pages = Part<QTabWidget>("PageControl");
         pages.setCurrentWidget(&Part<QWidget>(name));
     }
+    // The purchaser typed, then 6 of the first product and 5 of the second on the products page.
+    void TypeSixAndFive()
+    {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        OpenTab("TSProducts");
+        const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+    }
     void AddMaterial(const char* frameName, const char* tab, std::initializer_list<std::pair<int, QString>> cells)
     {
         OpenTab(tab);

@@ -44,7 +44,6 @@ namespace {
 
 using namespace OrderWindowTest;
 using namespace Clientwarehouse;
-using Clientdocuments::TGridColumn;
 using Gxdataspace::TOrder;
 
 TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
@@ -52,12 +51,7 @@ TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
     TOrderWindowHost host(*window);
     host.drive = [&] {
         ASSERT_EQ(Grid().GetItemCount(), 2);
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        OpenTab("TSProducts");
-        const int quantity = Grid().Rules().Columns().IndexOf(TGridColumn::Quantity);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 0, quantity, QStringLiteral("6")));
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid().ListView(), 1, quantity, QStringLiteral("5")));
+        ASSERT_NO_FATAL_FAILURE(TypeSixAndFive());
         EXPECT_TRUE(GuiTest::TextsWhole(*window)) << "the sums beside or under the grid's buttons";
         EXPECT_TRUE(GuiTest::AmountsAlignedRight(*window));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("OrderWnd_products")));
