@@ -161,6 +161,7 @@ struct TOpenKsefMenu
         }
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(menu->activeAction(), shown.front()) << "opens on its first entry";
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, *menu, modal.objectName() + QStringLiteral("_ksefmenu")));
         for (std::size_t down = 1; down < shown.size(); ++down) {
             QTest::keyClick(menu, Qt::Key_Down);
             EXPECT_EQ(menu->activeAction(), shown[down]) << shown[down]->text().toStdString();

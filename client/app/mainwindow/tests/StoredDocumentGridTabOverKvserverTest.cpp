@@ -10,6 +10,7 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -31,8 +32,8 @@ class StoredDocumentGridTab : public MainWindowOverKvserver::TMainWindowOverKvse
 {
 protected:
     // Opens the stored document of the kind from the list by Enter and presses Tab in it at most
-    // limit times: whether the focus came into the items grid, and where it went.
-    void ExpectTabReachesTheGrid(std::uint32_t id, std::uint32_t kind, int limit)
+    // limit times: whether the focus came into the items grid of so many rows, and where it went.
+    void ExpectTabReachesTheGrid(std::uint32_t id, std::uint32_t kind, int limit, int rows)
     {
         mainWindow.Registry().Open("InvoicesListWnd");
         auto* list = dynamic_cast<Clientinvoicelists::TInvoicesListWnd*>(mainWindow.Registry().Shown("InvoicesListWnd"));
@@ -41,7 +42,7 @@ protected:
         list->Frame().SelectByKey(id);
         ASSERT_EQ(list->Frame().GetSelectedCount(), 1);
         bool opened = false;
-        GuiTest::AnswerModals({[&opened, limit](QWidget& modal) {
+        GuiTest::AnswerModals({[&opened, limit, rows](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto* grid = modal.findChild<Clientdocuments::TProductsGridFrame*>(QStringLiteral("ProductsGridFrame"));
             if (grid == nullptr) {
@@ -60,10 +61,11 @@ protected:
                 reached = reached || QApplication::focusWidget() == &grid->ListView();
             }
             EXPECT_TRUE(reached) << "Tab goes " << GuiTest::WidgetPaths(visited).toStdString();
-            // Reached, a grid with rows shows the cell its keys act on.
-            Listcontrols::TSmartListView& rows = grid->ListView();
-            EXPECT_EQ(rows.Items().SelectedCell().item >= 0, rows.Count() > 0)
-                << rows.Count() << " rows, current " << rows.Items().SelectedCell().item;
+            // Reached, a grid with rows shows the cell its keys act on: the first row's.
+            Listcontrols::TSmartListView& view = grid->ListView();
+            EXPECT_EQ(view.Count(), rows);
+            EXPECT_EQ(view.Items().SelectedCell().item, rows > 0 ? 0 : -1);
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, modal.objectName() + QStringLiteral("_grid_reached_by_tab")));
             modal.close();
         }});
         QTest::keyClick(&list->Frame().List(), Qt::Key_Return);
@@ -86,15 +88,10 @@ TEST_F(StoredDocumentGridTab, TabReachesTheItemsGridOfAStoredInvoice)
     invoice.Header<"document_type">().SetValue(VatKind);
     invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
     invoice.Header<"base_currency">().SetValue(1u);
-    Gxdataspace::TProduct& product = *invoice.GetRecords()->AddNew()->GetProduct();
-    product.Prop<"name">().SetValue("Przegląd");
-    product.Prop<"tax_rate">().SetValue(23.0);
-    product.Prop<"calc_by">().SetValue(1u);
-    product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromDouble(100));
-    product.RecalculateDependentPrice();
+    GxdataspaceTest::AddRow(*invoice.GetRecords(), {.priceGrosze = 10000, .rate = 23, .name = "Przegląd"})->SetInserted(true);
     const std::uint32_t id = ConnectionTest::Seed().Save(invoice);
     ASSERT_GT(id, 0u);
-    ExpectTabReachesTheGrid(id, VatKind, TabLimit);
+    ExpectTabReachesTheGrid(id, VatKind, TabLimit, 1);
 }
 
 TEST_F(StoredDocumentGridTab, TabReachesTheItemsGridOfAStoredCorrection)
@@ -107,7 +104,7 @@ TEST_F(StoredDocumentGridTab, TabReachesTheItemsGridOfAStoredCorrection)
     correction.Corrected<"ci_serial_no">().SetValue("FV/1/2026");
     const std::uint32_t id = ConnectionTest::Seed().Save(correction);
     ASSERT_GT(id, 0u);
-    ExpectTabReachesTheGrid(id, Gxdataspace::TCrtInvoice::Kind, TabLimit);
+    ExpectTabReachesTheGrid(id, Gxdataspace::TCrtInvoice::Kind, TabLimit, 0);
 }
 
 } // namespace
