@@ -156,7 +156,7 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
 void TInvoiceBaseWnd::RememberStoredAmountDue()
 {
     const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(FObject);
-    FStoredAmountDue = invoice != nullptr ? invoice->GetSignedAmountDue() : Velmocommons::Currency();
+    FStoredAmountDue = invoice != nullptr ? invoice->GetPaymentsAmountDue() : Velmocommons::Currency();
 }
 
 void TInvoiceBaseWnd::UpdatePaymentState()
@@ -173,7 +173,7 @@ void TInvoiceBaseWnd::UpdatePaymentState()
     FPaymentState->setVisible(kept);
     if (kept)
         FPaymentState->setText(ToQString(
-            PaymentStateText(PaymentStateOf(document->GetSignedAmountDue(), payments->GetPaidAmount()))));
+            PaymentStateText(PaymentStateOf(document->GetPaymentsAmountDue(), payments->GetPaidAmount()))));
 }
 
 void TInvoiceBaseWnd::InsertDocument()

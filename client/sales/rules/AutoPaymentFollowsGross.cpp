@@ -26,7 +26,7 @@ bool MoveAutoPaymentWithGross(Gxdataspace::TBasicInvoice& invoice, Currency stor
         return false;
     TAutoPaymentFacts facts;
     facts.storedDue = storedDue;
-    facts.editedDue = invoice.GetSignedAmountDue();
+    facts.editedDue = invoice.GetPaymentsAmountDue();
     for (int index = 0; const Gxdataspace::TPayment* payment = payments->GetVisibleItem(index); ++index)
         facts.payments.push_back(payment->Prop<"amount">().GetValue());
     facts.modeAutoPaid =

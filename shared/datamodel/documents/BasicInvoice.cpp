@@ -172,6 +172,11 @@ Currency TBasicInvoice::GetSignedAmountDue() const
     return GetAmountDue();
 }
 
+Currency TBasicInvoice::GetPaymentsAmountDue() const
+{
+    return GetSignedAmountDue();
+}
+
 int TBasicInvoice::GetVatRateCount() const
 {
     return 0;

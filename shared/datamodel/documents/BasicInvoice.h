@@ -89,6 +89,8 @@ public:
     // The amounts due signed by the direction of the money; unsigned here.
     virtual Velmocommons::Currency GetSignedConvertedAmountDue() const;
     virtual Velmocommons::Currency GetSignedAmountDue() const;
+    // The amount due in the form the payments list records what was paid: signed here.
+    virtual Velmocommons::Currency GetPaymentsAmountDue() const;
     // The distinct VAT rates of the rows.
     virtual int GetVatRateCount() const;
     virtual double GetVatRate(int index) const;

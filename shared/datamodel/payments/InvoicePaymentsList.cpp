@@ -7,7 +7,7 @@ namespace Gxdataspace {
 
 Velmocommons::Currency TInvoicePaymentsList::GetAmountDue() const
 {
-    return GetInvoice()->GetSignedAmountDue() - GetPaidAmount();
+    return GetInvoice()->GetPaymentsAmountDue() - GetPaidAmount();
 }
 
 TBasicDocument* TInvoicePaymentsList::GetDocument() const

@@ -77,6 +77,11 @@ Currency TRRInvoice::GetSignedAmountDue() const
     return IssuedByPurchaser() ? -amount : amount;
 }
 
+Currency TRRInvoice::GetPaymentsAmountDue() const
+{
+    return GetAmountDue();
+}
+
 Currency TRRInvoice::GetSignedConvertedAmountDue() const
 {
     const Currency amount =

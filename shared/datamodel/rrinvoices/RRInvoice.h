@@ -39,6 +39,9 @@ public:
     // The same in the recalculation currency, negated when the purchaser issued it.
     Velmocommons::Currency GetSignedConvertedAmountDue() const override;
     Velmocommons::Currency GetSignedAmountDue() const override;
+    // What is paid to the farmer, whichever party printed the invoice: the amount due unsigned, as
+    // the server's lists take the paid amount.
+    Velmocommons::Currency GetPaymentsAmountDue() const override;
     // Refused with an exception unless the purchaser issued it; otherwise the VAT rows' correction
     // with the roles of an RR invoice (the farmer the corrected seller) and the settings an RR
     // invoice never has cleared.

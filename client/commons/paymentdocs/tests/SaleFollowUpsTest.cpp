@@ -11,9 +11,11 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/protocol/BusinessFields.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,46 @@ TEST_F(SaleFollowUpsTest, AFullPaymentFollowsTheModesSettingAndOnlyANewDocument)
         invoice.InvoiceData<"store_payment_information">().SetValue(c.storePayments);
         EXPECT_EQ(AutoRegisterPayment(invoice, settings), c.added);
         EXPECT_EQ(invoice.GetPayments()->GetItemCount(), c.added ? 1 : 0);
+    }
+}
+
+struct TRrPaymentCase
+{
+    const char* name;
+    std::uint32_t printedBy;
+    bool fundKeptBack;
+    double paid;
+};
+
+// Before, the invoice printed by its purchaser was paid -107,00 (its amount due signed by the money
+// going out), which the lists count as 214,00 still to pay.
+TEST_F(SaleFollowUpsTest, AVatRrInvoicePaidAtOnceIsPaidWhatTheFarmerGets)
+{
+    // 100,00 net at 7 %; the fund keeps back 0,1 % of the net.
+    const TRrPaymentCase cases[] = {
+        {"printed by the purchaser", 0, false, 107.00},
+        {"printed by the farmer", 1, false, 107.00},
+        {"the fund kept back", 0, true, 106.90},
+    };
+    for (const TRrPaymentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRRInvoice invoice;
+        invoice.Header<"printed_by">().SetValue(c.printedBy);
+        invoice.Header<"date_of_issue">().SetValue(Day(14));
+        invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(Day(13));
+        invoice.InvoiceData<"store_payment_information">().SetValue(true);
+        invoice.GetPaymentTerms()->Prop<"mode">().SetValue(2u);
+        GxdataspaceTest::AddRow(*invoice.GetRecords(), {10000, 7, 1, CalcByNet});
+        invoice.GetCompensateFundProperty()->SetValue(c.fundKeptBack);
+        invoice.GetFundCompensationMethodProperty()->SetValue(2u);
+        invoice.GetApproximateFundAmountProperty()->SetValue(false);
+        ASSERT_EQ(invoice.GetPayments()->GetAmountDue(), Money(c.paid));
+        ASSERT_TRUE(AutoRegisterPayment(invoice, settings));
+        const TInvoicePaymentsList& payments = *invoice.GetPayments();
+        ASSERT_EQ(payments.GetItemCount(), 1);
+        EXPECT_EQ(payments.GetItem(0)->Prop<"amount">().GetValue(), Money(c.paid));
+        EXPECT_EQ(payments.GetAmountDue(), Currency());
+        EXPECT_FALSE(AutoRegisterPayment(invoice, settings));
     }
 }
 
