@@ -4,6 +4,7 @@
 // opening a row hands its kind and id to the main window's hook; Esc closes it; a duplicate shows
 // no receivable of its own.
 #include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/commons/paymentdocs/SaleFollowUps.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
@@ -15,10 +16,14 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/payments/Payment.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/connection/SeedStore.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QAction>
@@ -438,6 +443,117 @@ TEST_F(InvoicesListWndOverKvserver, ADuplicateIsNoSecondReceivable)
     QCoreApplication::processEvents();
     EXPECT_EQ(frame.Sums().CellText(Fieldnames::ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">()),
               QStringLiteral("0,00"));
+}
+
+struct TFarmerPaymentCase
+{
+    const char* number;
+    // Recorded by hand; paidAtOnce: the payment a new invoice paid in cash gets.
+    std::optional<double> typed;
+    bool paidAtOnce;
+    const char* paid;
+    const char* remaining;
+    bool overdue;
+};
+
+// Before, a VAT RR invoice of 107,00 that its purchaser printed and paid at once listed 214,00 to
+// pay (its payment recorded as -107,00) and was drawn overdue.
+TEST_F(InvoicesListWndOverKvserver, AFarmersInvoiceListsWhatIsLeftToPayHim)
+{
+    const TFarmerPaymentCase cases[] = {
+        {"RR/1/2026", std::nullopt, true, "107,00", "0,00", false},
+        {"RR/2/2026", 50.00, false, "50,00", "57,00", true},
+        {"RR/3/2026", std::nullopt, false, "0,00", "107,00", true},
+    };
+    Gxdataspace::RegisterDataModel();
+    settings.PaidInCashAutoPaid = true;
+    const double today = std::floor(Velmocommons::Now());
+    for (const TFarmerPaymentCase& c : cases) {
+        Gxdataspace::TRRInvoice invoice;
+        invoice.Header<"serial_no">().SetValue(c.number);
+        invoice.Header<"date_of_issue">().SetValue(today);
+        invoice.Header<"printed_by">().SetValue(0u);
+        GxdataspaceTest::SetParty(*invoice.GetRecipient(), "Gospodarstwo Rolne Józef Żurek",
+                                  "Łęczeszyce 14, 05-652 Pniewy", "6570011469");
+        GxdataspaceTest::AddRow(*invoice.GetRecords(), {10000, 7, 1, Gxdataspace::CalcByNet})->SetInserted(true);
+        invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(today);
+        // Paid in cash, or by a bank transfer still to make.
+        invoice.GetPaymentTerms()->Prop<"mode">().SetValue(c.paidAtOnce ? 2u : 1u);
+        invoice.GetPaymentTerms()->Prop<"date">().SetValue(today - 1);
+        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
+        if (c.typed) {
+            Gxdataspace::TPayment& payment = *invoice.GetPayments()->AddNew();
+            payment.SetInserted(true);
+            payment.Prop<"date">().SetValue(today);
+            payment.Prop<"amount">().SetValue(Velmocommons::Currency::FromDouble(*c.typed));
+        }
+        ASSERT_EQ(Clientcommons::AutoRegisterPayment(invoice, settings), c.paidAtOnce) << c.number;
+        ASSERT_GT(ConnectionTest::Seed().Save(invoice), 0u) << c.number;
+    }
+    settings.ShowPaymentTerms = true;
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const TInvoiceListLookSettings look{0, true, 1, today};
+    for (const std::uint32_t kind : {0u, 3u}) {
+        list->SetViewKind(kind);
+        Velmocommons::TSelectResultFrame& frame = list->Frame();
+        ASSERT_EQ(frame.GetRecordCount(), 3) << kind;
+        const Velmocommons::TResultModel& model = frame.Model();
+        const int number = model.ColumnOfId(InvoiceListColumn::Number);
+        const int paid = model.ColumnOfId(InvoiceListColumn::Paid);
+        const int remaining = model.ColumnOfId(InvoiceListColumn::Remaining);
+        ASSERT_GE(number, 0) << kind;
+        ASSERT_GE(paid, 0) << kind;
+        ASSERT_GE(remaining, 0) << kind;
+        for (const TFarmerPaymentCase& c : cases) {
+            SCOPED_TRACE(std::string(c.number) + " in view " + std::to_string(kind));
+            int row = 0;
+            while (row < model.rowCount() &&
+                   model.data(model.index(row, number), Qt::DisplayRole).toString() != QString::fromUtf8(c.number))
+                ++row;
+            ASSERT_LT(row, model.rowCount());
+            EXPECT_EQ(model.data(model.index(row, paid), Qt::DisplayRole).toString(), QString::fromUtf8(c.paid));
+            EXPECT_EQ(model.data(model.index(row, remaining), Qt::DisplayRole).toString(),
+                      QString::fromUtf8(c.remaining));
+            EXPECT_EQ(IsOverdueRow(*frame.GetVisibleRecord(row), look.overdueDays, look.today), c.overdue);
+        }
+    }
+}
+
+// Before, without the payments view the list had no store-payment-information column, so an
+// invoice that keeps no payment information showed its whole amount as left to pay.
+TEST_F(InvoicesListWndOverKvserver, AnInvoiceKeepingNoPaymentsShowsNothingLeftToPay)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    GxdataspaceTest::AddRow(*invoice.GetRecords(), {46200, 23, 1, Gxdataspace::CalcByGross})->SetInserted(true);
+    ASSERT_GT(SaveInvoice(invoice, "FV/1/2026", false), 0u);
+    Gxdataspace::TRegularInvoice kept;
+    GxdataspaceTest::AddRow(*kept.GetRecords(), {46200, 23, 1, Gxdataspace::CalcByGross})->SetInserted(true);
+    kept.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(false);
+    kept.Header<"serial_no">().SetValue("FV/2/2026");
+    kept.Header<"document_type">().SetValue(1u);
+    kept.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    ASSERT_GT(ConnectionTest::Seed().Save(kept), 0u);
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const TInvoiceListLookSettings look{1, true, 1, std::floor(Velmocommons::Now())};
+    for (const bool paymentsView : {false, true}) {
+        settings.ShowPaymentTerms = paymentsView;
+        for (const std::uint32_t kind : {0u, 1u}) {
+            SCOPED_TRACE(std::to_string(kind) + (paymentsView ? " with the payments view" : ""));
+            list->SetViewKind(kind);
+            Velmocommons::TSelectResultFrame& frame = list->Frame();
+            ASSERT_EQ(frame.GetRecordCount(), 2);
+            for (int row = 0; row < frame.GetRecordCount(); ++row) {
+                const Datacore::TSelectRecord& record = *frame.GetVisibleRecord(row);
+                const bool keepsNone = record.GetField(record.GetOwner()->IndexOfColumn(InvoiceListColumn::Number))
+                                           ->AsUtf8() == "FV/2/2026";
+                const TInvoiceCellLook shown = InvoiceCellLook(record, InvoiceListColumn::Remaining, look, false, true);
+                EXPECT_EQ(shown.text, keepsNone ? std::optional<std::string>("-") : std::nullopt) << row;
+                EXPECT_EQ(AddsToSums(record, InvoiceListColumn::Remaining), !keepsNone) << row;
+            }
+        }
+    }
 }
 
 // In the simple view the list sits in a dialog: Enter in a typed filter turned it on and pressed
