@@ -4,6 +4,7 @@
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 #include "client/listcontrols/smartlist/SmartListEditors.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -153,7 +154,8 @@ void TObjectsMassChangeFrame::ApplyChange()
 void TObjectsMassChangeFrame::ChangeClicked()
 {
     if (ConfirmChange &&
-        QMessageBox::question(this, windowTitle(), QStringLiteral("Na pewno zmienić wartości na liście?"),
+        QMessageBox::question(this, windowTitle(),
+                              QString::fromStdString(GTL_LngStr("OBJECTSMASSCHANGEFRAME", "ConfirmChange")),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     ApplyChange();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace Listcontrols;
@@ -74,14 +76,22 @@ TEST(ChangeStripTest, ChangeAsksFirstThenWritesOnlyUsableRows)
     editor->selectAll();
     GuiTest::TypeText(editor, QStringLiteral("7,5"));
 
-    // No keeps every row as it was.
-    QString question;
-    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
-    QTest::mouseClick(frame->ChangeButton(), Qt::LeftButton);
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(question, QStringLiteral("Na pewno zmienić wartości na liście?"));
-    for (int i = 0; i < list->Count(); ++i)
-        EXPECT_EQ(list->Items().GetItems(i).GetValues(1), QVariant(1.0)) << i;
+    // No keeps every row as it was. The question is asked in the interface's language (before, in
+    // Polish in both).
+    const std::pair<int, const char*> questions[] = {
+        {1, "Are you sure you want to change the values?"},
+        {0, "Na pewno zmienić wartości na liście?"},
+    };
+    for (const auto& [language, asked] : questions) {
+        GuiTest::UseClientLanguages(language);
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        QTest::mouseClick(frame->ChangeButton(), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(question, QString::fromUtf8(asked));
+        for (int i = 0; i < list->Count(); ++i)
+            EXPECT_EQ(list->Items().GetItems(i).GetValues(1), QVariant(1.0)) << i;
+    }
 
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
     QTest::mouseClick(frame->ChangeButton(), Qt::LeftButton);
