@@ -175,7 +175,8 @@ TEST_F(PredefinedQueriesTest, AllSalesDocumentsFiltersBranches)
     const std::vector<std::string> dates{"", "2024-01-01", "2024-12-31"};
     const std::string all = Build(35, dates);
     EXPECT_EQ(Count(all, " UNION ALL "), 6U);
-    EXPECT_EQ(Labels(all), 18U); // labels in the first branch only, what is left to pay among them
+    // labels in the first branch only, the remaining amount and its payments flag among them
+    EXPECT_EQ(Labels(all), 19U);
     EXPECT_EQ(Labels(Build(35, {"", "2024-01-01", "2024-12-31", "1"})), 23U); // five more payment columns
     EXPECT_EQ(Labels(Build(35, {"", "2024-01-01", "2024-12-31", "1"}, true)), 26U);
     const std::string unpaid = Build(35, {"", "2024-01-01", "2024-12-31", "0", "1", "0"});
