@@ -113,15 +113,10 @@ bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
     }
     const bool duplicate = document.Header<"duplicate">().GetValue();
     if (*mode == AutomaticNumbering && !duplicate) {
-        const Companysettings::TSeqNoTemplate* numberTemplate =
-            settings.SeqNoTemplates().FindByType(document.Header<"document_type">().GetValue());
         const std::string number =
-            numberTemplate == nullptr
-                ? std::string()
-                : NextDocumentNumber(request, document.Header<"document_type">().GetValue(),
-                                     document.Header<"date_of_issue">().GetValue(), *numberTemplate);
+            NextDocumentNumber(request, document.Header<"document_type">().GetValue(),
+                               document.Header<"date_of_issue">().GetValue(), settings, code);
         if (number.empty()) {
-            code = Protocol::ERROR_DBQUERY_FAILED;
             return false;
         }
         document.Header<"serial_no">().SetValue(number);
