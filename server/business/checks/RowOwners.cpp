@@ -179,8 +179,8 @@ std::optional<TRowRef> NamedOwner(TGxRequest& request, const Datacore::TBasicDat
         // The ids are AUTOINCREMENT: a row planted for the next one would join the next document
         // stored under it.
         code = Protocol::Code(Protocol::TBusinessError::GXERROR_OWNER_NOT_STORED);
-        request.ReplyError(code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER",
-                                                             "GXERROR_OWNER_NOT_STORED"));
+        request.ReplyError(
+            code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER", "GXERROR_OWNER_NOT_STORED"));
         return std::nullopt;
     }
     return TRowRef{};

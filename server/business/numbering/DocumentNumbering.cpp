@@ -47,8 +47,8 @@ TNumberCandidates CandidatesOf(std::string_view prefix, std::string_view suffix)
 {
     const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
     // A row that older releases left without the mark is no duplicate.
-    const std::string select = "SELECT " + serialNo + " FROM " + Table<TBasicDocumentData>() + " WHERE NOT IFNULL(" +
-                               Column<TBasicDocumentData, "duplicate">() + ", 0)";
+    const std::string select = "SELECT " + serialNo + " FROM " + Table<TBasicDocumentData>() +
+                               " WHERE NOT IFNULL(" + Column<TBasicDocumentData, "duplicate">() + ", 0)";
     if (std::ranges::none_of(prefix, IsDigit) && (suffix.empty() || !IsDigit(suffix.front()))) {
         return {select + " AND " + WithoutFirstRunSql(serialNo) + " = ?1 ORDER BY " +
                     FirstRunCounterSql(serialNo) + " DESC",
@@ -105,7 +105,7 @@ TNextDocumentNumber ComputeNextDocumentNumber(Velmoserver::TRequestConnection& r
 }
 
 TNextDocumentNumber TakeNextDocumentNumber(Velmoserver::TRequestConnection& request,
-                                   const TDocumentNumberRequest& number)
+                                           const TDocumentNumberRequest& number)
 {
     sqlite3* connection = request.OpenConnection();
     if (connection == nullptr || sqlite3_txn_state(connection, "main") != SQLITE_TXN_WRITE) {
