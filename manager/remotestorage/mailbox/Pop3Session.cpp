@@ -34,6 +34,8 @@ struct TTransfer
     std::ostream* Sink = nullptr;
     std::size_t MaxBytes = 0;
     std::size_t Received = 0;
+    // The message's size as LIST gave it: the most bytes that earn its retrieval time.
+    std::int64_t ListedBytes = 0;
     const TPop3ReplyLimits* Limits = nullptr;
     const char* LimitsKey = nullptr;
     std::size_t Lines = 0;
@@ -89,13 +91,15 @@ std::size_t ReplyDown(char* data, std::size_t size, std::size_t count, void* use
     return size * count;
 }
 
-// Only a message's retrieval earns time with the bytes it receives.
+// Only a message's retrieval earns time with the bytes it receives, and only up to the size LIST gave:
+// past it a server that drips faster than the rate earns nothing more, so the retrieval ends.
 bool OutOfTime(const TTransfer& transfer, curl_off_t downloaded)
 {
     const TPop3TimeLimits& limits = *transfer.TimeLimits;
     long long allowedMs = limits.CommandMs;
     if (transfer.Sink != nullptr && limits.RetrieveBytesPerSecond > 0) {
-        allowedMs += static_cast<long long>(downloaded) * 1000 / limits.RetrieveBytesPerSecond;
+        const long long earning = std::min<long long>(downloaded, transfer.ListedBytes);
+        allowedMs += earning * 1000 / limits.RetrieveBytesPerSecond;
     }
     return std::chrono::steady_clock::now() - transfer.Started > std::chrono::milliseconds(allowedMs);
 }
@@ -288,9 +292,11 @@ std::int64_t TPop3Session::Size(int n)
 
 void TPop3Session::Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress, std::ostream& dest)
 {
+    const std::int64_t listedBytes = Size(n);
     TTransfer transfer;
     transfer.Sink = &dest;
     transfer.MaxBytes = maxBytes;
+    transfer.ListedBytes = listedBytes;
     transfer.Progress = &progress;
     Run(FHandle.get(), transfer, std::to_string(n), nullptr, false);
 }

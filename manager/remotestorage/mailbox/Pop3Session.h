@@ -43,7 +43,8 @@ public:
 // A server that keeps a reply going, however slowly, would hold the session for ever: the low-speed
 // rule sees bytes move. Every command, the login of the first included, ends within CommandMs; a
 // message's retrieval is given one more second for every RetrieveBytesPerSecond bytes received, so
-// that a large archive over a slow line still arrives.
+// that a large archive over a slow line still arrives, but only for as many bytes as LIST gave for
+// the message: a reply that drips on past them, at whatever rate, ends.
 struct TPop3TimeLimits
 {
     long CommandMs = 300000;
@@ -96,7 +97,8 @@ public:
     std::string Top(int n);
     // The size the server gives for message n (LIST n).
     std::int64_t Size(int n);
-    // Message n whole (RETR n) into dest as it arrives; past maxBytes the transfer ends with an error.
+    // Message n whole (RETR n, after LIST n for its size) into dest as it arrives; past maxBytes the
+    // transfer ends with an error.
     void Retrieve(int n, std::size_t maxBytes, const TPop3Progress& progress, std::ostream& dest);
     void Delete(int n);
     // No call may follow.

@@ -6,18 +6,22 @@
 #include <string>
 
 namespace Companysettings {
-class TSeqNoTemplate;
+class TMySettings;
 }
 
 namespace Gxserver {
 
 class TGxRequest;
 
-// The next sequential number of a document kind for its date of issue, inside the saving
-// transaction; empty when none can be made (the check then refuses the save with error 5).
+// The next sequential number of a document kind for its date of issue under the kind's template of
+// the company settings, taken inside the saving transaction; a number the server takes is free as a
+// typed one must be (FreeDocumentNumber.h). Empty, refusing the save with code, when none is made:
+// 5 without a template of the kind or when a statement fails, GXERROR_SEQNO_SERIES_ENDED with its
+// text (naming the stored number that ends the series) when the highest counter cannot be followed,
+// 101 when another document holds the number.
 // The one place where the save checks ask the document numbering for a number.
 std::string NextDocumentNumber(TGxRequest& request, std::uint32_t documentType,
-                               Velmocommons::TDateTime dateOfIssue,
-                               const Companysettings::TSeqNoTemplate& numberTemplate);
+                               Velmocommons::TDateTime dateOfIssue, Companysettings::TMySettings& settings,
+                               int& code);
 
 } // namespace Gxserver

@@ -63,18 +63,14 @@ bool NumberInvoiceSlips(TGxRequest& request, Datacore::TBasicDataObject& object,
 {
     return ForEachNumberedSlip(request, object, code, [&request, &code](TPaymentReceipt& slip,
                                                                         Companysettings::TMySettings& settings) {
-        const std::uint32_t kind = slip.Header<"document_type">().GetValue();
-        const Companysettings::TSeqNoTemplate* numberTemplate = settings.SeqNoTemplates().FindByType(kind);
-        const std::string number =
-            numberTemplate == nullptr
-                ? std::string()
-                : NextDocumentNumber(request, kind, slip.Header<"date_of_issue">().GetValue(), *numberTemplate);
-        code = Protocol::ERROR_DBQUERY_FAILED;
+        const std::string number = NextDocumentNumber(request, slip.Header<"document_type">().GetValue(),
+                                                      slip.Header<"date_of_issue">().GetValue(), settings, code);
         if (number.empty()) {
             return false;
         }
         // Stored at once: the next slip's number counts this one.
         slip.Header<"serial_no">().SetValue(number);
+        code = Protocol::ERROR_DBQUERY_FAILED;
         return request.Database().ExecuteSql(
             "UPDATE " + Table<TBasicDocumentData>() + " SET " + BareColumn<TBasicDocumentData, "serial_no">() +
                 " = ?1 WHERE " + Column<TBasicDocumentData, "id">() + " = ?2",

@@ -17,8 +17,8 @@ class TGxRequest;
 // Before the tree is written: the numbers the client sent are cleared, so that they do not count
 // as taken. False with code when the settings cannot be read.
 bool ClearInvoiceSlipNumbers(TGxRequest& request, Datacore::TBasicDataObject& object, int& code);
-// After the tree is written: each slip is numbered and its number stored. False with code 5 when
-// no number can be made (no template of the kind, or a failing statement).
+// After the tree is written: each slip is numbered and its number stored. False with code when no
+// number can be made (NextDocumentNumber) or it cannot be stored (5).
 bool NumberInvoiceSlips(TGxRequest& request, Datacore::TBasicDataObject& object, int& code);
 
 } // namespace Gxserver

@@ -6,6 +6,8 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 
 #include <algorithm>
@@ -147,6 +149,7 @@ std::optional<TRowRef> NamedOwner(TGxRequest& request, const Datacore::TBasicDat
                                " WHERE id = ?1",
                            object.GetId());
     };
+    bool namesMissing = false;
     for (const TOwnerLink& link : OwnerLinks()) {
         if (link.PartType != object.GetTypeId() || !link.Member ||
             !(writes(link.LinkColumn) || writes(link.ParentTypeColumn))) {
@@ -170,6 +173,15 @@ std::optional<TRowRef> NamedOwner(TGxRequest& request, const Datacore::TBasicDat
         if (*exists) {
             return owner;
         }
+        namesMissing = true;
+    }
+    if (namesMissing) {
+        // The ids are AUTOINCREMENT: a row planted for the next one would join the next document
+        // stored under it.
+        code = Protocol::Code(Protocol::TBusinessError::GXERROR_OWNER_NOT_STORED);
+        request.ReplyError(
+            code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER", "GXERROR_OWNER_NOT_STORED"));
+        return std::nullopt;
     }
     return TRowRef{};
 }

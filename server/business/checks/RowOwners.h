@@ -32,7 +32,9 @@ bool WritesOwnerLink(const Datacore::TBasicDataObject& object);
 
 // The stored row that the object's member link columns name as its owner (the list it joins on
 // insert, or moves to on update when the save writes them, a column it leaves keeping its stored
-// value); a zero id when it names none, and none, with code 5, when a statement fails.
+// value); a zero id when it names none. None, with code 5, when a statement fails, and with
+// GXERROR_OWNER_NOT_STORED and its reply, whoever sends it, when the links name only owners that
+// are not stored.
 std::optional<TRowRef> NamedOwner(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
 
 } // namespace Gxserver

@@ -5,13 +5,13 @@
 #include "server/business/checks/DocumentNumberCallPoint.h"
 #include "server/business/checks/DocumentNumberText.h"
 #include "server/business/checks/DuplicateContent.h"
+#include "server/business/checks/FreeDocumentNumber.h"
 #include "server/business/checks/KsefSeals.h"
 #include "server/business/checks/ManualStockEvents.h"
 #include "server/business/checks/OwnedRows.h"
 #include "server/business/checks/SettingsSecrets.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
-#include "server/business/numbering/StoredNumberKeys.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -82,31 +82,6 @@ bool IsCheckedDocument(std::uint16_t typeId)
     return std::ranges::find(CheckedDocumentTypes, typeId) != CheckedDocumentTypes.end();
 }
 
-// Refuses with 101 when a non-duplicate document other than the header ownHeaderId carries the number,
-// letter case aside (the Unicode LOWER of the connection); 5 when the query fails. Letter case changes
-// no run of digits: the index of the first, second and last runs finds the numbers to compare.
-bool IsNumberFree(TGxRequest& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
-{
-    const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
-    Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column<TBasicDocumentData, "id">() + " FROM " + Table<TBasicDocumentData>() +
-                 " WHERE " + FirstRunCounterSql(serialNo) + " = " + FirstRunCounterSql("?1") + " AND " +
-                 SecondRunCounterSql(serialNo) + " = " + SecondRunCounterSql("?1") + " AND " +
-                 LastRunCounterSql(serialNo) + " = " + LastRunCounterSql("?1") + " AND LOWER(" + serialNo +
-                 ") = LOWER(?1) AND NOT " + Column<TBasicDocumentData, "duplicate">() + " AND " +
-                 Column<TBasicDocumentData, "id">() + " <> ?2 LIMIT 1");
-    query.SetParams({number, std::int64_t{ownHeaderId}});
-    if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
-        code = Protocol::ERROR_DBQUERY_FAILED;
-        return false;
-    }
-    if (query.GetRowCount() > 0) {
-        code = Code(TBusinessError::GXERROR_DUPLICATED_DOCUMENT);
-        return false;
-    }
-    return true;
-}
-
 // The document's number trimmed in place (CleanDocumentNumber), so that it is checked and stored
 // as others will read it; none with 35 when it holds characters nobody can see.
 std::optional<std::string> CleanNumber(TBasicDocument& document, int& code)
@@ -138,15 +113,10 @@ bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
     }
     const bool duplicate = document.Header<"duplicate">().GetValue();
     if (*mode == AutomaticNumbering && !duplicate) {
-        const Companysettings::TSeqNoTemplate* numberTemplate =
-            settings.SeqNoTemplates().FindByType(document.Header<"document_type">().GetValue());
         const std::string number =
-            numberTemplate == nullptr
-                ? std::string()
-                : NextDocumentNumber(request, document.Header<"document_type">().GetValue(),
-                                     document.Header<"date_of_issue">().GetValue(), *numberTemplate);
+            NextDocumentNumber(request, document.Header<"document_type">().GetValue(),
+                               document.Header<"date_of_issue">().GetValue(), settings, code);
         if (number.empty()) {
-            code = Protocol::ERROR_DBQUERY_FAILED;
             return false;
         }
         document.Header<"serial_no">().SetValue(number);

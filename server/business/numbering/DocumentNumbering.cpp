@@ -33,9 +33,9 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The stored numbers that may have the template's shape. Where the counter is the number's first or
-// last run of digits, the index of that run's key holds them, highest counter first; for any other
-// template every stored number is read.
+// The stored numbers, duplicates aside, that may have the template's shape. Where the counter is the
+// number's first or last run of digits, the index of that run's key holds them, highest counter
+// first; for any other template every stored number is read.
 struct TNumberCandidates
 {
     std::string Sql;
@@ -46,14 +46,16 @@ struct TNumberCandidates
 TNumberCandidates CandidatesOf(std::string_view prefix, std::string_view suffix)
 {
     const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
-    const std::string select = "SELECT " + serialNo + " FROM " + Table<TBasicDocumentData>();
+    // A row that older releases left without the mark is no duplicate.
+    const std::string select = "SELECT " + serialNo + " FROM " + Table<TBasicDocumentData>() +
+                               " WHERE NOT IFNULL(" + Column<TBasicDocumentData, "duplicate">() + ", 0)";
     if (std::ranges::none_of(prefix, IsDigit) && (suffix.empty() || !IsDigit(suffix.front()))) {
-        return {select + " WHERE " + WithoutFirstRunSql(serialNo) + " = ?1 ORDER BY " +
+        return {select + " AND " + WithoutFirstRunSql(serialNo) + " = ?1 ORDER BY " +
                     FirstRunCounterSql(serialNo) + " DESC",
                 true};
     }
     if (std::ranges::none_of(suffix, IsDigit) && (prefix.empty() || !IsDigit(prefix.back()))) {
-        return {select + " WHERE " + WithoutLastRunSql(serialNo) + " = ?1 ORDER BY " +
+        return {select + " AND " + WithoutLastRunSql(serialNo) + " = ?1 ORDER BY " +
                     LastRunCounterSql(serialNo) + " DESC",
                 true};
     }
@@ -62,8 +64,8 @@ TNumberCandidates CandidatesOf(std::string_view prefix, std::string_view suffix)
 
 } // namespace
 
-std::string ComputeNextDocumentNumber(Velmoserver::TRequestConnection& request,
-                                      const TDocumentNumberRequest& number)
+TNextDocumentNumber ComputeNextDocumentNumber(Velmoserver::TRequestConnection& request,
+                                              const TDocumentNumberRequest& number)
 {
     if (Gxdataspace::DocumentTypeToObjectType(number.DocumentType) == 0) {
         return {};
@@ -88,21 +90,22 @@ std::string ComputeNextDocumentNumber(Velmoserver::TRequestConnection& request,
         if (stored.empty() || !MatchesNumberPattern(stored, prefix, suffix)) {
             continue;
         }
-        // A counter too large to be followed by another is no counter of this numbering.
+        // No counter is higher, so none can follow it.
         const std::uint32_t counter = StripNumberAffixes(stored, prefix, suffix);
-        if (counter != std::numeric_limits<std::uint32_t>::max()) {
-            highest = std::max(highest, counter);
-            highestFound = candidates.HighestFirst;
+        if (counter == std::numeric_limits<std::uint32_t>::max()) {
+            return {{}, std::string(stored)};
         }
+        highest = std::max(highest, counter);
+        highestFound = candidates.HighestFirst;
     }
     if (!highestFound && query.GetLastResult() != SQLITE_DONE) {
         return {};
     }
-    return FormatDocumentNumber(prefix, highest + 1, number.Padding, suffix);
+    return {FormatDocumentNumber(prefix, highest + 1, number.Padding, suffix), {}};
 }
 
-std::string TakeNextDocumentNumber(Velmoserver::TRequestConnection& request,
-                                   const TDocumentNumberRequest& number)
+TNextDocumentNumber TakeNextDocumentNumber(Velmoserver::TRequestConnection& request,
+                                           const TDocumentNumberRequest& number)
 {
     sqlite3* connection = request.OpenConnection();
     if (connection == nullptr || sqlite3_txn_state(connection, "main") != SQLITE_TXN_WRITE) {

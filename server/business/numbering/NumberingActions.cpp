@@ -48,7 +48,7 @@ void GetNextDocumentNumber(TGxRequest& request, int)
     number.Prefix = fields.GetRaw("seqnoprefix");
     number.Suffix = fields.GetRaw("seqnosuffix");
     number.Padding = fields.GetInteger("seqnopadding");
-    const std::string next = ComputeNextDocumentNumber(request.Database(), number);
+    const std::string next = ComputeNextDocumentNumber(request.Database(), number).Number;
     if (next.empty()) {
         request.ReplyNull();
     } else {

@@ -4,12 +4,15 @@
 // loads back as it was; a dictionary product stays writable. A duplicate that differs from its
 // original is refused as well.
 #include "server/framework/sessions/PasswordHash.h"
+#include "server/host/tests/KvDatabaseRows.h"
 #include "server/host/tests/KvServerClient.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -304,6 +307,62 @@ TEST_F(KvServerOwnedRows, EachPartOfADocumentIsWrittenOnlyWithIt)
                [](TBasicDataObject& d) -> TBasicDataObject& { return RowsOf(d); },
                {TWrite::Insert}},
               other.caption);
+    }
+}
+
+// Ids are AUTOINCREMENT, so the next one is known: a row planted for an owner not yet stored would
+// join the next document stored under that id. Refused for either sender, and nothing stored.
+TEST_F(KvServerOwnedRows, ARowForAnOwnerNotYetStoredIsRefused)
+{
+    const auto invoice = [](TBasicDataObject& document) -> TRegularInvoice& {
+        return dynamic_cast<TRegularInvoice&>(document);
+    };
+    struct TPlantCase
+    {
+        const char* name;
+        std::function<std::unique_ptr<TBasicDataObject>()> store;
+        // The list of the stored document's kind that the row joins.
+        std::function<TBasicObjectList&(TBasicDataObject&)> list;
+        // What the row carries besides its link.
+        std::function<void(TBasicDataObject&)> fill;
+    };
+    const auto nothing = [](TBasicDataObject&) {};
+    const TPlantCase cases[] = {
+        {"a KP of an invoice", [] { return StoredInvoice(0); },
+         [&](TBasicDataObject& d) -> TBasicObjectList& { return *invoice(d).GetPaymentReceipts(); },
+         [](TBasicDataObject& row) {
+             auto& slip = dynamic_cast<Gxdataspace::TPaymentReceipt&>(row);
+             slip.Header<"document_type">().SetValue(11);
+             slip.Header<"serial_no">().SetValue("KP/" + std::to_string(++FCount) + "/2026");
+         }},
+        {"a payment of an invoice", [] { return StoredInvoice(0); },
+         [&](TBasicDataObject& d) -> TBasicObjectList& { return *invoice(d).GetPayments(); },
+         [](TBasicDataObject& row) {
+             row.FindProperty(Gxdataspace::TPayment::ColumnId<"amount">())->SetAsString("999.00");
+         }},
+        {"an item row of an invoice", [] { return StoredInvoice(0); },
+         [&](TBasicDataObject& d) -> TBasicObjectList& { return *invoice(d).GetRecords(); }, nothing},
+        {"a row of a WZ", [] { return StoredWithRow<Gxdataspace::TGoodsDispatchedNote>("WZ"); },
+         [](TBasicDataObject& d) -> TBasicObjectList& { return RowsOf(d); }, nothing},
+        {"an item of an order", [] { return StoredWithRow<Gxdataspace::TOrder>("ZAM"); },
+         [](TBasicDataObject& d) -> TBasicObjectList& { return RowsOf(d); }, nothing},
+    };
+    for (const TPlantCase& c : cases) {
+        for (const std::string& session : {FEditor, FAdministrator}) {
+            SCOPED_TRACE(std::string(c.name) + (session == FEditor ? ", editor" : ", administrator"));
+            const std::unique_ptr<TBasicDataObject> document = c.store();
+            const TBasicObjectList& list = c.list(*document);
+            const std::unique_ptr<TBasicDataObject> row = NewMember(list);
+            row->FindProperty(list.GetLinkColumn())
+                ->SetAsString(std::to_string(list.GetOwner()->GetId() + 1));
+            c.fill(*row);
+            const std::vector<std::string> before = KvServerTest::DatabaseRows(Database());
+            EXPECT_EQ(Write(TWrite::Insert, *row, session),
+                      Failure(118,
+                              "The record names an owner that is not stored: a record joins only an owner "
+                              "already stored."));
+            EXPECT_EQ(KvServerTest::DatabaseRows(Database()), before) << "a refusal stores nothing";
+        }
     }
 }
 

@@ -203,6 +203,31 @@ TEST(Pop3Session, AMessageFasterThanTheRetrievalRateArrivesPastTheCommandLimit)
     session.Quit();
 }
 
+// A message that drips on at 1.1 KiB/s, faster than the retrieval's 1 KiB a second, would earn more
+// time than it takes, without end; past the size LIST gave it earns none, and its retrieval ends at
+// its time limit long before the size cap.
+TEST(Pop3Session, ARetrievalThatDripsFasterThanItsRateEndsPastTheListedSize)
+{
+    LoadPolishTexts();
+    auto mailbox = std::make_shared<TFakeMailbox>();
+    mailbox->Add("Subject: x\r\n\r\nx\r\n");
+    TFakePop3Server server(TSmtpSecurity::Plain, Address, Password, mailbox);
+    server.MakeEndless(TPop3Endless::Retr);
+    // Lines of some 27 bytes, one each 24 ms.
+    server.MakeDripping(std::chrono::milliseconds(24));
+    TPop3Endpoint endpoint = EndpointOf(server);
+    endpoint.TimeLimits = {300, 1024};
+    TPop3Session session(endpoint);
+    std::ostringstream message;
+    try {
+        session.Retrieve(1, 8 * 1024, {}, message);
+        ADD_FAILURE() << "a dripping message was taken";
+    } catch (const EPop3TimedOut& error) {
+        EXPECT_EQ(std::string(error.what()), TimedOutText("RETR 1"));
+    }
+    EXPECT_GT(message.str().size(), 0u) << "the message was dripping, not silent";
+}
+
 // The mailbox step ends with the time limit's text, and a scan whose headers drip reads no more.
 TEST(Pop3Session, TheMailboxClientEndsItsStepWhenTheServerDrips)
 {

@@ -5,6 +5,7 @@
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/Stock.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 
@@ -318,9 +319,11 @@ TEST_F(SaveChecks, AProductHasOneStockItemInAllStocks)
     Gxdataspace::TStockItem first;
     first.Prop<"product_id">().SetValue(41);
     ASSERT_TRUE(Store(first));
+    Gxdataspace::TStock otherStock;
+    ASSERT_TRUE(Store(otherStock));
     Gxdataspace::TStockItem second;
     second.Prop<"product_id">().SetValue(41);
-    second.Prop<"stock">().SetValue(2);
+    second.Prop<"stock">().SetValue(otherStock.GetId());
     EXPECT_EQ(Insert(second), Failure(110, "Selected product has been already added to the inventory."));
     Gxdataspace::TStockItem other;
     other.Prop<"product_id">().SetValue(42);

@@ -77,14 +77,19 @@ TEST_F(NumberingAction, ANumberOfPrefixAndSuffixAloneCountsAsZero)
     EXPECT_EQ(Next(), std::vector<std::string>{"INV/1/03/2024"});
 }
 
-TEST_F(NumberingAction, AHostilePaddingIsClampedAndAHugeCounterIsNotCounted)
+TEST_F(NumberingAction, AHostilePaddingIsClampedAndACounterAtItsLimitEndsTheSeries)
 {
     EXPECT_EQ(Next("-2147483648"), std::vector<std::string>{"INV/1/03/2024"});
     EXPECT_EQ(Next("999999999"), std::vector<std::string>{"INV/00000000000000000001/03/2024"});
-    AddDocument(1, "INV/4294967295/03/2024");
-    AddDocument(1, "INV/123456789012345678901234567890/03/2024");
     AddDocument(1, "INV/4294967294/03/2024");
     EXPECT_EQ(Next(), std::vector<std::string>{"INV/4294967295/03/2024"});
+    // No counter follows these, and a lower one is never proposed again.
+    for (const char* end : {"INV/4294967295/03/2024", "INV/123456789012345678901234567890/03/2024"}) {
+        SCOPED_TRACE(end);
+        Sql("DELETE FROM tb_basicdocumentdata WHERE serial_no <> 'INV/4294967294/03/2024'");
+        AddDocument(1, end);
+        EXPECT_EQ(Next(), Null);
+    }
 }
 
 TEST_F(NumberingAction, KindsOutsideOneToTwentyFiveGiveNull)

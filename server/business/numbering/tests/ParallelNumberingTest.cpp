@@ -43,7 +43,7 @@ protected:
             return true;
         }
         Gxdataspace::TBasicDocumentData& header = *document->GetBasicDocumentData();
-        const std::string number = Gxserver::TakeNextDocumentNumber(*this, NumberOf(header));
+        const std::string number = Gxserver::TakeNextDocumentNumber(*this, NumberOf(header)).Number;
         if (number.empty()) {
             errorCode = Protocol::ERROR_DBQUERY_FAILED;
             return false;
@@ -125,17 +125,17 @@ TEST_F(ParallelNumbering, NoNumberIsTakenOutsideAWriteTransaction)
     Gxserver::TDocumentNumberRequest number;
     number.DocumentType = 17;
     number.Prefix = "AN/";
-    EXPECT_EQ(Gxserver::TakeNextDocumentNumber(request, number), "");
+    EXPECT_EQ(Gxserver::TakeNextDocumentNumber(request, number).Number, "");
     // A deferred transaction holds no write lock either.
     ASSERT_TRUE(request.ExecuteSql("BEGIN", Velmoserver::TOnFailure::Quiet));
-    EXPECT_EQ(Gxserver::TakeNextDocumentNumber(request, number), "");
+    EXPECT_EQ(Gxserver::TakeNextDocumentNumber(request, number).Number, "");
     ASSERT_TRUE(request.ExecuteSql("ROLLBACK", Velmoserver::TOnFailure::Quiet));
     {
         std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::Quiet);
         ASSERT_TRUE(transaction);
-        EXPECT_EQ(Gxserver::TakeNextDocumentNumber(request, number), "AN/1");
+        EXPECT_EQ(Gxserver::TakeNextDocumentNumber(request, number).Number, "AN/1");
     }
-    EXPECT_EQ(Gxserver::ComputeNextDocumentNumber(request, number), "AN/1");
+    EXPECT_EQ(Gxserver::ComputeNextDocumentNumber(request, number).Number, "AN/1");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,6 +39,15 @@ const char* const StoredNumbers[] = {
     "BEZ NUMERU",
     "FV/77X/2024",
     "FV5/X/2024",
+    "FV/2024/4294967295/06",
+};
+
+// Duplicates repeat their originals' numbers, or a number no original holds: never a counter.
+const char* const StoredDuplicates[] = {
+    "FV/20/03/2024",
+    "FV/2024/03/30",
+    "FV/2024/9/03",
+    "FV/4294967295/05/2024",
 };
 
 // The plan's lines of the statement.
@@ -66,7 +76,13 @@ protected:
         FSchema.Upgrade("KV220ORV26");
         std::string rows;
         for (const char* number : StoredNumbers) {
-            rows += std::string(rows.empty() ? "" : ", ") + "(1, '" + number + "', 0)";
+            // Older releases may have left the duplicate mark unset: such a number counts.
+            const bool unmarked = std::string_view(number) == "FV/9/04/2024";
+            rows += std::string(rows.empty() ? "" : ", ") + "(1, '" + number + "', " +
+                    (unmarked ? "NULL" : "0") + ")";
+        }
+        for (const char* number : StoredDuplicates) {
+            rows += ", (1, '" + std::string(number) + "', 1)";
         }
         FSchema.Connection().Execute(
             "INSERT INTO tb_basicdocumentdata (document_type, serial_no, duplicate) VALUES " + rows +
@@ -87,6 +103,7 @@ TEST_F(StoredNumberKeys, TheUpgradeIndexesTheNumbersAndTheStatementsUseTheIndice
               "tb_basicdocumentdata_serial_no_first_run_index tb_basicdocumentdata_serial_no_last_run_index "
               "tb_basicdocumentdata_serial_no_runs_index");
     const std::string select = "SELECT serial_no FROM tb_basicdocumentdata WHERE ";
+    const std::string originals = select + "NOT IFNULL(duplicate, 0) AND ";
     struct TCase
     {
         const char* name;
@@ -95,11 +112,11 @@ TEST_F(StoredNumberKeys, TheUpgradeIndexesTheNumbersAndTheStatementsUseTheIndice
     };
     const TCase cases[] = {
         {"the first run's numbering",
-         select + Gxserver::WithoutFirstRunSql("serial_no") + " = ?1 ORDER BY " +
+         originals + Gxserver::WithoutFirstRunSql("serial_no") + " = ?1 ORDER BY " +
              Gxserver::FirstRunCounterSql("serial_no") + " DESC",
          "tb_basicdocumentdata_serial_no_first_run_index"},
         {"the last run's numbering",
-         select + Gxserver::WithoutLastRunSql("serial_no") + " = ?1 ORDER BY " +
+         originals + Gxserver::WithoutLastRunSql("serial_no") + " = ?1 ORDER BY " +
              Gxserver::LastRunCounterSql("serial_no") + " DESC",
          "tb_basicdocumentdata_serial_no_last_run_index"},
         {"the duplicate check",
@@ -127,23 +144,26 @@ TEST_F(StoredNumberKeys, TheNumberingCountsTheStoredNumbersOfTheTemplatesShape)
         const char* suffix;
         int padding;
         const char* next;
+        // The stored number that ends the series, when no next one can be made.
+        const char* seriesEnd;
     };
     const TCase cases[] = {
         // The counter is the first run: blanks about a stored number aside, letter case not.
-        {"FV/", "/03/2024", 0, "FV/14/03/2024"},
-        {"FV/", "/04/2024", 3, "FV/010/04/2024"},
-        // Counters too large to be followed are no counters: the highest below them counts.
-        {"FV/", "/02/2024", 0, "FV/42/02/2024"},
-        {"", "/2024", 0, "13/2024"},
-        {"", "", 0, "78"},
-        {"FV/", "/05/2024", 0, "FV/1/05/2024"},
+        {"FV/", "/03/2024", 0, "FV/14/03/2024", ""},
+        {"FV/", "/04/2024", 3, "FV/010/04/2024", ""},
+        // A counter too large to be followed ends the series: a lower one is never taken again.
+        {"FV/", "/02/2024", 0, "", "FV/99999999999/02/2024"},
+        {"", "/2024", 0, "13/2024", ""},
+        {"", "", 0, "78", ""},
+        {"FV/", "/05/2024", 0, "FV/1/05/2024", ""},
         // FV/77X/2024 without its first run is FV/X/2024 too, but no number of the shape FV<n>/X/2024.
-        {"FV", "/X/2024", 0, "FV6/X/2024"},
+        {"FV", "/X/2024", 0, "FV6/X/2024", ""},
         // The last run.
-        {"FV/2024/03/", "", 0, "FV/2024/03/9"},
+        {"FV/2024/03/", "", 0, "FV/2024/03/9", ""},
         // Neither: every number is read.
-        {"FV/2024/", "/03", 0, "FV/2024/6/03"},
-        {"FV/2024", "", 0, "FV/20241"},
+        {"FV/2024/", "/03", 0, "FV/2024/6/03", ""},
+        {"FV/2024", "", 0, "FV/20241", ""},
+        {"FV/2024/", "/06", 0, "", "FV/2024/4294967295/06"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + "<counter>" + c.suffix);
@@ -152,7 +172,9 @@ TEST_F(StoredNumberKeys, TheNumberingCountsTheStoredNumbersOfTheTemplatesShape)
         number.Prefix = c.prefix;
         number.Suffix = c.suffix;
         number.Padding = c.padding;
-        EXPECT_EQ(Gxserver::ComputeNextDocumentNumber(FRequest, number), c.next);
+        const Gxserver::TNextDocumentNumber next = Gxserver::ComputeNextDocumentNumber(FRequest, number);
+        EXPECT_EQ(next.Number, c.next);
+        EXPECT_EQ(next.SeriesEnd, c.seriesEnd);
     }
 }
 
