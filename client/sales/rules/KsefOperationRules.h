@@ -20,6 +20,19 @@ bool IsKsefDocumentKind(std::uint32_t kind);
 // FA_RR(1)) are not.
 bool HasKsefVisualization(std::uint32_t kind, bool rrCorrection);
 
+// The KSeF button's commands, in its menu's order.
+enum class TKsefCommand {
+    Visualization,
+    Structure,
+    SaveXml,
+    Send,
+    TechnicalCorrection,
+    Offline,
+    Status,
+    RetrieveUpo,
+    ShowUpo,
+};
+
 enum class TKsefOperation {
     // Visualisation, structure, XML, status, showing the UPO: nothing changes.
     ReadOnly,
