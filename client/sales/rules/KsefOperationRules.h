@@ -33,6 +33,11 @@ enum class TKsefCommand {
     ShowUpo,
 };
 
+// Whether the menu's command is enabled for an invoice of that KSeF status: the status window once
+// KSeF or the buyer holds the invoice in any state, the UPO commands once KSeF has it (an invoice
+// issued offline and never sent has no UPO).
+bool KsefCommandEnabled(TKsefCommand command, Protocol::TKsefStatus status);
+
 enum class TKsefOperation {
     // Visualisation, structure, XML, status, showing the UPO: nothing changes.
     ReadOnly,
