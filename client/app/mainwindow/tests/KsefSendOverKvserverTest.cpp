@@ -586,7 +586,9 @@ TEST_F(KsefSendOverKvserver, AnUnreachableKsefIsNamedAndTheOfflineCommandTold)
     };
     MakeNewInvoice(1, host);
 
-    EXPECT_EQ(error.rfind("Nie można połączyć się z serwerem KSeF (" + address + "):", 0), 0u) << error;
+    // The transport's English words stand apart, after the Polish sentence.
+    EXPECT_EQ(error.rfind("Nie można połączyć się z serwerem KSeF (" + address + ").\n\nSzczegóły: ", 0), 0u)
+        << error;
     EXPECT_NE(
         error.find("Fakturę można wystawić w trybie offline poleceniem „Utwórz fakturę KSeF offline...” "
                    "przycisku KSeF"),
