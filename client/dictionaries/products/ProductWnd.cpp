@@ -467,7 +467,17 @@ bool TProductWnd::UpdateWithStockItem()
     const Datacore::TRequest followUps[] = {
         Datacore::ObjectUpdateRequest(item, true, std::nullopt),
         Datacore::ObjectIdRequest(Protocol::ActionUnlockObjects, *FObject)};
-    Store().SendBatch(followUps);
+    try {
+        Store().SendBatch(followUps);
+    } catch (const Datacore::EDatabaseError& error) {
+        // Each request of a post is its own transaction: the product stays stored and kept for
+        // editing, the stock item as it was, freed for the retry.
+        Store().Unlock(item);
+        FPages->setCurrentWidget(FUi->TSStock);
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ProductSection, "ErrorStockItemNotStored") + "\n\n" +
+                               error.what());
+        return false;
+    }
     return true;
 }
 

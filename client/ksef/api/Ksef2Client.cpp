@@ -89,8 +89,9 @@ void TKsef2Client::PerformRequest(Restclient::TRestRequest& request)
         throw;
     } catch (const Restclient::ETransportError& failure) {
         request.Client = nullptr;
-        // The user reads which server failed; the transport's own text stays after it for support.
-        throw Restclient::ETransportError(Ksef2Text("ErrorCannotConnect", restClient.BaseUrl) + " " + failure.what());
+        // Said in the user's language; the transport's own (English) words follow only as a detail.
+        throw Restclient::ETransportError(Ksef2Text("ErrorCannotConnect", restClient.BaseUrl) + "\n\n" +
+                                          Ksef2Text("CannotConnectDetail", failure.what()));
     } catch (...) {
         request.Client = nullptr;
         throw;

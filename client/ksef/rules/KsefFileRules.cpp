@@ -66,4 +66,9 @@ std::string MissingElementMessage(std::string_view elementPath)
     return "Niezdefiniowany wymagany element \"" + std::string(elementPath) + "\" struktury KSeF.";
 }
 
+std::string UnreadableDocumentMessage()
+{
+    return "Struktura KSeF nie jest poprawnym dokumentem XML.";
+}
+
 } // namespace Ksefrules

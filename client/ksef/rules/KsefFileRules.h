@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// What an FA(3) document read from a file or from KSeF gets, without the schema: the fraction
-// digits its amounts are shown with, and the texts of what it breaks or lacks.
+// What a KSeF document read from a file, from KSeF or before it goes there gets, without the
+// schema: the fraction digits its amounts are shown with, and the texts of what it breaks or lacks.
 namespace Ksefrules {
 
 // The fraction digits of a number of element named as read from text: none without a ".", at most
@@ -17,5 +17,6 @@ int LoadedFractionDigits(std::string_view element, std::string_view text, int fr
 std::string InvalidValueMessage(std::string_view text, std::string_view attribute, std::string_view elementPath);
 std::string MissingAttributeMessage(std::string_view attribute, std::string_view elementPath);
 std::string MissingElementMessage(std::string_view elementPath);
+std::string UnreadableDocumentMessage();
 
 } // namespace Ksefrules

@@ -117,11 +117,9 @@ void TInvoiceBaseWnd::UpdateKsefActions()
                                                  correction != nullptr && correction->IsRrCorrection());
     for (const TKsefCommandRow& row : KsefCommandRows) {
         QAction* action = FKsefMenu->findChild<QAction*>(QString::fromLatin1(row.Action));
-        const bool needsState = row.Command == TKsefCommand::Status || row.Command == TKsefCommand::ShowUpo ||
-                                row.Command == TKsefCommand::RetrieveUpo;
         action->setVisible(KsefCommands->Offers(row.Command) &&
                            (row.Command != TKsefCommand::Visualization || visualized));
-        action->setEnabled(!needsState || status != Protocol::TKsefStatus::None);
+        action->setEnabled(KsefCommandEnabled(row.Command, status));
     }
 }
 

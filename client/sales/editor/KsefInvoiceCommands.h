@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/sales/rules/KsefOperationRules.h"
+
 class QWidget;
 
 namespace Gxdataspace {
@@ -9,18 +11,6 @@ class TBasicInvoice;
 // The KSeF operations the invoice window's KSeF button runs on its document, given by the program
 // (the editor knows no KSeF client): each with its questions over the window. GUI thread only.
 namespace Clientsales {
-
-enum class TKsefCommand {
-    Visualization,
-    Structure,
-    SaveXml,
-    Send,
-    TechnicalCorrection,
-    Offline,
-    Status,
-    RetrieveUpo,
-    ShowUpo,
-};
 
 class TKsefInvoiceCommands
 {

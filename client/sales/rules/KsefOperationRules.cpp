@@ -82,6 +82,19 @@ bool HasKsefVisualization(std::uint32_t kind, bool rrCorrection)
     return kind != static_cast<std::uint32_t>(TDocumentKind::VatRr) && !rrCorrection;
 }
 
+bool KsefCommandEnabled(TKsefCommand command, Protocol::TKsefStatus status)
+{
+    switch (command) {
+    case TKsefCommand::Status:
+        return status != None;
+    case TKsefCommand::RetrieveUpo:
+    case TKsefCommand::ShowUpo:
+        return status != None && status != Offline;
+    default:
+        return true;
+    }
+}
+
 std::vector<TKsefStep> PrepareKsefOperation(const TKsefOperationFacts& facts, TKsefOperation operation)
 {
     std::vector<TKsefStep> steps;

@@ -20,6 +20,24 @@ bool IsKsefDocumentKind(std::uint32_t kind);
 // FA_RR(1)) are not.
 bool HasKsefVisualization(std::uint32_t kind, bool rrCorrection);
 
+// The KSeF button's commands, in its menu's order.
+enum class TKsefCommand {
+    Visualization,
+    Structure,
+    SaveXml,
+    Send,
+    TechnicalCorrection,
+    Offline,
+    Status,
+    RetrieveUpo,
+    ShowUpo,
+};
+
+// Whether the menu's command is enabled for an invoice of that KSeF status: the status window once
+// KSeF or the buyer holds the invoice in any state, the UPO commands once KSeF has it (an invoice
+// issued offline and never sent has no UPO).
+bool KsefCommandEnabled(TKsefCommand command, Protocol::TKsefStatus status);
+
 enum class TKsefOperation {
     // Visualisation, structure, XML, status, showing the UPO: nothing changes.
     ReadOnly,

@@ -54,6 +54,7 @@
 #include "testsupport/ksef/TestZip.h"
 #include "testsupport/network/LocalHttpServer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -78,6 +79,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -584,7 +586,9 @@ TEST_F(KsefSendOverKvserver, AnUnreachableKsefIsNamedAndTheOfflineCommandTold)
     };
     MakeNewInvoice(1, host);
 
-    EXPECT_EQ(error.rfind("Nie można połączyć się z serwerem KSeF (" + address + "):", 0), 0u) << error;
+    // The transport's English words stand apart, after the Polish sentence.
+    EXPECT_EQ(error.rfind("Nie można połączyć się z serwerem KSeF (" + address + ").\n\nSzczegóły: ", 0), 0u)
+        << error;
     EXPECT_NE(
         error.find("Fakturę można wystawić w trybie offline poleceniem „Utwórz fakturę KSeF offline...” "
                    "przycisku KSeF"),
@@ -656,6 +660,12 @@ TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheSer
         id = window->Object()->GetId();
         EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF OFFLINE]")))
             << window->windowTitle().toStdString();
+        // Issued offline, never sent: a status to show, no receipt to fetch or show.
+        auto& menu = Part<QMenu>("KsefMenu");
+        for (const auto& [action, enabled] : {std::pair{"popKsefInvoiceStatus", true},
+                                              std::pair{"popRetrieveKsefInvoiceUpo", false},
+                                              std::pair{"popShowKsefInvoiceUpo", false}})
+            EXPECT_EQ(GuiTest::Child<QAction>(menu, action).isEnabled(), enabled) << action;
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     MakeNewInvoice(1, host);

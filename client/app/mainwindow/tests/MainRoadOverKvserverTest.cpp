@@ -57,6 +57,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -429,6 +430,12 @@ TEST_F(MainRoadOverKvserver, TheSettingsTipShowsBeforeTheSettingsUntilItIsDeclin
                                shown << QLatin1String(modal.metaObject()->className());
                                auto& tip = dynamic_cast<Velmocommons::THTMLTipWnd&>(modal);
                                EXPECT_TRUE(GuiTest::SaveScreenshots(tip, QStringLiteral("HTMLTipWnd_settings")));
+                               // Opened from the menu, whenever: the first run's sentence is the
+                               // first set-up's own.
+                               const QString text = tip.Browser->toPlainText();
+                               EXPECT_TRUE(text.contains(QStringLiteral("dane firmy"))) << text.toStdString();
+                               EXPECT_FALSE(text.contains(QStringLiteral("Zanim wystawisz pierwszy dokument")))
+                                   << text.toStdString();
                                tip.CBDontShow->setChecked(true);
                                tip.BClose->click();
                            },

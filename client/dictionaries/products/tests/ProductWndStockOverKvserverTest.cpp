@@ -2,14 +2,17 @@
 // on (a new product is saved first) and off at once; Save stores the purchase price and minimum
 // stocks with the product, refuses negative minimums and, keeping the input, a duplicate name; a
 // stock item that cannot be opened for editing gives a clear error with nothing written and the
-// window kept open. The save's follow-ups (the stock item's update and the product's release) go in
-// one batch post.
+// window kept open, and a refused stock item update says what was stored. The save's follow-ups
+// (the stock item's update and the product's release) go in one batch post.
+#include "client/commons/connection/ServerConnection.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/products/ProductWnd.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/ShownMnemonics.h"
@@ -30,6 +33,30 @@ namespace {
 using namespace Clientdictionaries;
 using Gxdataspace::TProduct;
 using Gxdataspace::TStockItem;
+
+// The server's connection, but for the stock items' updates, which it refuses while told so as
+// the server refuses a request: nothing of the post from there on runs.
+class TRefusingStockUpdates : public Clientcommons::TServerConnection
+{
+public:
+    explicit TRefusingStockUpdates(Clientcommons::TServerConnection& target) : FTarget(target) {}
+    std::vector<std::string> Execute(const Datacore::TRequest& request) override
+    {
+        using ClientTest::TLoggedInKvServer;
+        if (refuse && TLoggedInKvServer::Field(request, "action") == std::to_string(Protocol::ActionUpdateObject) &&
+            TLoggedInKvServer::Field(request, "objecttype") == std::to_string(TStockItem::TypeId))
+            throw Datacore::EDatabaseError(Protocol::ERROR_NO_PRIVILEGES, Refusal);
+        return FTarget.Execute(request);
+    }
+    std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
+    std::string ServerHost() const override { return FTarget.ServerHost(); }
+
+    static constexpr const char* Refusal = "Brak uprawnień do zapisania pozycji magazynowej.";
+    bool refuse = true;
+
+private:
+    Clientcommons::TServerConnection& FTarget;
+};
 
 class ProductWndStockOverKvserver : public ClientTest::TKvServerWindowTest
 {
@@ -255,6 +282,57 @@ TEST_F(ProductWndStockOverKvserver, ANewProductIsSavedBeforeItsStockItemAndSwitc
     EXPECT_FALSE(GuiTest::Child<QLineEdit>(editor, "EMinInventory").isVisible());
     editor.reject();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
+}
+
+// A refused stock update after the product's own save: the user is told that the product's data
+// are stored and its stock data not, the window stays on the stock tab with the typed values, the
+// stock item is freed, and a second Save stores them.
+TEST_F(ProductWndStockOverKvserver, ARefusedStockUpdateSaysTheProductIsStoredAndItsStockNot)
+{
+    Open(productId);
+    SwitchOn();
+    editor.reject();
+    const std::uint32_t stockItemId = StockItemId(productId);
+    ASSERT_NE(stockItemId, 0U);
+    TRefusingStockUpdates refusing(server.connection);
+    TProductWnd window(refusing);
+    window.FObjectId = productId;
+    window.SetEditMode(1);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    Retype(&GuiTest::Child<QLineEdit>(window, "EName"), QStringLiteral("Młotek stolarski"));
+    GuiTest::Child<QTabWidget>(window, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(window, "TSStock"));
+    Retype(&GuiTest::Child<QLineEdit>(window, "EMinInventory"), QStringLiteral("4"));
+    GuiTest::Child<QTabWidget>(window, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(window, "TSProduct"));
+
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    window.BSave->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Dane towaru zostały zapisane, ale jego danych magazynowych (ceny zakupu i "
+                                      "stanów minimalnych) nie zapisano. Zapisz je ponownie albo zamknij okno bez "
+                                      "nich.\n\n") +
+                           QString::fromUtf8(TRefusingStockUpdates::Refusal));
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(GuiTest::Child<QTabWidget>(window, "PGC").currentWidget(), &GuiTest::Child<QWidget>(window, "TSStock"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(window, "EMinInventory").text(), QStringLiteral("4"));
+    TProduct product;
+    product.SetId(productId);
+    ConnectionTest::Seed().Load(product);
+    EXPECT_EQ(product.Prop<"name">().GetValue(), "Młotek stolarski");
+    TStockItem stored;
+    stored.SetId(stockItemId);
+    ConnectionTest::Seed().Load(stored);
+    EXPECT_EQ(stored.GetMinInventory()->Prop<"value">().GetValue(), 0);
+    EXPECT_FALSE(ConnectionTest::Seed().IsLocked(stored));
+
+    refusing.refuse = false;
+    window.BSave->click();
+    EXPECT_FALSE(window.isVisible());
+    ConnectionTest::Seed().Load(stored);
+    EXPECT_EQ(stored.GetMinInventory()->Prop<"value">().GetValue(), 4);
+    EXPECT_FALSE(ConnectionTest::Seed().IsLocked(stored));
+    EXPECT_FALSE(ConnectionTest::Seed().IsLocked(product));
 }
 
 } // namespace

@@ -25,7 +25,8 @@ TEST_F(Ksef2TransportTest, AnUnreachableServerIsNamedInThePolishMessageWithTheTr
     } catch (const Restclient::ECallAborted&) {
         FAIL() << "reported as cancelled";
     } catch (const Restclient::ETransportError& failure) {
-        const std::string sentence = "Nie można połączyć się z serwerem KSeF (" + address + "): ";
+        // The transport's own (English) words only after the Polish sentence, as its details.
+        const std::string sentence = "Nie można połączyć się z serwerem KSeF (" + address + ").\n\nSzczegóły: ";
         const std::string message = failure.what();
         ASSERT_EQ(message.rfind(sentence, 0), 0u) << message;
         EXPECT_GT(message.size(), sentence.size()) << "the transport's detail is lost";

@@ -202,9 +202,9 @@ TEST_F(SendInvoiceOnline, AnRrInvoiceTheSchemaRefusesIsReportedAndNeitherSentNor
     EXPECT_EQ(Stored<Gxdataspace::TRRInvoice>(rr->GetId())->InvoiceData<"ksef_status">().GetValue(), 0u);
 }
 
-// KSeF out of reach: the message names the server, keeps the transport's own words as a detail and
-// says by which command the invoice can be issued offline; an invoice already offline is told no
-// such thing. Nothing is stored.
+// KSeF out of reach: the message names the server, keeps the transport's own words apart as its
+// details and says by which command the invoice can be issued offline; an invoice already offline
+// is told no such thing. Nothing is stored.
 TEST_F(SendInvoiceOnline, AnUnreachableKsefIsNamedWithTheOfflineCommand)
 {
     int port = 0;
@@ -225,8 +225,8 @@ TEST_F(SendInvoiceOnline, AnUnreachableKsefIsNamedWithTheOfflineCommand)
 
         ASSERT_FALSE(prompts.shown.empty());
         const std::string& said = prompts.shown.back();
-        EXPECT_EQ(said.rfind("Error: ", 0), 0u) << ::testing::PrintToString(prompts.shown);
-        EXPECT_NE(said.find(address), std::string::npos) << said;
+        EXPECT_EQ(said.rfind("Error: Unable to connect to the KSeF server (" + address + ").\n\nDetails: ", 0), 0u)
+            << ::testing::PrintToString(prompts.shown);
         EXPECT_EQ(said.find(Ksef2operations::KsefCommonsText("OfflineIssueHint")) != std::string::npos,
                   !offline)
             << said;

@@ -161,4 +161,31 @@ TEST(KsefOperationRulesTest, ANewDocumentIsSavedAfterTheQuestion)
     EXPECT_EQ(Steps(facts, TKsefOperation::ReadOnly), "");
 }
 
+// The menu's commands enabled at each status, in the menu's order ("1" enabled): the status window
+// once the invoice has any KSeF state, the UPO commands once KSeF holds it, so not for an invoice
+// issued offline and never sent.
+TEST(KsefOperationRulesTest, TheMenusCommandsAreEnabledByTheStatus)
+{
+    constexpr TKsefCommand commands[] = {
+        TKsefCommand::Visualization, TKsefCommand::Structure, TKsefCommand::SaveXml,
+        TKsefCommand::Send,          TKsefCommand::Offline,   TKsefCommand::TechnicalCorrection,
+        TKsefCommand::Status,        TKsefCommand::RetrieveUpo, TKsefCommand::ShowUpo,
+    };
+    struct TCase
+    {
+        Protocol::TKsefStatus status;
+        const char* enabled;
+    } const cases[] = {
+        {None, "111111000"},     {SentOnline, "111111111"}, {Offline, "111111100"},
+        {SentOffline, "111111111"}, {Accepted, "111111111"}, {Rejected, "111111111"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        std::string enabled;
+        for (const TKsefCommand command : commands)
+            enabled += KsefCommandEnabled(command, c.status) ? '1' : '0';
+        EXPECT_EQ(enabled, c.enabled);
+    }
+}
+
 } // namespace
