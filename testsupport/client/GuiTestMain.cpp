@@ -5,6 +5,7 @@
 // by side never share one. A test that leaves answers queued for modal windows that never opened
 // fails, and the answers go with it.
 #include "client/framework/forms/MenuOpening.h"
+#include "client/framework/languages/InterfaceLanguage.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Velmocommons::OpenEveryMenuAlike();
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // Qt's own dialogs and buttons as the Polish interface shows them.
+    Velmocommons::UseQtTranslations(0);
     testing::InitGoogleMock(&argc, argv);
     // Appended last, it runs before the result printer at a test's end.
     testing::UnitTest::GetInstance()->listeners().Append(new TUnansweredModalsCheck);

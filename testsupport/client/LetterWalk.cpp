@@ -341,10 +341,12 @@ private:
 class TLetterWalk
 {
 public:
-    TLetterWalk(QWidget& window, QWidget& scope, QString name)
-        : FWindow(window), FScope(scope), FName(std::move(name))
+    TLetterWalk(QWidget& window, QWidget& scope, QString name, const TMetLetters& before)
+        : FWindow(window), FScope(scope), FName(std::move(name)), FBefore(before)
     {
     }
+
+    const TMetLetters& Met() const { return FMet; }
 
     void Run()
     {
@@ -365,7 +367,10 @@ public:
                     CheckHere(QStringLiteral("on page %1 of %2").arg(page).arg(Named(stack)));
                 }
             }
-            TurnTo(*stack, first);
+            // Back where it opened, the first page shows what it showed.
+            if (TurnTo(*stack, first)) {
+                CheckHere(QStringLiteral("back on page %1 of %2").arg(first).arg(Named(stack)));
+            }
         }
         if (QWidget* popup = QApplication::activePopupWidget()) {
             Fail(QStringLiteral("at the end"), QStringLiteral("the walk left open ") + Named(popup));
@@ -464,21 +469,24 @@ private:
                 owners.emplace(letter, holder.Who());
             }
         }
-        // What every page shows keeps off the letters a hidden page's texts hold: they are not free
-        // for it.
+        // A button, labelled field or tab without a letter while one of its letters is free.
         const QString pagesHold = HiddenPagesLetters(FWindow, FScope);
         for (const THolder& holder : shown) {
             if (!holder.Letter().isNull() || !TakesALetter(holder) || !Acts(holder)) {
                 continue;
             }
+            // What every page shows keeps off the letters a hidden page's texts hold.
             const bool everyPage = !InsidePage(*holder.widget, FWindow);
-            for (const QChar free : WithoutMnemonic(holder.text).toLower()) {
-                if (free >= QLatin1Char('a') && free <= QLatin1Char('z') && !owners.contains(free) &&
-                    !(everyPage && pagesHold.contains(free))) {
-                    Fail(where, QStringLiteral("%1 has no letter, though %2 is free").arg(holder.Who(), free),
-                         holder.Who() + QStringLiteral(" has no letter"));
-                    break;
+            QString free;
+            for (const QChar letter : WithoutMnemonic(holder.text).toLower()) {
+                if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z') && !owners.contains(letter) &&
+                    !(everyPage && pagesHold.contains(letter)) && !free.contains(letter)) {
+                    free += letter;
                 }
+            }
+            if (!free.isEmpty()) {
+                Fail(where, holder.Who() + QStringLiteral(" has no letter, though %1 is free").arg(free),
+                     holder.Who() + QStringLiteral(" has no letter"));
             }
         }
         CheckSame(where);
@@ -487,6 +495,16 @@ private:
     void CheckSame(const QString& where)
     {
         for (const THolder& holder : ShownTexts(FWindow, FScope)) {
+            const QString control = WidgetPath(holder.widget) + QStringLiteral("[%1]").arg(holder.index) +
+                                    QLatin1Char('=') + WithoutMnemonic(holder.text);
+            FMet.try_emplace(control, holder.Letter());
+            if (const auto opened = FBefore.find(control);
+                opened != FBefore.end() && opened->second != holder.Letter()) {
+                Fail(where,
+                     QStringLiteral("%1 was Alt+%2 at the window's last opening")
+                         .arg(holder.Who(), opened->second.isNull() ? QStringLiteral("nothing") : QString(opened->second)),
+                     holder.Who() + QStringLiteral(" moved since the last opening"));
+            }
             const auto seen = FSeen.find(holder.Key());
             if (seen == FSeen.end()) {
                 FSeen.emplace(holder.Key(), holder.text);
@@ -547,6 +565,8 @@ private:
     QWidget& FWindow;
     QWidget& FScope;
     QString FName;
+    const TMetLetters& FBefore;
+    TMetLetters FMet;
     std::map<std::pair<QWidget*, int>, QString> FSeen;
     QString FShared;
     std::set<QString> FReported;
@@ -556,9 +576,11 @@ private:
 
 } // namespace
 
-void ExpectLettersHold(QWidget& window, QWidget& scope, const QString& name)
+TMetLetters ExpectLettersHold(QWidget& window, QWidget& scope, const QString& name, const TMetLetters& before)
 {
-    TLetterWalk(window, scope, name).Run();
+    TLetterWalk walk(window, scope, name, before);
+    walk.Run();
+    return walk.Met();
 }
 
 } // namespace GuiTest

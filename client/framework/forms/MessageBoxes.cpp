@@ -2,6 +2,7 @@
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 
 #include <QAbstractButton>
@@ -37,16 +38,20 @@ constexpr std::array<TButtonInfo, 7> Buttons{{
     {QMessageBox::No, IDNO, "No"},
 }};
 
-// The buttons speak the interface language, as the system's own boxes do.
+// The buttons speak the interface language, as the system's own boxes do, each with a letter that
+// presses it (Alt+T, Alt+N).
 void NameButtons(QMessageBox& box)
 {
+    QString taken;
     for (const TButtonInfo& info : Buttons) {
         QAbstractButton* button = box.button(info.Standard);
         if (button == nullptr) {
             continue;
         }
         if (const std::optional<std::string> text = GTL_FindText("MESSAGEBOXES", info.Key)) {
-            button->setText(ToQString(*text));
+            button->setText(WithMnemonic(ToQString(*text), taken));
+        } else {
+            button->setText(WithMnemonic(button->text(), taken));
         }
     }
 }

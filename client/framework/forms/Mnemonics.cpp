@@ -212,23 +212,24 @@ QString MarkedLetter(const QString& text, QChar letter)
 
 // One field's search for a letter: a free one of its own, else one held by a field matched before
 // that can move to another (an augmenting path), so that as many fields get a letter as the letters
-// allow, and each keeps its first free letter where it can.
-bool FindLetter(std::size_t field, const std::vector<QString>& candidates, const QString& blocked,
-                std::map<QChar, std::size_t>& owners, QString& seen)
+// allow, and each keeps its first free letter where it can. allowed: whether a field may take a letter.
+bool FindLetter(std::size_t field, const std::vector<QString>& candidates,
+                const std::function<bool(std::size_t, QChar)>& allowed, std::map<QChar, std::size_t>& owners,
+                QString& seen)
 {
     for (const QChar letter : candidates[field]) {
-        if (!blocked.contains(letter) && !owners.contains(letter)) {
+        if (allowed(field, letter) && !owners.contains(letter)) {
             owners[letter] = field;
             return true;
         }
     }
     for (const QChar letter : candidates[field]) {
-        if (blocked.contains(letter) || seen.contains(letter)) {
+        if (!allowed(field, letter) || seen.contains(letter)) {
             continue;
         }
         seen += letter;
         const std::size_t owner = owners.at(letter);
-        if (FindLetter(owner, candidates, blocked, owners, seen)) {
+        if (FindLetter(owner, candidates, allowed, owners, seen)) {
             owners[letter] = field;
             return true;
         }
@@ -236,8 +237,16 @@ bool FindLetter(std::size_t field, const std::vector<QString>& candidates, const
     return false;
 }
 
-// Letters for the fields in order, none of taken; a field that finds none then may take one of lent.
-void MatchLetters(const std::vector<TField>& fields, const QString& taken, const QString& lent)
+// The letters a field may not take (taken), and those it takes only when it finds no other (lent).
+struct TBlocked
+{
+    QString taken;
+    QString lent;
+};
+
+// Letters for the fields in order, each none of its taken; a field that finds none then may take
+// one of its lent. Returns each field's letter, or none.
+std::vector<QChar> MatchLetters(const std::vector<TField>& fields, const std::vector<TBlocked>& blocked)
 {
     std::vector<QString> candidates;
     for (const TField& field : fields) {
@@ -245,19 +254,28 @@ void MatchLetters(const std::vector<TField>& fields, const QString& taken, const
     }
     std::map<QChar, std::size_t> owners;
     std::vector<std::size_t> unmatched;
+    const auto free = [&blocked](std::size_t field, QChar letter) {
+        return !blocked[field].taken.contains(letter) && !blocked[field].lent.contains(letter);
+    };
     for (std::size_t field = 0; field < fields.size(); ++field) {
         QString seen;
-        if (!FindLetter(field, candidates, taken + lent, owners, seen)) {
+        if (!FindLetter(field, candidates, free, owners, seen)) {
             unmatched.push_back(field);
         }
     }
+    const auto notTaken = [&blocked](std::size_t field, QChar letter) {
+        return !blocked[field].taken.contains(letter);
+    };
     for (const std::size_t field : unmatched) {
         QString seen;
-        FindLetter(field, candidates, taken, owners, seen);
+        FindLetter(field, candidates, notTaken, owners, seen);
     }
+    std::vector<QChar> chosen(fields.size());
     for (const auto& [letter, field] : owners) {
         SetGiven(fields[field], MarkedLetter(fields[field].plain, letter));
+        chosen[field] = letter;
     }
+    return chosen;
 }
 
 // A list of commands in the shells' MNEMONICS section, and the Polish list a window falls back to
@@ -289,6 +307,52 @@ bool IsListedCommand(const TCommandList& list, const QString& plain)
     }
     const std::string items = GTL_FindText("MNEMONICS", list.key).value_or(list.polish);
     return !command.isEmpty() && ShellListIndex(items, ToStdString(command)) >= 0;
+}
+
+// Where a widget lies among the pages of its window: each stack of pages around it with the page.
+using TPagePath = std::vector<std::pair<const QStackedWidget*, int>>;
+
+TPagePath PagePath(const QWidget& widget, const QWidget& window)
+{
+    TPagePath path;
+    for (const QWidget* part = &widget; part != nullptr && part != &window; part = part->parentWidget()) {
+        if (const auto* pages = qobject_cast<const QStackedWidget*>(part->parentWidget());
+            pages != nullptr && pages->count() > 1) {
+            path.emplace_back(pages, pages->indexOf(const_cast<QWidget*>(part)));
+        }
+    }
+    return path;
+}
+
+// Whether two texts never show together: they lie on different pages of one stack.
+bool OnOtherPages(const TPagePath& one, const TPagePath& other)
+{
+    return std::any_of(one.begin(), one.end(), [&other](const auto& page) {
+        return std::any_of(other.begin(), other.end(), [&page](const auto& otherPage) {
+            return otherPage.first == page.first && otherPage.second != page.second;
+        });
+    });
+}
+
+// Whether the widget shows when its page does: a page a stack hides for another is no hidden text.
+bool ShownOnItsPage(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* part = &widget; part != &window; part = part->parentWidget()) {
+        if (part == nullptr || part->isWindow()) {
+            return false;
+        }
+        if (part->isHidden() && qobject_cast<const QStackedWidget*>(part->parentWidget()) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the widget lies on the pages its stacks show now.
+bool OnCurrentPages(const TPagePath& path)
+{
+    return std::all_of(path.begin(), path.end(),
+                       [](const auto& page) { return page.first->currentIndex() == page.second; });
 }
 
 } // namespace
@@ -325,7 +389,7 @@ QString WithMnemonic(const QString& text, QString& taken)
 
 void GiveMnemonics(QWidget& window)
 {
-    // A page's texts get their letters when it shows: those the other pages hold stay theirs.
+    // A page shown by code may show texts that were hidden: they take letters the others leave.
     for (QStackedWidget* pages : OwnChildren<QStackedWidget>(window)) {
         if (!pages->property(FollowsPageProperty).toBool()) {
             pages->setProperty(FollowsPageProperty, true);
@@ -353,41 +417,47 @@ void GiveMnemonics(QWidget& window)
         HiddenField,
         Ranks
     };
+    // A text is shown when its page is: the texts of every page get their letters at once, so that
+    // turning a page moves none.
     struct TText
     {
         TField field;
         QString text;
         bool shown;
         std::optional<TRank> rank;
+        TPagePath path;
     };
     std::vector<TText> texts;
     const auto field = [&window](const QWidget& widget) {
-        return widget.isVisibleTo(&window) ? std::optional(ShownField) : std::optional(HiddenField);
+        return ShownOnItsPage(widget, window) ? std::optional(ShownField) : std::optional(HiddenField);
     };
     for (QGroupBox* box : OwnChildren<QGroupBox>(window)) {
         texts.push_back({{box, {}, [box](const QString& text) { box->setTitle(text); }},
                          box->title(),
-                         box->isVisibleTo(&window),
-                         std::nullopt});
+                         ShownOnItsPage(*box, window),
+                         std::nullopt,
+                         PagePath(*box, window)});
     }
     for (QTabBar* tabs : OwnChildren<QTabBar>(window)) {
         for (int tab = 0; tab < tabs->count(); ++tab) {
-            const bool shown = tabs->isVisibleTo(&window) && tabs->isTabVisible(tab);
+            const bool shown = ShownOnItsPage(*tabs, window) && tabs->isTabVisible(tab);
             texts.push_back(
                 {{tabs, {}, [tabs, tab](const QString& text) { tabs->setTabText(tab, text); }, tab},
                  tabs->tabText(tab),
                  shown,
-                 shown ? PageTab : HiddenField});
+                 shown ? PageTab : HiddenField,
+                 PagePath(*tabs, window)});
         }
     }
     for (QLabel* label : OwnChildren<QLabel>(window)) {
         texts.push_back({{label, {}, [label](const QString& text) { label->setText(text); }},
                          label->text(),
-                         label->isVisibleTo(&window),
-                         label->buddy() != nullptr ? field(*label) : std::nullopt});
+                         ShownOnItsPage(*label, window),
+                         label->buddy() != nullptr ? field(*label) : std::nullopt,
+                         PagePath(*label, window)});
     }
     for (QAbstractButton* button : OwnChildren<QAbstractButton>(window)) {
-        const bool shown = button->isVisibleTo(&window);
+        const bool shown = ShownOnItsPage(*button, window);
         std::optional<TRank> rank;
         if (IsFieldBox(*button)) {
             rank = field(*button);
@@ -407,24 +477,44 @@ void GiveMnemonics(QWidget& window)
         texts.push_back({{button, {}, [button](const QString& text) { button->setText(text); }},
                          button->text(),
                          shown,
-                         rank});
+                         rank,
+                         PagePath(*button, window)});
     }
-    // The letters the texts hold of their own: a shown text's are taken, a hidden one's lent only
-    // when a field finds no other.
-    QString taken;
-    QString lent;
+    // The letters settled so far, each with where it shows: a text may not take one that shows
+    // with it, and takes a hidden text's only when it finds no other.
+    struct THeld
+    {
+        QChar letter;
+        bool shown;
+        TPagePath path;
+    };
+    std::vector<THeld> held;
+    const auto blockedFor = [&held](const TPagePath& path) {
+        TBlocked blocked;
+        for (const THeld& letter : held) {
+            if (!OnOtherPages(letter.path, path)) {
+                (letter.shown ? blocked.taken : blocked.lent) += letter.letter;
+            }
+        }
+        return blocked;
+    };
+    const auto hold = [&held](const TText& text, QChar letter) { held.push_back({letter, text.shown, text.path}); };
     // Inside another window, Alt with a letter of that window's menu bar opens its menu.
     if (&window != window.window()) {
         for (const QMenuBar* bar : window.window()->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
             for (const QAction* menu : bar->actions()) {
-                Take(menu->text(), taken);
+                if (const qsizetype at = MnemonicAt(menu->text()); at >= 0) {
+                    held.push_back({menu->text()[at].toLower(), true, {}});
+                }
             }
         }
     }
+    // The letters the texts hold of their own.
     std::vector<TText*> open;
     for (TText& text : texts) {
-        if (!IsGiven(*text.field.widget, text.text, text.field.tab) && MnemonicAt(text.text) >= 0) {
-            Take(text.text, text.shown ? taken : lent);
+        if (const qsizetype at = MnemonicAt(text.text);
+            at >= 0 && !IsGiven(*text.field.widget, text.text, text.field.tab)) {
+            hold(text, text.text[at].toLower());
         } else {
             text.field.plain = WithoutMarker(text.text);
             open.push_back(&text);
@@ -438,9 +528,9 @@ void GiveMnemonics(QWidget& window)
         const QString trimmed = text->field.plain.trimmed();
         const QChar letter = trimmed.isEmpty() ? QChar() : trimmed.front().toLower();
         if (text->rank == CommonButton && letter >= QLatin1Char('a') && letter <= QLatin1Char('z') &&
-            !taken.contains(letter)) {
+            !blockedFor(text->path).taken.contains(letter)) {
             SetGiven(text->field, MarkedLetter(text->field.plain, letter));
-            (text->shown ? taken : lent) += letter;
+            hold(*text, letter);
             text = nullptr;
         }
     }
@@ -454,15 +544,25 @@ void GiveMnemonics(QWidget& window)
                : WasShown(*text.field.widget, text.field.tab) ? ShownAllAlong
                                                               : ShownAgain;
     };
+    // A window that reloads its texts (shown again, its language applied) gets the letters back.
+    const auto lastGiven = [](const TText& text) {
+        const QString given = text.field.widget->property(GivenProperty(text.field.tab).constData()).toString();
+        return WithoutMarker(given) == text.field.plain ? given : text.text;
+    };
     for (const TKeeping turn : {ShownAllAlong, ShownAgain, Hidden}) {
         for (TText*& text : open) {
-            const qsizetype at = text != nullptr ? MnemonicAt(text->text) : -1;
+            const QString marked = text != nullptr ? lastGiven(*text) : QString();
+            const qsizetype at = MnemonicAt(marked);
             if (at < 0 || keeping(*text) != turn || !WasSeen(*text->field.widget, text->field.tab)) {
                 continue;
             }
-            const QChar letter = text->text[at].toLower();
-            if (!taken.contains(letter) && (text->shown || !lent.contains(letter))) {
-                (text->shown ? taken : lent) += letter;
+            const QChar letter = marked[at].toLower();
+            const TBlocked blocked = blockedFor(text->path);
+            if (!blocked.taken.contains(letter) && (text->shown || !blocked.lent.contains(letter))) {
+                if (marked != text->text) {
+                    SetGiven(text->field, marked);
+                }
+                hold(*text, letter);
                 text = nullptr;
             }
         }
@@ -472,28 +572,58 @@ void GiveMnemonics(QWidget& window)
     for (const TText& text : texts) {
         SetShown(*text.field.widget, text.field.tab, text.shown && onScreen);
     }
-    std::vector<TField> ranked[Ranks];
     for (TText* text : open) {
         if (text->text != text->field.plain) {
             text->field.set(text->field.plain);
         }
         MarkGiven(text->field, text->field.plain);
-        if (text->rank == CommonButton && text->shown) {
-            ranked[PushButton].push_back(text->field);
-        } else if (text->rank && text->rank != CommonButton) {
-            ranked[*text->rank].push_back(text->field);
+    }
+    // In turns: what shows now (the pages the window opens on, and what every page shows), then each
+    // other page in the order of its stack, then the hidden fields; each turn takes what the turns
+    // before left it, so that every page gets its letters now and keeps them when it shows.
+    const auto turnOf = [](const TText& text) {
+        return text.rank == HiddenField ? 2 : OnCurrentPages(text.path) ? 0 : 1;
+    };
+    std::stable_sort(open.begin(), open.end(), [&turnOf](const TText* a, const TText* b) {
+        if (turnOf(*a) != turnOf(*b)) {
+            return turnOf(*a) < turnOf(*b);
         }
+        return turnOf(*a) == 1 && a->path < b->path;
+    });
+    for (auto from = open.begin(); from != open.end();) {
+        const auto to = std::find_if(from, open.end(), [&](const TText* text) {
+            return turnOf(*text) != turnOf(**from) || (turnOf(**from) == 1 && text->path != (*from)->path);
+        });
+        std::vector<TText*> ranked[Ranks];
+        for (auto text = from; text != to; ++text) {
+            if ((*text)->rank == CommonButton && (*text)->shown) {
+                ranked[PushButton].push_back(*text);
+            } else if ((*text)->rank && (*text)->rank != CommonButton) {
+                ranked[*(*text)->rank].push_back(*text);
+            }
+        }
+        // Among the buttons, a short text ("WZ") first: a longer one finds another letter more easily.
+        std::stable_sort(ranked[PushButton].begin(), ranked[PushButton].end(), [](const TText* a, const TText* b) {
+            return CandidateLetters(a->field.plain).size() < CandidateLetters(b->field.plain).size();
+        });
+        std::vector<TText*> turn;
+        for (std::vector<TText*>& rank : ranked) {
+            turn.insert(turn.end(), rank.begin(), rank.end());
+        }
+        std::vector<TField> fields;
+        std::vector<TBlocked> blocked;
+        for (const TText* text : turn) {
+            fields.push_back(text->field);
+            blocked.push_back(blockedFor(text->path));
+        }
+        const std::vector<QChar> chosen = MatchLetters(fields, blocked);
+        for (std::size_t at = 0; at < turn.size(); ++at) {
+            if (!chosen[at].isNull()) {
+                hold(*turn[at], chosen[at]);
+            }
+        }
+        from = to;
     }
-    // Among the buttons, a short text ("WZ") first: a longer one finds another letter more easily.
-    std::stable_sort(ranked[PushButton].begin(), ranked[PushButton].end(),
-                     [](const TField& a, const TField& b) {
-                         return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
-                     });
-    std::vector<TField> fields;
-    for (std::vector<TField>& rank : ranked) {
-        fields.insert(fields.end(), rank.begin(), rank.end());
-    }
-    MatchLetters(fields, taken, lent);
 }
 
 void GiveMenuMnemonics(QMenu& menu)
@@ -514,7 +644,7 @@ void GiveMenuMnemonics(QMenu& menu)
     std::stable_sort(entries.begin(), entries.end(), [](const TField& a, const TField& b) {
         return CandidateLetters(a.plain).size() < CandidateLetters(b.plain).size();
     });
-    MatchLetters(entries, taken, QString());
+    MatchLetters(entries, std::vector<TBlocked>(entries.size(), TBlocked{taken, {}}));
 }
 
 QString CommandText(const QAction& action)

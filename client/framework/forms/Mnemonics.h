@@ -17,9 +17,12 @@ class QWidget;
 // and so does a text the letter an earlier pass gave it while no text shown holds it: a letter does not move
 // when the focus, the page or what the window shows changes. The others get letters in one matching, each the
 // first letter of one of its words where it can, so that as many as possible get one in that order of rank
-// (among the buttons, the shorter texts first), else any letter not taken, else none. A hidden button takes
-// no letter before it shows, and hidden fields take what the shown texts leave: a window gives them again
-// when what it shows changes (a page of a stack or a tab widget, by itself). The entries of the window's
+// (among the buttons, the shorter texts first), else any letter not taken, else none. The texts of every
+// page of a stack or a tab widget get theirs at once, the pages shown first, then the others in turn, so
+// that turning a page moves no letter: texts on different pages of one stack may share a letter, what
+// every page shows shares none. A window that reloads its texts (shown again) gets the letters it gave
+// back. A hidden button takes no letter before it shows, and hidden fields take what the shown texts
+// leave: a window gives them again when what it shows changes. The entries of the window's
 // menus get letters of their own. Only the letters a-z are chosen: Alt with a Polish letter (AltGr + L for
 // "ł") is no key a user presses. GUI thread only.
 namespace Velmocommons {

@@ -32,9 +32,20 @@ QTranslator& QtTranslator()
 
 } // namespace
 
-void ApplyInterfaceFormats(int code)
+void UseQtTranslations(int code)
 {
     QCoreApplication::removeTranslator(&QtTranslator());
+    // Without the translations installed the dialogs stay in English, which is no error.
+    if (code == PolishInterfaceCode &&
+        QtTranslator().load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&QtTranslator());
+    }
+}
+
+void ApplyInterfaceFormats(int code)
+{
+    UseQtTranslations(code);
     if (code != PolishInterfaceCode) {
         SetUserFormatSettings(EnvironmentFormatSettings());
         QLocale::setDefault(QLocale::system());
@@ -44,11 +55,6 @@ void ApplyInterfaceFormats(int code)
     SetUserFormatSettings(PolishFormatSettings());
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     QLocale::setDefault(polish);
-    // Without the translations installed the dialogs stay in English, which is no error.
-    if (QtTranslator().load(polish, QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&QtTranslator());
-    }
 }
 
 bool RegisterInterfaceLanguages()

@@ -25,4 +25,8 @@ int ShownInterfaceLanguage();
 // environment's formats.
 void ApplyInterfaceFormats(int code);
 
+// Qt's own texts (its dialogs, the standard buttons with their letters) in the interface language
+// code: Qt's Polish translations for Polish (0), Qt's English for another.
+void UseQtTranslations(int code);
+
 } // namespace Velmocommons

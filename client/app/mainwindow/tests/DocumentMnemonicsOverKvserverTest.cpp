@@ -78,11 +78,14 @@ INSTANTIATE_TEST_SUITE_P(Families, DocumentMnemonicsOverKvserver,
                          testing::Values("ANewVAT", "ANewCrt", "ANewGDN", "ANewGRN", "ANewOrder", "ANewKP",
                                          "ANewKW", "ANewReminder", "ANewInterestNote", "ANewAccountingNote"));
 
-// Walks the editor's letters over its pages and its focus (testsupport/client/LetterWalk.h); a
-// window before the editor (the correction's kind) is passed by Enter.
+// Walks the editor's letters over its pages and its focus (testsupport/client/LetterWalk.h), the
+// second opening against the first; a window before the editor (the correction's kind) is passed by
+// Enter.
 struct TWalkLetters
 {
     bool& editorWalked;
+    // What the editor's first opening showed, for its second.
+    GuiTest::TMetLetters& firstOpening;
 
     void operator()(QWidget& modal) const
     {
@@ -93,7 +96,10 @@ struct TWalkLetters
             return;
         }
         editorWalked = true;
-        GuiTest::ExpectLettersHold(modal, modal.objectName());
+        const GuiTest::TMetLetters met = GuiTest::ExpectLettersHold(modal, modal.objectName(), firstOpening);
+        if (firstOpening.empty()) {
+            firstOpening = met;
+        }
         if (auto* dialog = qobject_cast<QDialog*>(&modal))
             dialog->reject();
     }
@@ -104,15 +110,19 @@ class DocumentLettersOverKvserver : public TWindowsOverKvserver,
 {
 };
 
-TEST_P(DocumentLettersOverKvserver, EveryLetterIsOneOfAKindActsAndStaysOverThePagesAndTheFocus)
+TEST_P(DocumentLettersOverKvserver, EveryLetterIsOneOfAKindActsAndStaysOverThePagesTheFocusAndTwoOpenings)
 {
-    bool walked = false;
     QAction* command = mainWindow->Action(GetParam());
     ASSERT_NE(command, nullptr);
-    GuiTest::AnswerModals({TWalkLetters{walked}});
-    command->trigger();
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_TRUE(walked) << "no editor opened";
+    GuiTest::TMetLetters firstOpening;
+    for (const char* opening : {"first opening", "second opening"}) {
+        SCOPED_TRACE(opening);
+        bool walked = false;
+        GuiTest::AnswerModals({TWalkLetters{walked, firstOpening}});
+        command->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(walked) << "no editor opened";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DocumentLettersOverKvserver,

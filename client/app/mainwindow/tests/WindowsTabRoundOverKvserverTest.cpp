@@ -10,6 +10,7 @@
 #include "testsupport/client/LetterWalk.h"
 #include "testsupport/client/ShownMnemonics.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -130,22 +131,80 @@ TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowGivesEachLetterOnceAndT
 }
 
 // Walked page by page and round its focus, each window shows every letter once, each acting on its
-// control, the same wherever the focus is.
-TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowsLettersAreOneOfAKindAndAct)
+// control, the same wherever the focus is and at its second opening as at its first.
+TEST_F(WindowsTabRoundOverKvserver, EveryRegisteredWindowsLettersAreOneOfAKindActAndStayOverTwoOpenings)
 {
-    ForEachRegisteredWindow(
-        [](QWidget& window) { GuiTest::ExpectLettersHold(window, *window.window(), window.objectName()); });
+    std::map<QString, GuiTest::TMetLetters> firstOpening;
+    for (const char* opening : {"first opening", "second opening"}) {
+        SCOPED_TRACE(opening);
+        ForEachRegisteredWindow([&firstOpening](QWidget& window) {
+            GuiTest::TMetLetters& met = firstOpening[window.objectName()];
+            const GuiTest::TMetLetters now = GuiTest::ExpectLettersHold(window, *window.window(), window.objectName(), met);
+            if (met.empty()) {
+                met = now;
+            }
+        });
+    }
+}
+
+// The user window opened twice from the users list, as a user adds two users one after the other:
+// Alt with the list's Dodaj... letter opens it, and the second opening shows the letters of the first
+// on each of its pages.
+TEST_F(WindowsTabRoundOverKvserver, TheUserWindowShowsTheLettersOfItsFirstOpeningAtItsSecond)
+{
+    mainWindow->Action("AUsers")->trigger();
+    TListWindow* list = mainWindow->Registry().Shown("UsersListWnd");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+    QAbstractButton* add = nullptr;
+    for (QAbstractButton* button : list->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && GuiTest::WithoutMnemonic(button->text()) == QStringLiteral("Dodaj...")) {
+            add = button;
+        }
+    }
+    ASSERT_NE(add, nullptr);
+    const QChar letter = GuiTest::MnemonicOf(add->text());
+    ASSERT_FALSE(letter.isNull()) << add->text().toStdString();
+    GuiTest::TMetLetters firstOpening;
+    int walked = 0;
+    for (const char* opening : {"first opening", "second opening"}) {
+        SCOPED_TRACE(opening);
+        GuiTest::AnswerModals({[&firstOpening, &walked](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(modal.objectName(), QStringLiteral("UserWnd"));
+            const GuiTest::TMetLetters met = GuiTest::ExpectLettersHold(modal, modal.objectName(), firstOpening);
+            if (firstOpening.empty()) {
+                firstOpening = met;
+            }
+            ++walked;
+            modal.close();
+        }});
+        ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : list, static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')),
+                        Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+    }
+    EXPECT_EQ(walked, 2);
 }
 
 // The settings as the administrator's first login leads through them and as each scope's command
 // opens them: over all their pages the same.
 TEST_F(WindowsTabRoundOverKvserver, TheSettingsLettersAreOneOfAKindAndActOnEveryPage)
 {
-    // A window before the settings (a tip) is walked too, then the settings are waited for.
-    const std::function<std::function<void(QWidget&)>(const char*)> walk = [&walk](const char* name) {
-        return [name, &walk](QWidget& dialog) {
+    // A window before the settings (a tip) is walked too, then the settings are waited for. A control
+    // keeps its letter from the first opening of a scope's settings on (the first set-up's are the
+    // global ones).
+    std::map<QString, GuiTest::TMetLetters> firstOpening;
+    const std::function<std::function<void(QWidget&)>(const char*)> walk = [&walk, &firstOpening](const char* name) {
+        return [name, &walk, &firstOpening](QWidget& dialog) {
             ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
-            GuiTest::ExpectLettersHold(dialog, QString::fromLatin1(name) + QLatin1Char('/') + dialog.objectName());
+            const QString scope =
+                QString::fromLatin1(name) == QLatin1String("first set-up") ? QStringLiteral("AGlobalSettings") : QString::fromLatin1(name);
+            GuiTest::TMetLetters& met = firstOpening[scope + QLatin1Char('/') + dialog.objectName()];
+            const GuiTest::TMetLetters now = GuiTest::ExpectLettersHold(
+                dialog, QString::fromLatin1(name) + QLatin1Char('/') + dialog.objectName(), met);
+            met.insert(now.begin(), now.end());
             if (dialog.objectName() != QLatin1String("AppSettingsWnd")) {
                 GuiTest::AnswerModals({walk(name)});
             }
@@ -159,7 +218,8 @@ TEST_F(WindowsTabRoundOverKvserver, TheSettingsLettersAreOneOfAKindAndActOnEvery
     GuiTest::AnswerModals({walk("first set-up")});
     mainWindow->LeadThroughFirstSetUp();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    for (const char* command : {"AGlobalSettings", "AUserSettings", "AComputerSettings"}) {
+    for (const char* command :
+         {"AGlobalSettings", "AUserSettings", "AComputerSettings", "AGlobalSettings", "AUserSettings", "AComputerSettings"}) {
         GuiTest::AnswerModals({walk(command)});
         mainWindow->Action(command)->trigger();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());

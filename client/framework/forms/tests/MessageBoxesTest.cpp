@@ -7,6 +7,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(EveryButton, MsgBoxTest, testing::ValuesIn(BoxCases), C
 
 TEST(MsgBox, ButtonsSpeakTheInterfaceLanguage)
 {
-    for (const auto& [language, yes, cancel] : {std::tuple{0, "Tak", "Anuluj"}, std::tuple{1, "Yes", "Cancel"}}) {
+    for (const auto& [language, yes, cancel] : {std::tuple{0, "&Tak", "&Anuluj"}, std::tuple{1, "&Yes", "&Cancel"}}) {
         GuiTest::UseClientLanguages(language);
         QString yesText;
         QString cancelText;
@@ -113,6 +114,30 @@ TEST(MsgBox, ButtonsSpeakTheInterfaceLanguage)
         EXPECT_EQ(yesText, QString::fromUtf8(yes));
         EXPECT_EQ(cancelText, QString::fromUtf8(cancel));
     }
+}
+
+// By keys: Alt with a button's letter presses it, in both languages; a box of Qt's own (a file
+// dialog's question) takes Qt's translations, with their letters.
+TEST(MsgBox, EachButtonHasALetterThatPressesItInBothLanguages)
+{
+    for (const auto& [language, yes, no] : {std::tuple{0, "&Tak", "&Nie"}, std::tuple{1, "&Yes", "&No"}}) {
+        SCOPED_TRACE(language);
+        GuiTest::UseClientLanguages(language);
+        QString noText;
+        GuiTest::AnswerModals({[&noText](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            noText = dynamic_cast<QMessageBox&>(modal).button(QMessageBox::No)->text();
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &modal, Qt::Key_N,
+                            Qt::AltModifier);
+        }});
+        EXPECT_EQ(MsgBox("Usunąć?", MB_YESNO | MB_ICONQUESTION), IDNO);
+        EXPECT_EQ(noText, QString::fromUtf8(no));
+        QMessageBox own(QMessageBox::Question, QStringLiteral("kv"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(own.button(QMessageBox::Yes)->text(), QString::fromUtf8(yes));
+        EXPECT_EQ(own.button(QMessageBox::No)->text(), QString::fromUtf8(no));
+    }
+    GuiTest::UseClientLanguages(0);
 }
 
 TEST(MsgBox, ClosingAYesNoCancelBoxAnswersCancel)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -272,6 +273,57 @@ TEST(ButtonsMnemonics, AButtonWithEveryLetterTakenGetsOneThatMovesOn)
     GiveMnemonics(window);
     EXPECT_EQ(gdn->text(), QStringLiteral("&WZ"));
     EXPECT_EQ(advanced->text(), QStringLiteral("Zaawa&nsowane..."));
+}
+
+// The texts of every page get their letters at the window's first pass: a page not shown yet has
+// them before it shows, turning the pages moves none, what every page shows shares its letter with no
+// page, and two pages may share one. A window that reloads its texts gets the same letters back.
+TEST(PagesMnemonics, EveryPageHasItsLettersFromTheFirstPassAndKeepsThemOverTheTurns)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* pages = new QTabWidget;
+    auto* save = new QPushButton(QStringLiteral("Zapisz"));
+    layout->addWidget(pages);
+    layout->addWidget(save);
+    const auto page = [pages](const char* tab, const char* text) {
+        auto* widget = new QWidget;
+        auto* pageLayout = new QVBoxLayout(widget);
+        auto* label = new QLabel(QString::fromUtf8(text));
+        auto* edit = new QLineEdit;
+        label->setBuddy(edit);
+        pageLayout->addWidget(label);
+        pageLayout->addWidget(edit);
+        pages->addTab(widget, QString::fromUtf8(tab));
+        return label;
+    };
+    QLabel* password = page("Profil", "Hasło:");
+    QLabel* history = page("Uprawnienia", "Historia:");
+    GiveMnemonics(window);
+    window.show();
+    GiveMnemonics(window);
+    EXPECT_EQ(password->text(), QString::fromUtf8("&Hasło:"));
+    EXPECT_EQ(history->text(), QStringLiteral("&Historia:")) << "the other page may share its letter";
+    EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
+    const QString tabs = pages->tabText(0) + QLatin1Char('|') + pages->tabText(1);
+    EXPECT_EQ(tabs, QStringLiteral("&Profil|&Uprawnienia"));
+    for (const int turn : {1, 0, 1}) {
+        pages->setCurrentIndex(turn);
+        EXPECT_EQ(password->text(), QString::fromUtf8("&Hasło:")) << turn;
+        EXPECT_EQ(history->text(), QStringLiteral("&Historia:")) << turn;
+        EXPECT_EQ(pages->tabText(0) + QLatin1Char('|') + pages->tabText(1), tabs) << turn;
+    }
+    // Shown again with its texts reloaded from the shells, and another control focused.
+    window.hide();
+    password->setText(QString::fromUtf8("Hasło:"));
+    pages->setTabText(0, QStringLiteral("Profil"));
+    save->setText(QStringLiteral("Zapisz"));
+    pages->widget(1)->findChild<QLineEdit*>()->setFocus();
+    window.show();
+    GiveMnemonics(window); // as a form does at its show
+    EXPECT_EQ(password->text(), QString::fromUtf8("&Hasło:"));
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("&Profil"));
+    EXPECT_EQ(save->text(), QStringLiteral("&Zapisz"));
 }
 
 } // namespace
