@@ -5,6 +5,7 @@
 #include "server/host/tests/KvServerClient.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 #include "testsupport/business/GxObjectRequests.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,8 @@ protected:
         auto invoice = std::make_unique<TRegularInvoice>();
         invoice->Header<"serial_no">().SetValue("typed by the client");
         invoice->Header<"document_type">().SetValue(1);
+        // Dated in the template's month, whatever today is.
+        invoice->Header<"date_of_issue">().SetValue(*Velmocommons::TryEncodeDate(2026, 12, 31));
         const std::vector<std::string> reply = Write(Protocol::ActionInsertObject, *invoice);
         if (!expectedFailure.empty()) {
             EXPECT_EQ(reply, expectedFailure);
