@@ -1,7 +1,8 @@
 // The pick windows' cancel button in the interface's language over a real kvserver, the client
 // started in Polish and in English: the customers' pick opened from a new VAT invoice's purchaser
 // button shows it and, pressed by keys, leaves the purchaser unpicked; the stock items' and the
-// overdue invoices' picks of the main window's windows show it too.
+// overdue invoices' picks of the main window's windows show it too, and the stock events list's
+// button that runs the same action keeps its own "Zamknij" / "Close".
 #include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 #include "client/objectwindows/lists/WindowRegistry.h"
@@ -30,6 +31,8 @@ struct TLanguageCase
     int code;
     const char* name;
     QString cancel;
+    // The stock events list's button, which runs the same action.
+    QString close;
 };
 
 void PrintTo(const TLanguageCase& c, std::ostream* out)
@@ -38,8 +41,8 @@ void PrintTo(const TLanguageCase& c, std::ostream* out)
 }
 
 const TLanguageCase Languages[] = {
-    {0, "Polish", QStringLiteral("Anuluj")},
-    {1, "English", QStringLiteral("Cancel")},
+    {0, "Polish", QStringLiteral("Anuluj"), QStringLiteral("Zamknij")},
+    {1, "English", QStringLiteral("Cancel"), QStringLiteral("Close")},
 };
 
 // The button's text without its letter's marker.
@@ -104,6 +107,12 @@ TEST_P(PickCancelOverKvserver, TheOtherPicksCancelInTheInterfacesLanguage)
         QWidget& window = mainWindow->Registry().KeptWindow(pick);
         EXPECT_EQ(Shown(GuiTest::Child<QPushButton>(window, "BCancel")), GetParam().cancel) << pick;
     }
+}
+
+TEST_P(PickCancelOverKvserver, TheStockEventsListClosesUnderItsOwnCaption)
+{
+    QWidget& window = mainWindow->Registry().KeptWindow("StockItemEventsListWnd");
+    EXPECT_EQ(Shown(GuiTest::Child<QPushButton>(window, "BClose")), GetParam().close);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PickCancelOverKvserver, testing::ValuesIn(Languages),
