@@ -1,6 +1,8 @@
 #include "client/objectwindows/lists/ObjectListWindowEx.h"
 
+#include "client/framework/forms/QtText.h"
 #include "client/objectwindows/lists/ListReportCommands.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QAction>
 #include <QDialog>
@@ -58,6 +60,8 @@ TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TSe
 void TObjectListWindowEx::OnShellLoaded()
 {
     TObjectListWindow::OnShellLoaded();
+    // The pick windows' BCancel runs it and shows its text.
+    ActionCancel->setText(ToQString(GTL_LngStr("BASEOBJECTLISTWND", "BCancel")));
     FReportCommands->OnShellLoaded();
 }
 

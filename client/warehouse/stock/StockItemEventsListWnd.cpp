@@ -67,7 +67,7 @@ constexpr auto EventsCommands = Rows::Table(
     Rows::Panel("Panel2", "Bottom"),
     Rows::Button("Button1", "Panel2", "AOpen"),
     Rows::Gap("Panel2"),
-    Rows::Button("BClose", "Panel2", "ACancel")
+    Rows::CaptionedButton("BClose", "Panel2", "ACancel")
 );
 constexpr Velmocommons::TQueryPeriod EventsPeriod{.documents = std::nullopt, .dateColumn = TimeColumn};
 constexpr Velmocommons::TListWindowSpec EventsSpec{

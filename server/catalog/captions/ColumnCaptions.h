@@ -2,8 +2,8 @@
 
 // The captions of list columns by column id (field ids and the ids of list columns that no catalog
 // holds): the text of the column's key in the translation section "DBALIASES", in the language shell
-// the request asked for. The ten columns of a customer's VAT number, its active flag and its
-// receiver and payer are read from the server's active shell instead, whatever the request asked.
+// the request asked for. The two columns of a customer's VAT number and its active flag are read
+// from the server's active shell instead, whatever the request asked.
 // An id without a caption gives the empty text at once. Keeps no state; any thread may call it.
 #include "shared/foundation/translation/GuiTransl.h"
 

@@ -6,6 +6,7 @@
 #include "client/app/startup/ClientStartup.h"
 #include "client/objectwindows/editwindows/ObjectBaseWnd.h"
 #include "client/framework/languages/GUILanguageSetting.h"
+#include "client/framework/languages/InterfaceLanguage.h"
 #include "client/framework/windows/WindowManager.h"
 #include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -34,7 +35,7 @@ protected:
         SettingsTestFolder::SetUp();
         ASSERT_NE(server.Port(), 0) << server.Output();
         ASSERT_TRUE(folder.isValid());
-        Velmocommons::SaveGUILanguageSetting(IniFile(), 0);
+        Velmocommons::SaveGUILanguageSetting(IniFile(), InterfaceLanguage());
         GuiTest::AnswerModals(
             {GuiTest::LogIn(QStringLiteral("127.0.0.1"), server.Port(),
                             QLatin1String(ClientTest::TKvServerProcess::AdministratorLogin),
@@ -54,8 +55,16 @@ protected:
         if (startup != nullptr && startup->MainWindow() != nullptr)
             startup->MainWindow()->Windows().DestroyAllWindows();
         connection.Client().Logout();
+        if (InterfaceLanguage() != 0) {
+            // The next test starts from Polish, its windows made in Polish; these go first.
+            startup.reset();
+            Velmocommons::ChangeGUILanguage(0);
+        }
         SettingsTestFolder::TearDown();
     }
+
+    // The interface language the client starts in: 0 Polish, 1 English.
+    virtual int InterfaceLanguage() const { return 0; }
 
     std::filesystem::path IniFile() const
     {

@@ -1,5 +1,5 @@
 // Column captions from two language shells: the request's shell, and the server's active shell for
-// the ten customer columns that always speak the server's language.
+// the two customer columns that always speak the server's language.
 #include "server/catalog/captions/ColumnCaptions.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ TEST_F(ColumnCaptionsTest, CaptionsFollowTheRequestsShellButForTheServersOwnColu
         {2796, "Status płatności", "Payment status"},
         {441, "Aktywny", "Aktywny"}, // the server's active shell whatever the request asks
         {2550, "NIP", "NIP"},
-        {2541, "Nazwa odbiorcy", "Nazwa odbiorcy"},
+        {2541, "Nazwa odbiorcy", "Receiver's name"}, // the receiver and payer speak the request's
         {648, "", ""},
     };
     for (const TCaptionCase& c : cases) {

@@ -140,6 +140,10 @@ TEST_F(ServerShellCaptions, HeadingsInTheRequestsLanguage)
         {864, "Nr kolejny", "Seq no"},
         {867, "Kontrahent", "Customer"},
         {870, "Stawka", "VAT rate"},
+        {2541, "Odbiorca", "Receiver"},
+        {2543, "NIP odbiorcy", "Receiver's VAT ID"},
+        {2545, "Płatnik", "Payer"},
+        {2548, "Użyj płatnika", "Use this payer"},
         {EmptyCaptionId, "", ""},
         {491, "", ""},
     };
@@ -157,7 +161,6 @@ TEST_F(ServerShellCaptions, CustomerColumnsSpeakTheServersLanguage)
     ASSERT_TRUE(Velmocommons::GTL_ActivateShell(English));
     EXPECT_EQ(ColumnCaption(441, Polish), "Active");
     EXPECT_EQ(ColumnCaption(2550, Polish), "VAT ID");
-    EXPECT_EQ(ColumnCaption(2543, Polish), "Receiver's VAT ID");
     EXPECT_EQ(ColumnCaption(478, Polish), "Aktywny");
 }
 

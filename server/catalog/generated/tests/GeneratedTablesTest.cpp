@@ -181,7 +181,7 @@ TEST(GeneratedTablesTest, FourHundredFortyThreeCaptionKeysInIdOrder)
     EXPECT_EQ(names.size(), 443u);
     EXPECT_EQ(keys.front().Id, 2);
     EXPECT_EQ(keys.back().Id, 2796);
-    EXPECT_EQ(active, (std::set<std::int32_t>{441, 2541, 2542, 2543, 2544, 2545, 2546, 2547, 2548, 2550}));
+    EXPECT_EQ(active, (std::set<std::int32_t>{441, 2550}));
 }
 
 } // namespace
