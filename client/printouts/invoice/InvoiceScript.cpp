@@ -17,6 +17,7 @@
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
@@ -35,7 +36,6 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cmath>
@@ -245,11 +245,11 @@ std::string TInvoiceScript::GenerateDocHeader()
     const auto type = Gxdataspace::TDocumentType(kind);
     if (FInvoice->GetBasicInvoiceData() != nullptr) {
         if (FInvoice->InvoiceData<"reverse_charge">().GetValue() &&
-            Protocol::Traits(type).ReverseCharge) {
+            Gxdataspace::DocumentTypeAllowsReverseCharge(type)) {
             AppendLine(text, KindText(("ReverseCharge" + suffix).c_str()));
         }
         if (FInvoice->InvoiceData<"split_payment">().GetValue() &&
-            Protocol::Traits(type).SplitPayment) {
+            Gxdataspace::DocumentTypeAllowsSplitPayment(type)) {
             AppendLine(text, KindText(("SplitPayment" + suffix).c_str()));
         }
     }

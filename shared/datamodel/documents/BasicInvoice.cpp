@@ -1,6 +1,7 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 
 #include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
 #include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/documents/StockRows.h"
@@ -12,7 +13,6 @@
 #include "shared/foundation/numbers/ExactDecimal.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
@@ -436,7 +436,7 @@ bool TBasicInvoice::IsCycleInvoice() const
 
 bool TBasicInvoice::SetSimplified()
 {
-    if (!Protocol::Traits(Header<"document_type">().GetValue()).Simplified)
+    if (!DocumentTypeAllowsSimplified(Header<"document_type">().GetValue()))
         return false;
     InvoiceData<"simplified">().SetValue(true);
     return true;
@@ -450,7 +450,7 @@ bool TBasicInvoice::ClearSimplified()
 
 bool TBasicInvoice::SetExempted()
 {
-    if (!Protocol::Traits(Header<"document_type">().GetValue()).Exemption)
+    if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
         return false;
     InvoiceData<"exempted">().SetValue(true);
     return true;
@@ -466,14 +466,14 @@ bool TBasicInvoice::UsesManualOrderSpecification() const
 {
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"order_specification_mode">().GetValue() == ListModeManual &&
-           Protocol::Traits(Header<"document_type">().GetValue()).OrderSpecification;
+           DocumentTypeAllowsOrderSpecification(Header<"document_type">().GetValue());
 }
 
 bool TBasicInvoice::UsesManualInvoiceChain() const
 {
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"invoice_chain_mode">().GetValue() == ListModeManual &&
-           Protocol::Traits(Header<"document_type">().GetValue()).InvoiceChain;
+           DocumentTypeAllowsInvoiceChain(Header<"document_type">().GetValue());
 }
 
 void TBasicInvoice::DropOrderSpecificationUnlessManual()
@@ -499,7 +499,7 @@ bool TBasicInvoice::HasOrderSpecification() const
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"order_specification_mode">().GetValue() != ListModeOff &&
            GetOrderSpecificationItems()->CountNotDeleted() > 0 &&
-           Protocol::Traits(Header<"document_type">().GetValue()).OrderSpecification;
+           DocumentTypeAllowsOrderSpecification(Header<"document_type">().GetValue());
 }
 
 bool TBasicInvoice::HasInvoiceChain() const
@@ -507,7 +507,7 @@ bool TBasicInvoice::HasInvoiceChain() const
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"invoice_chain_mode">().GetValue() != ListModeOff &&
            GetInvoiceChainItems()->CountNotDeleted() > 0 &&
-           Protocol::Traits(Header<"document_type">().GetValue()).InvoiceChain;
+           DocumentTypeAllowsInvoiceChain(Header<"document_type">().GetValue());
 }
 
 int TBasicInvoice::GetVatCalculationKind(int variant) const
@@ -591,10 +591,10 @@ bool TBasicInvoice::UsesVatRate(double rate) const
 void TBasicInvoice::UpdateProceduresFromRecords()
 {
     const std::uint32_t kind = Header<"document_type">().GetValue();
-    if (InvoiceData<"legacy_procedures">().GetValue() || !Protocol::Traits(kind).ProceduresAndProductGroups)
+    if (InvoiceData<"legacy_procedures">().GetValue() || !DocumentTypeHasProceduresAndProductGroups(kind))
         return;
     std::uint32_t procedures = 0;
-    if (Protocol::Traits(kind).ItemProductGroups)
+    if (DocumentTypeItemsHaveProductGroups(kind))
         ForEachActiveRow(m_records, [&](Datacore::TBasicDataObject& row) { procedures |= RowProcedure(row); });
     if (InvoiceData<"tp">().GetValue())
         procedures |= ProcedureTP;
@@ -604,7 +604,7 @@ void TBasicInvoice::UpdateProceduresFromRecords()
 void TBasicInvoice::UpdateProductGroupsFromRecords()
 {
     if (InvoiceData<"legacy_product_groups">().GetValue() ||
-        !Protocol::Traits(Header<"document_type">().GetValue()).ProceduresAndProductGroups)
+        !DocumentTypeHasProceduresAndProductGroups(Header<"document_type">().GetValue()))
         return;
     std::uint32_t groups = 0;
     ForEachActiveRow(m_records, [&](Datacore::TBasicDataObject& row) {

@@ -1,6 +1,7 @@
 #include "shared/datamodel/sales/OrderInvoices.h"
 
 #include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockRows.h"
@@ -16,7 +17,6 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 #include <algorithm>
 #include <utility>
@@ -197,7 +197,7 @@ void CopyOrderHeader(TSaleDocument& document, const TOrder& order, const Grouped
     document.InvoiceData<"procedures">().SetValue(tax.procedures);
     document.InvoiceData<"render_procedures">().SetValue(tax.renderProcedures);
 
-    if (Protocol::Traits(params.kind).DocumentLanguages)
+    if (DocumentTypeUsesDocumentLanguages(params.kind))
         CopyHeader<"language", "language_2", "use_language_2">(document, source);
     CopyProperty(document.GetDiscountTypeProperty(), source.GetDiscountTypeProperty());
     CopyProperty(document.GetDiscountProperty(), source.GetDiscountProperty());
