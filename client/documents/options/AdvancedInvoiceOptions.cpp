@@ -173,7 +173,10 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
     enabling.languages = DocumentTypeUsesDocumentLanguages(kind) && !rr;
     enabling.language2 = enabling.languages && state.useLanguage2;
     enabling.copyHeaders = kind != DailyReportDocumentKind && !facts.cycleTemplate;
-    enabling.vatDate = kind == 1 || kind == 2 || kind == 5 || kind == 8 || kind == 9 || kind == 10;
+    using enum Protocol::TDocumentKind;
+    const auto documentKind = static_cast<Protocol::TDocumentKind>(kind);
+    enabling.vatDate = documentKind == Vat || documentKind == VatMp || documentKind == CorrectingInvoice ||
+                       documentKind == Internal || documentKind == Margin || documentKind == DailyReport;
     enabling.isg = DocumentTypeAllowsIsg(kind) && vatOption;
     enabling.oss = DocumentTypeAllowsOss(kind) && vatOption;
     enabling.taxatedByCustomer = DocumentTypeAllowsTaxatedByCustomer(kind) && vatOption;

@@ -24,6 +24,8 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Docoutput {
 
@@ -306,7 +308,7 @@ void TInvoiceScript::GenerateOrderSpecification()
     FOutput->push_back("<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + " margin-top=\"" +
                        Velmocommons::FloatToSqlText(FTemplate->DocumentSpacing().VertSpacing, -1) + "ln\">" +
                        Text("OrderSpecification") + "</p>");
-    if (kind == 9) {
+    if (kind == Protocol::Code(Protocol::TDocumentKind::Margin)) {
         GenerateMarginOrderSpecificationTable();
     } else if (FInvoice->InvoiceData<"exempted">().GetValue()) {
         GenerateExemptOrderSpecificationTable();

@@ -25,11 +25,11 @@ namespace {
 
 using Velmocommons::Currency;
 
-constexpr std::uint32_t KindKp = 11;
-constexpr std::uint32_t KindKw = 12;
-constexpr std::uint32_t KindRemittanceForm = 13;
-constexpr std::uint32_t KindCorrectionInvoice = 5;
-constexpr std::uint32_t KindMarginInvoice = 9;
+constexpr std::uint32_t KindKp = Protocol::Code(Protocol::TDocumentKind::IncomingPaymentReceipt);
+constexpr std::uint32_t KindKw = Protocol::Code(Protocol::TDocumentKind::OutgoingPaymentReceipt);
+constexpr std::uint32_t KindRemittanceForm = Protocol::Code(Protocol::TDocumentKind::RemittanceForm);
+constexpr std::uint32_t KindCorrectionInvoice = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
+constexpr std::uint32_t KindMarginInvoice = Protocol::Code(Protocol::TDocumentKind::Margin);
 constexpr std::uint16_t InvoiceCycleTypeId = 69;
 // The related-party (TP) bit of the JPK procedures.
 constexpr std::uint32_t ProcedureTP = 0x0004;

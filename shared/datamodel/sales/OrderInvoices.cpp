@@ -17,6 +17,8 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +31,7 @@ using Datacore::TBasicDataObject;
 using Datacore::TBasicObjectList;
 using Velmocommons::Currency;
 
-constexpr std::uint32_t KindReceipt = 7;
+constexpr std::uint32_t KindReceipt = Protocol::Code(Protocol::TDocumentKind::Receipt);
 constexpr std::int32_t ScopeFull = 1, ScopeAdvance = 2, ScopeFinal = 3;
 constexpr std::uint32_t ListModeAutomatic = 1;
 // The invoice chain item's columns.

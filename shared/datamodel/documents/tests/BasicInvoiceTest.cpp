@@ -481,8 +481,9 @@ TEST_F(BasicInvoiceTest, ProceduresAndProductGroupsFromTheRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " tp " << c.tp << " legacy " << c.legacy);
-        ASSERT_EQ(DocumentTypeHasProceduresAndProductGroups(c.kind), c.kind == 1);
-        ASSERT_TRUE(c.kind != 1 || DocumentTypeItemsHaveProductGroups(c.kind));
+        const bool vat = c.kind == Protocol::Code(Protocol::TDocumentKind::Vat);
+        ASSERT_EQ(DocumentTypeHasProceduresAndProductGroups(c.kind), vat);
+        ASSERT_TRUE(!vat || DocumentTypeItemsHaveProductGroups(c.kind));
         invoice.Header<"document_type">().SetValue(c.kind);
         invoice.InvoiceData<"tp">().SetValue(c.tp);
         invoice.InvoiceData<"legacy_procedures">().SetValue(c.legacy);
