@@ -10,13 +10,16 @@ number literals handed where such an id goes (`SetQueryId(17)`, `KeyColumn = 461
 object type (`switch (documentKind) { case 17: ...`), names paired with numbers in a table of
 kinds (`NewDocumentActions[] = {{"ANewVAT", 1}, ...}`, `kinds[] = {{"ANewVAT", "VAT", 1}, ...}`,
 `for (const auto& [name, kind] : {...})`, `{1, "CrtVAT"}` in a table iterated as
-`[kind, key] : keys`), sets of kinds by number (`Kinds({1, 2, 5})`, `In(kind, Range(18, 21))`) and
-kinds numbered as enumerators or constants (`enum ... { OrderKind = 23, ...}`,
-`static constexpr std::uint32_t Kind = 23;`):
+`[kind, key] : keys`), sets of kinds by number (`Kinds({1, 2, 5})`, `In(kind, Range(18, 21))`),
+kinds numbered as enumerators or constants (`enum ... { OrderKind = 23, KindVat = 1, ...}`,
+`static constexpr std::uint32_t Kind = 23;`, `constexpr std::uint32_t KindVatInvoice = 1;`) and a
+kind compared with a number (`vatDate = kind == 1 || ...`):
 the kinds' tables (shared/protocol/DocumentKindTable.h and the client's) hold what a kind is.
 Widget positions (`int` columns of a grid) and counts are no protocol ids. The server, the
 manager, the shared code, the tests' support and the benchmarks define or stand in for the ids, so
-only the kinds' rules (switches, tables, sets, enumerators and constants) are checked there. Exit code 0 when none is left, 1 with one line per id otherwise.
+only the kinds' rules (switches, tables, sets, enumerators, constants and comparisons) are checked
+there. The files of OTHER_KINDS name kinds of something else `Kind...` or `kind`: no document
+kinds. Exit code 0 when none is left, 1 with one line per id otherwise.
 """
 
 import argparse
@@ -30,6 +33,15 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 FOLDERS = ("client",)
 KIND_FOLDERS = ("bench", "firewall", "manager", "server", "shared", "testsupport")
 VENDORED = ("third_party",)
+# Files whose `Kind...` constants and enumerators or `kind` are kinds of something else, with what
+# they are.
+OTHER_KINDS = {
+    os.path.join("client", "ksef", "api", "InvoiceQueries.h"): "the bits of KSeF's own invoice kinds",
+    os.path.join("shared", "datacore", "undo", "Undo.h"): "the kinds of an undo action",
+    os.path.join("server", "registers", "vatregister", "tests", "VatRegisterClientTest.cpp"):
+        "the kinds of number the VAT register is searched by",
+    os.path.join("testsupport", "xmlschema", "XsdTestBinding.h"): "the type ids of a test schema",
+}
 
 # 0 stands for "none" or "any" wherever an id goes, so it is no id.
 NUMBER = r"(?:[1-9]\d*|0\d+)[uUlL]*"
@@ -60,6 +72,8 @@ RULES = [
     ("a document kind by number",
      re.compile(rf"\b((?:d|D)ocumentType(?:\(\))?|(?:Get)?DocumentKind\(\))\s*[!=]=\s*{NUMBER}\b")),
 ]
+# A constant or enumerator named `Kind...` (KindVatInvoice).
+NAMED_KIND = r"Kind[A-Z]\w*"
 # A set of kinds by number: a kind set's builder handed numbers, or a range of numbers on a line that
 # names a kind; (what, pattern, what the line names).
 KIND_RULES = [
@@ -68,6 +82,13 @@ KIND_RULES = [
     ("a kind set by number", re.compile(rf"\b(\w*Kinds)\s*\(\s*\{{\s*{NUMBER}\s*[,}}]"), re.compile("")),
     ("a kind set by number", re.compile(rf"\b(Range)\s*\(\s*{ANY_NUMBER}\s*,\s*{NUMBER}\s*\)"),
      re.compile(r"\b(?:[Kk]inds?|\w*Kinds\s*\()")),
+]
+# The rules that read a `Kind...` name or a `kind` as a document kind, which the files of
+# OTHER_KINDS skip.
+DOCUMENT_KIND_RULES = [
+    ("a kind constant by number",
+     re.compile(rf"\bconst(?:expr)?\s+{ID_TYPE}\s+({NAMED_KIND})\s*=\s*{NUMBER}\s*;"), re.compile("")),
+    ("a kind compared with a number", re.compile(rf"\b(kind)\s*[!=]=\s*{NUMBER}(?![\w.'])"), re.compile("")),
 ]
 COMMENT = re.compile(r"//.*$")
 
@@ -87,6 +108,9 @@ BLOCK_RULES = [
     ("a kind or type switch by number", KIND_SWITCH, re.compile(rf"\bcase\s+{NUMBER}\s*:")),
     ("a kind table by number", KIND_TABLE, NAMES_AND_NUMBER),
     ("a kind enumerator by number", ENUMERATION, re.compile(rf"\b\w*Kind\s*=\s*{NUMBER}\s*[,}}]")),
+]
+DOCUMENT_KIND_BLOCK_RULES = [
+    ("a kind enumerator by number", ENUMERATION, re.compile(rf"\b{NAMED_KIND}\s*=\s*{NUMBER}\s*[,}}]")),
 ]
 
 
@@ -109,10 +133,11 @@ def numbers_in_block(code, body_start, what, name, number):
             for match in number.finditer(code, body_start, block_end(code, body_start))]
 
 
-def block_problems_in(code):
-    """(line number, what, name) of every number in a kind's switch, table or enumeration."""
+def block_problems_in(code, document_kinds=True):
+    """(line number, what, name) of every number in a kind's switch, table or enumeration; with
+    document_kinds False not of the enumerators named `Kind...`."""
     found = []
-    for what, opening, number in BLOCK_RULES:
+    for what, opening, number in BLOCK_RULES + (DOCUMENT_KIND_BLOCK_RULES if document_kinds else []):
         for block in opening.finditer(code):
             name = " ".join(next((group for group in block.groups() if group), "enum").split())
             found.extend(numbers_in_block(code, block.end(), what, name, number))
@@ -136,22 +161,23 @@ def sources(root):
                     yield os.path.join(directory, name), every_rule
 
 
-def problems_in(text, every_rule=True):
+def problems_in(text, every_rule=True, document_kinds=True):
     """(line number, what, name) of every numbered id in one source text; with every_rule False
-    only those of the kinds' rules."""
+    only those of the kinds' rules, with document_kinds False none of DOCUMENT_KIND_RULES."""
     found = []
     lines = [COMMENT.sub("", line) for line in text.splitlines()]
     for number, code in enumerate(lines, start=1):
         rules = [(what, pattern, None) for what, pattern in RULES] if every_rule else []
         # A kind's constant is an id's constant too where every rule holds: listed once.
         starts = set()
-        for what, pattern, names in KIND_RULES + rules:
+        kind_rules = KIND_RULES + (DOCUMENT_KIND_RULES if document_kinds else [])
+        for what, pattern, names in kind_rules + rules:
             if names is None or names.search(code):
                 for match in pattern.finditer(code):
                     if match.start() not in starts:
                         starts.add(match.start())
                         found.append((number, what, match.group(1)))
-    found.extend(block_problems_in("\n".join(lines)))
+    found.extend(block_problems_in("\n".join(lines), document_kinds))
     return sorted(found)
 
 
@@ -161,7 +187,7 @@ def check(root):
         with open(path, encoding="utf-8", errors="replace") as source:
             text = source.read()
         relative = os.path.relpath(path, root)
-        for number, what, name in problems_in(text, every_rule):
+        for number, what, name in problems_in(text, every_rule, relative not in OTHER_KINDS):
             problems.append(f"{relative}:{number}: {what} ({name}): write its name")
     return problems
 

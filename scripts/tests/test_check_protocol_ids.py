@@ -27,6 +27,10 @@ CASES = [
     ("constexpr std::uint16_t RegularInvoiceType = 28;", "RegularInvoiceType"),
     ("constexpr int KindVatRr = 3;", "KindVatRr"),
     ("constexpr int VatInvoiceKind = 1;", "VatInvoiceKind"),
+    ("constexpr std::uint32_t KindVatInvoice = 1;", "KindVatInvoice"),
+    ("inline constexpr std::uint32_t KindRemittance = 13;", "KindRemittance"),
+    ("    facts.rrItem = kind == 3;", "kind"),
+    ("    return facts.kind != 10u ? items : 0;", "kind"),
     ("    Query.SetQueryId(17);", "SetQueryId"),
     ("    EXPECT_EQ(pick.Query.GetQueryId(), 35u);", "GetQueryId"),
     ("    frame.KeyColumn = 461;", "KeyColumn"),
@@ -58,6 +62,10 @@ CASES = [
     ("    static constexpr std::uint32_t Kind = Protocol::Code(Protocol::TDocumentKind::Order);", None),
     ("inline constexpr int CustomerRecordKind = 1;", None),
     ("    box->setRange(1, 3); // the kind of box", None),
+    ("constexpr std::uint32_t KindVatInvoice = Protocol::Code(Protocol::TDocumentKind::Vat);", None),
+    ("    facts.rrItem = kind == Protocol::TDocumentKind::VatRr;", None),
+    ("    if (kind == 0 || kind == 'A' || kind != 'b')", None),
+    ("    const bool first = kindCount == 1;", None),
     ("    {\"LOCALIZATION\", \"GUILanguage\", &S::GUILanguage, Range(0, 1, 0)},", None),
 ]
 
@@ -88,6 +96,7 @@ BLOCK_CASES = [
      "    InvoiceKinds = Fieldnames::ComputedFieldId<\"invoice_kinds\">(),\n};",
      ["TDocumentKindFilter", "TDocumentKindFilter"]),
     ("enum class TNote { Kind = 17 };", ["TNote"]),
+    ("enum TKind : std::uint32_t {\n    KindVat = 1,\n    KindMargin = 9,\n};", ["TKind", "TKind"]),
     ("constexpr std::array<std::pair<std::uint32_t, const char*>, 2> keys{{{1, \"CrtVAT\"}, {9, \"CrtMargin\"}}};\n"
      "for (const auto& [kind, key] : keys) {\n    if (kind == correctedKind) return key;\n}", ["keys", "keys"]),
     ("for (const auto& [kind, key] : {std::pair{1u, \"CrtVAT\"}, std::pair{2u, \"CrtVATMP\"}}) {}", ["kind", "kind"]),
@@ -168,6 +177,20 @@ class CheckProtocolIdsTest(unittest.TestCase):
                              f"{at}:13: a kind constant by number (Kind): write its name"]
             self.assertEqual(check_protocol_ids.check(root), expected)
             self.assertEqual(check_protocol_ids.main(["--root", root]), 1)
+
+    def test_the_files_of_other_kinds_are_checked_for_all_but_document_kinds(self):
+        with tempfile.TemporaryDirectory() as root:
+            for path in check_protocol_ids.OTHER_KINDS:
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as planted:
+                    planted.write("enum TKsefInvoiceKind : std::uint8_t\n{\n    KindVat = 1,\n};\n"
+                                  "static constexpr std::int32_t KindRemovedItem = 1;\n"
+                                  "bool Nip(int kind) { return kind == 1; }\n"
+                                  "int Pick(unsigned kind)\n{\n    switch (kind) {\n    case 17:\n"
+                                  "        return 1;\n    }\n    return 0;\n}\n")
+            self.assertEqual(sorted(check_protocol_ids.check(root)),
+                             sorted(path + ":10: a kind or type switch by number (kind): write its name"
+                                    for path in check_protocol_ids.OTHER_KINDS))
 
     def test_every_folder_of_the_projects_sources_is_checked(self):
         checked = set(check_protocol_ids.FOLDERS + check_protocol_ids.KIND_FOLDERS + check_protocol_ids.VENDORED)

@@ -13,8 +13,9 @@
 // name (its enumerator's, for tables and messages), the type id of the data model's class that
 // holds its documents, the query that exports its documents to CSV, the manager's backup
 // container of that class, the query that lists its documents and the yes/no questions callers ask
-// of the kind before they offer or fill a field (`Traits(kind).SplitPayment`). The client's own
-// columns lie in a table of its own keyed by the kind (client/commons/kinds). Any thread.
+// of the kind before they offer or fill a field (`Traits(kind).SplitPayment`, asked through
+// shared/datamodel/documents/DocumentTypePredicates.h). The client's own columns lie in a table of
+// its own keyed by the kind (client/commons/kinds). Any thread.
 namespace Protocol {
 
 // The highest kind: a new kind moves it, and the kinds' tables then miss its row until it has one.

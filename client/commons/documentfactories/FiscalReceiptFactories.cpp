@@ -4,10 +4,10 @@
 #include "client/commons/factories/PriceListPricing.h"
 #include "client/commons/factories/PricingCodes.h"
 #include "client/commons/seller/SellerData.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 namespace Clientcommons {
@@ -27,7 +27,7 @@ void ApplyReceiptPricing(TFiscalReceipt& receipt, const Companysettings::TMySett
     receipt.GetPriceListProperty()->SetValue(settings.PriceListId);
     const std::uint32_t relation = Unsigned(settings.PriceListRelation);
     receipt.GetPriceListRelationProperty()->SetValue(
-        Protocol::Traits(Code(TDocumentKind::FiscalReceipt)).PriceList &&
+        DocumentTypeUsesPriceList(Code(TDocumentKind::FiscalReceipt)) &&
                 relation != Pricing::RelationDictionaryPrices
             ? relation
             : 0);

@@ -1,9 +1,9 @@
 #include "client/commons/factories/DocumentDefaults.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ void ApplyDefaultRemarks(TBasicDocument& document, Companysettings::TMySettings&
         return;
     }
     const TDocumentType kind = document.Header<"document_type">().GetValue();
-    if (!Protocol::Traits(kind).DefaultRemarks) {
+    if (!DocumentTypeHasDefaultRemarks(kind)) {
         return;
     }
     std::string remarks;
@@ -47,7 +47,7 @@ void ApplyRecipient(TBasicDocument& document, const TCustomer* party, const TFac
     }
     if (party != nullptr) {
         recipient->CopyFromCustomer(*party);
-        if (!Protocol::Traits(document.Header<"document_type">().GetValue()).SaleOrDispatch) {
+        if (!IsSaleOrDispatchDocumentType(document.Header<"document_type">().GetValue())) {
             MarkUnused(recipient->GetActualRecipients());
             MarkUnused(recipient->GetThirdParties());
         }

@@ -8,13 +8,13 @@
 #include "client/commons/seller/SellerData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
@@ -52,7 +52,7 @@ std::uint32_t AsUnsignedCode(std::int32_t value)
 
 void ApplyLanguages(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
-    if (Protocol::Traits(kind).DocumentLanguages) {
+    if (DocumentTypeUsesDocumentLanguages(kind)) {
         invoice.Header<"language">().SetValue(settings.DocsLanguage);
         invoice.Header<"language_2">().SetValue(settings.DocsLanguage2);
         invoice.Header<"use_language_2">().SetValue(settings.UseDocsLanguage2);
@@ -72,7 +72,7 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Companysetti
     if (ValueOr(invoice.GetDiscountTypeProperty(), 0u) == Pricing::DiscountWhole) {
         SetIfPresent(invoice.GetDiscountProperty(), settings.DiscountValue);
     }
-    if (Protocol::Traits(kind).PriceList && !cyclicTemplate) {
+    if (DocumentTypeUsesPriceList(kind) && !cyclicTemplate) {
         SetIfPresent(invoice.GetPriceListProperty(), settings.PriceListId);
         SetIfPresent(invoice.GetPriceListRelationProperty(), AsUnsignedCode(settings.PriceListRelation));
     }
@@ -85,9 +85,9 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Companysetti
 void ApplyVatRegime(TBasicInvoice& invoice, std::uint32_t kind, const Companysettings::TMySettings& settings)
 {
     SetIfPresent(invoice.GetCalculationModeProperty(), AsUnsignedCode(settings.InvoiceMode));
-    ApplyVatRegimeDefaults(*invoice.GetBasicInvoiceData(), settings, Protocol::Traits(kind).Territoriality,
-                           Protocol::Traits(kind).Exemption && Protocol::Traits(kind).ReverseCharge &&
-                               Protocol::Traits(kind).SplitPayment);
+    ApplyVatRegimeDefaults(*invoice.GetBasicInvoiceData(), settings, DocumentTypeHasTerritoriality(kind),
+                           DocumentTypeAllowsExemption(kind) && DocumentTypeAllowsReverseCharge(kind) &&
+                               DocumentTypeAllowsSplitPayment(kind));
 }
 
 void ApplyPaymentTerms(TBasicInvoice& invoice, const Companysettings::TMySettings& settings)
@@ -161,7 +161,7 @@ void InitInvoiceDefaults(TBasicInvoice& invoice, const TFactoryContext& context)
     ApplyDefaultRemarks(invoice, settings);
     ApplyKsefDescriptionDefaults(invoice, settings);
     invoice.InvoiceData<"render_ksef_additional_descriptions">().SetValue(settings.RenderKsefAdditionalDescriptions);
-    if (Protocol::Traits(kind).KsefFooter) {
+    if (DocumentTypeHasKsefFooter(kind)) {
         invoice.InvoiceData<"ksef_footer">().SetValue(settings.KsefFooter);
     }
     ApplyPricing(invoice, kind, settings);
@@ -176,13 +176,13 @@ void InitInvoiceDefaults(TBasicInvoice& invoice, const TFactoryContext& context)
     }
     invoice.Header<"printed_by">().SetValue(
         kind == Code(TDocumentKind::VatRr) ? AsUnsignedCode(settings.RRInvPrintedBy) : 0u);
-    invoice.InvoiceData<"store_payment_information">().SetValue(
-        Protocol::Traits(kind).StoresPaymentInformation && !invoice.Header<"duplicate">().GetValue() &&
-        settings.StorePaymentInformation);
+    invoice.InvoiceData<"store_payment_information">().SetValue(DocumentTypeStoresPaymentInformation(kind) &&
+                                                                !invoice.Header<"duplicate">().GetValue() &&
+                                                                settings.StorePaymentInformation);
     ApplyVatRegime(invoice, kind, settings);
     ApplyPaymentTerms(invoice, settings);
     ApplyClassDefaults(invoice, kind, settings);
-    if (Protocol::Traits(kind).AdvanceInvoices && invoice.InvoiceData<"scope">().GetValue() == 0) {
+    if (DocumentTypeAllowsAdvanceInvoices(kind) && invoice.InvoiceData<"scope">().GetValue() == 0) {
         invoice.InvoiceData<"scope">().SetValue(ScopeWhole);
     }
 }

@@ -5,13 +5,13 @@
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
@@ -65,7 +65,7 @@ std::optional<TRegime> InvoiceRegime(const TStockManagingDocument& document)
         return std::nullopt;
     }
     const std::uint32_t kind = invoice->Header<"document_type">().GetValue();
-    return TRegime{invoice->InvoiceData<"exempted">().GetValue() && Protocol::Traits(kind).Exemption,
+    return TRegime{invoice->InvoiceData<"exempted">().GetValue() && DocumentTypeAllowsExemption(kind),
                    invoice->InvoiceData<"reverse_charge">().GetValue(),
                    invoice->InvoiceData<"territoriality">().GetValue(),
                    invoice->InvoiceData<"eu_transaction_rate">().GetValue(),
@@ -213,8 +213,9 @@ void InitOrderItem(Datacore::TBasicDataObject& row, const TProduct* product, con
                                                                        orderDocument->GetOrderData() != nullptr) {
         const auto& data = *orderDocument->GetOrderData();
         const std::uint32_t kind = order.Header<"document_type">().GetValue();
-        ApplyRegime(*target, TRegime{data.Prop<"exempted">().GetValue() && Protocol::Traits(kind).Exemption,
-                                     data.Prop<"reverse_charge">().GetValue(), data.Prop<"territoriality">().GetValue(),
+        ApplyRegime(*target, TRegime{data.Prop<"exempted">().GetValue() && DocumentTypeAllowsExemption(kind),
+                                     data.Prop<"reverse_charge">().GetValue(),
+                                     data.Prop<"territoriality">().GetValue(),
                                      data.Prop<"eu_transaction_rate">().GetValue(),
                                      data.Prop<"export_transaction_rate">().GetValue()});
     }

@@ -1,7 +1,7 @@
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 
 #include "client/commons/seller/TemplateFills.h"
-#include "shared/protocol/DocumentKindTable.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 
 #include <cstdint>
 
@@ -40,7 +40,7 @@ void ApplyKsefDescriptionDefaults(TBasicInvoice& invoice, Companysettings::TMySe
     TKsefAdditionalDescriptionsList* descriptions = invoice.GetKsefAdditionalDescriptions();
     const auto invoiceType = static_cast<std::uint32_t>(invoice.GetKsefInvoiceType(KsefSchemaVariant));
     if (descriptions == nullptr || invoiceType == 0 ||
-        !Protocol::Traits(invoice.Header<"document_type">().GetValue()).KsefAdditionalDescriptions) {
+        !DocumentTypeHasKsefAdditionalDescriptions(invoice.Header<"document_type">().GetValue())) {
         return;
     }
     TKsefAdditionalDescriptionsList defaults;

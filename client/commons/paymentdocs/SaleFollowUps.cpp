@@ -3,12 +3,12 @@
 #include "client/commons/numbering/NumberingRequests.h"
 #include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/helpers/DictionaryLookups.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <array>
@@ -220,7 +220,8 @@ bool RegisterFullPayment(const TPaymentTerms& terms, TPaymentsListBase& payments
     payment->Prop<"amount">().SetValue(due);
     payment->Prop<"date">().SetValue(date);
     const TBasicDocument* owner = payments.GetDocument();
-    if (owner != nullptr && owner->GetBasicDocumentData() != nullptr && Protocol::Traits(KindOf(*owner)).KsefFooter) {
+    if (owner != nullptr && owner->GetBasicDocumentData() != nullptr &&
+        DocumentTypeHasKsefFooter(KindOf(*owner))) {
         payment->Prop<"payment_mode">().SetValue(PaymentFormOfPayment(mode));
         payment->Prop<"on_invoice">().SetValue(settings.PaymentsOnInvoice &&
                                                owner->Header<"date_of_issue">().GetValue() >= date);

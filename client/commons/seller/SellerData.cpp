@@ -2,7 +2,7 @@
 
 #include "client/commons/seller/TemplateFills.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
-#include "shared/protocol/DocumentKindTable.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 
 #include <cstdint>
 
@@ -72,7 +72,7 @@ void FillSellerParties(TBasicDocument& document, Companysettings::TMySettings& s
     if (thirdParties == nullptr || authorizedParties == nullptr) {
         return;
     }
-    if (!Protocol::Traits(document.Header<"document_type">().GetValue()).SellerParties) {
+    if (!DocumentTypeHasSellerParties(document.Header<"document_type">().GetValue())) {
         thirdParties->MarkAllDeletedOrRemove();
         authorizedParties->MarkAllDeletedOrRemove();
         return;

@@ -3,9 +3,9 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientdictionaries {
 
@@ -44,7 +44,7 @@ TSellerButtons SellerButtonsFor(const Gxdataspace::TBasicDocument& document)
         return {};
     }
     const Gxdataspace::TDocumentType kind = document.Header<"document_type">().GetValue();
-    return {Protocol::Traits(kind).SellerParties, Protocol::Traits(kind).SellerDetails};
+    return {Gxdataspace::DocumentTypeHasSellerParties(kind), Gxdataspace::DocumentTypeHasSellerDetails(kind)};
 }
 
 void TSellerEdit::TState::CopyFrom(const TState& other)

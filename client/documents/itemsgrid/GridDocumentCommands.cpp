@@ -3,10 +3,6 @@
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/dictionaries/pricelists/PriceListSelectWnd.h"
 #include "client/dictionaries/pricelists/PriceListsPickWnd.h"
-#include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/windows/WaitCursor.h"
-#include "client/listcontrols/smartlist/SmartListItem.h"
-#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/documents/dialogs/CrtTranslatedValuesWnd.h"
 #include "client/documents/dialogs/DiscountWnd.h"
 #include "client/documents/dialogs/ExtendedItemOptionsWnd.h"
@@ -20,9 +16,14 @@
 #include "client/documents/itemsgrid/rules/GridRowObjects.h"
 #include "client/documents/options/DiscountRules.h"
 #include "client/documents/options/ExtendedItemRules.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
@@ -33,7 +34,6 @@
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientdocuments {
 
@@ -181,7 +181,7 @@ TKsefAdditionalDescriptionsWnd& TGridDocumentCommands::KsefDescriptionsWindow()
 void TGridDocumentCommands::SelectPriceList()
 {
     Gxdataspace::TStockManagingDocument* document = Rules().Document();
-    if (document == nullptr || !Protocol::Traits(Rules().Facts().kind).PriceList)
+    if (document == nullptr || !Gxdataspace::DocumentTypeUsesPriceList(Rules().Facts().kind))
         return;
     Datacore::TUnsignedIntegerProperty* id = document->GetPriceListProperty();
     Datacore::TUnsignedIntegerProperty* relation = document->GetPriceListRelationProperty();

@@ -4,9 +4,9 @@
 
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 namespace Clientdocuments {
@@ -170,27 +170,30 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
     enabling.recalcModeEnabled = PlnAndForeign(state) && converted && kind != ReceiptKind &&
                                  kind != MarginKind &&
                                  !(kind == CorrectionKind && state.calculationMode == MixedMode);
-    enabling.languages = Protocol::Traits(kind).DocumentLanguages && !rr;
+    enabling.languages = DocumentTypeUsesDocumentLanguages(kind) && !rr;
     enabling.language2 = enabling.languages && state.useLanguage2;
     enabling.copyHeaders = kind != DailyReportDocumentKind && !facts.cycleTemplate;
-    enabling.vatDate = kind == 1 || kind == 2 || kind == 5 || kind == 8 || kind == 9 || kind == 10;
-    enabling.isg = Protocol::Traits(kind).Isg && vatOption;
-    enabling.oss = Protocol::Traits(kind).Oss && vatOption;
-    enabling.taxatedByCustomer = Protocol::Traits(kind).TaxatedByCustomer && vatOption;
-    enabling.reverseCharge = Protocol::Traits(kind).ReverseCharge && vatOption;
-    enabling.splitPayment = Protocol::Traits(kind).SplitPayment && vatOption;
-    enabling.exempted = Protocol::Traits(kind).Exemption && vatOption;
-    enabling.simplified = Protocol::Traits(kind).Simplified && vatOption;
-    enabling.tpAndFp = Protocol::Traits(kind).Tp && !rr;
-    enabling.exciseRefund = Protocol::Traits(kind).ExciseRefund && vatOption;
+    using enum Protocol::TDocumentKind;
+    const auto documentKind = static_cast<Protocol::TDocumentKind>(kind);
+    enabling.vatDate = documentKind == Vat || documentKind == VatMp || documentKind == CorrectingInvoice ||
+                       documentKind == Internal || documentKind == Margin || documentKind == DailyReport;
+    enabling.isg = DocumentTypeAllowsIsg(kind) && vatOption;
+    enabling.oss = DocumentTypeAllowsOss(kind) && vatOption;
+    enabling.taxatedByCustomer = DocumentTypeAllowsTaxatedByCustomer(kind) && vatOption;
+    enabling.reverseCharge = DocumentTypeAllowsReverseCharge(kind) && vatOption;
+    enabling.splitPayment = DocumentTypeAllowsSplitPayment(kind) && vatOption;
+    enabling.exempted = DocumentTypeAllowsExemption(kind) && vatOption;
+    enabling.simplified = DocumentTypeAllowsSimplified(kind) && vatOption;
+    enabling.tpAndFp = DocumentTypeAllowsTp(kind) && !rr;
+    enabling.exciseRefund = DocumentTypeAllowsExciseRefund(kind) && vatOption;
     enabling.exemptionTitle = enabling.exempted && (state.exempted || facts.exemptRows);
-    enabling.territoriality = Protocol::Traits(kind).Territoriality && vatOption;
+    enabling.territoriality = DocumentTypeHasTerritoriality(kind) && vatOption;
     enabling.euRateShown = enabling.territoriality && state.territoriality == EuTransaction;
     enabling.exportRateShown = enabling.territoriality && state.territoriality == ExportTransaction;
-    enabling.invoiceMode =
-        !state.simplified && !state.exempted && Protocol::Traits(kind).InvoiceMode && !facts.marginCorrection;
-    enabling.productGroups = Protocol::Traits(kind).ProceduresAndProductGroups && !rr;
-    enabling.ksefFooter = Protocol::Traits(kind).KsefFooter && !rr;
+    enabling.invoiceMode = !state.simplified && !state.exempted && DocumentTypeAllowsInvoiceMode(kind) &&
+                           !facts.marginCorrection;
+    enabling.productGroups = DocumentTypeHasProceduresAndProductGroups(kind) && !rr;
+    enabling.ksefFooter = DocumentTypeHasKsefFooter(kind) && !rr;
     return enabling;
 }
 

@@ -1,5 +1,8 @@
 #include "client/documents/options/DiscountRules.h"
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
 #include <array>
 
 namespace Clientdocuments {
@@ -79,7 +82,9 @@ std::optional<int> EntryOfDiscountType(std::uint32_t discountType)
 std::uint8_t DiscountFlagsOfKind(std::uint32_t kind)
 {
     const std::uint8_t items = DiscountAllowsAllItems | DiscountAllowsEachItem;
-    return kind == 10 || kind == 22 ? items : static_cast<std::uint8_t>(items | DiscountAllowsCustomer);
+    const bool noCustomer = kind == Protocol::Code(Protocol::TDocumentKind::DailyReport) ||
+                            kind == Protocol::Code(Protocol::TDocumentKind::FiscalReceipt);
+    return noCustomer ? items : static_cast<std::uint8_t>(items | DiscountAllowsCustomer);
 }
 
 } // namespace Clientdocuments

@@ -1,8 +1,8 @@
 #include "client/documents/options/ExemptionBasisCheck.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientdocuments {
 
@@ -35,9 +35,9 @@ std::optional<Clientcommons::TDocumentCheck> ExemptionBasisCheck(const TExemptio
 TExemptionBasisFacts ExemptionBasisFactsOf(const Gxdataspace::TBasicInvoice& invoice)
 {
     TExemptionBasisFacts facts;
-    facts.exemptSupply = Protocol::Traits(invoice.Header<"document_type">().GetValue()).Exemption &&
-                         (invoice.InvoiceData<"exempted">().GetValue() ||
-                          invoice.UsesVatRate(Velmocommons::VatRateExempt));
+    facts.exemptSupply =
+        Gxdataspace::DocumentTypeAllowsExemption(invoice.Header<"document_type">().GetValue()) &&
+        (invoice.InvoiceData<"exempted">().GetValue() || invoice.UsesVatRate(Velmocommons::VatRateExempt));
     facts.basis.title = invoice.InvoiceData<"exemption_title">().GetValue();
     facts.basis.provision = invoice.InvoiceData<"exemption_title_description">().GetValue();
     return facts;

@@ -12,6 +12,8 @@
 #include "shared/datamodel/orders/OrderData.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientdocuments {
 
@@ -106,10 +108,14 @@ TExtendedItemFacts ExtendedItemFactsOf(Datacore::TBasicDataObject* row)
     const Datacore::TBasicDataObject* document = item->GetDocument();
     const std::uint32_t kind = DocumentKindOf(document);
     const TDocumentSwitches switches = SwitchesOf(document);
-    facts.rrItem = kind == 3;
+    using enum Protocol::TDocumentKind;
+    const auto documentKind = static_cast<Protocol::TDocumentKind>(kind);
+    facts.rrItem = documentKind == VatRr;
     facts.legacyProcedures = switches.legacyProcedures;
     facts.legacyGroups = switches.legacyGroups;
-    facts.intraCommunity = (kind == 1 || kind == 2 || kind == 6 || kind == 23) && switches.isg;
+    facts.intraCommunity =
+        (documentKind == Vat || documentKind == VatMp || documentKind == ProForma || documentKind == Order) &&
+        switches.isg;
     facts.orderSpecification = dynamic_cast<const Gxdataspace::TOrderSpecificationItem*>(row) != nullptr;
     return facts;
 }

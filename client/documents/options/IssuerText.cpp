@@ -1,13 +1,13 @@
 #include "client/documents/options/IssuerText.h"
 
 #include "client/commons/kinds/ClientKindTable.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/parties/BankAccount.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/dates/DateFormat.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <vector>
@@ -62,7 +62,7 @@ std::string IssuerText(const Gxdataspace::TCustomer& issuer, std::uint32_t docum
         lines.push_back(Line("NIP", nip));
     if (rr && !Blank(issuer.Prop<"pesel">().GetValue()))
         lines.push_back(Line("PESEL", issuer.Prop<"pesel">().GetValue()));
-    const bool warehouse = Protocol::Traits(documentKind).InventoryNote;
+    const bool warehouse = Gxdataspace::IsInventoryDocumentType(documentKind);
     if (!warehouse) {
         const std::string account = AccountText(issuer);
         if (!account.empty())

@@ -94,6 +94,11 @@ void TBaseForm::ShowButtonMenu(const QWidget* control, QMenu* menu)
     menu->popup(control->mapToGlobal(control->rect().bottomLeft()));
 }
 
+void TBaseForm::PopupMenuAt(const QWidget* control, QMenu* menu, const QPoint& at)
+{
+    menu->popup(control->mapToGlobal(at));
+}
+
 QPoint CenteredOnDesktop(const QRect& desktop, const QSize& own)
 {
     const int left = desktop.width() / 2 + desktop.left() - own.width() / 2;

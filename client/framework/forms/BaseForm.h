@@ -43,6 +43,9 @@ public:
     static TBaseForm* FindParentBaseForm(const QWidget* child);
     // Pops menu up below control, at its bottom-left corner.
     static void ShowButtonMenu(const QWidget* control, QMenu* menu);
+    // Pops menu up at the point of control (its own coordinates), by default its top-left corner:
+    // a context menu where it was asked for.
+    static void PopupMenuAt(const QWidget* control, QMenu* menu, const QPoint& at = QPoint());
 
 protected:
     // The texts a window sets after its shell texts get their letters too: those it shows now.

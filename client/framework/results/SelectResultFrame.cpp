@@ -72,7 +72,7 @@ TSelectResultFrame::TSelectResultFrame(Clientcommons::TServerConnection& connect
 
     connect(m_list, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
         if (m_popupMenu != nullptr) {
-            m_popupMenu->popup(m_list->viewport()->mapToGlobal(at));
+            TBaseForm::PopupMenuAt(m_list->viewport(), m_popupMenu, at);
         }
     });
 

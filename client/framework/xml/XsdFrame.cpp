@@ -1,5 +1,6 @@
 #include "client/framework/xml/XsdFrame.h"
 
+#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/xml/XsdTreeTexts.h"
@@ -85,9 +86,8 @@ TXsdFrame::TXsdFrame(QWidget* parent)
     resize(640, 480);
 
     connect(FPopupMenu, &QMenu::aboutToShow, this, &TXsdFrame::UpdatePopupMenu);
-    connect(FTreeView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        FPopupMenu->popup(FTreeView->viewport()->mapToGlobal(at));
-    });
+    connect(FTreeView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { TBaseForm::PopupMenuAt(FTreeView->viewport(), FPopupMenu, at); });
     connect(FExpandWholeBranch, &QAction::triggered, this, Guarded(this, &TXsdFrame::popExpandWholeBranchClick));
     connect(FCollapseWholeBranch, &QAction::triggered, this, Guarded(this, &TXsdFrame::popCollapseWholeBranchClick));
     connect(FCopyValue, &QAction::triggered, this, Guarded(this, &TXsdFrame::popCopyValueClick));

@@ -5,7 +5,7 @@
 
 #include "shared/datacore/properties/PropertyValues.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
-#include "shared/protocol/DocumentKindTable.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 
 namespace Clientinvoicelists {
 
@@ -65,8 +65,8 @@ std::optional<std::string> OrderCellText(const Datacore::TSelectRecord& row, std
         return std::nullopt;
     }
     if (const Datacore::TSelectField* kind = FieldOf(row, Column::DocumentKind);
-        kind != nullptr &&
-        !Protocol::Traits(static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned())).ListedWithInvoices) {
+        kind != nullptr && !Gxdataspace::DocumentTypeListedWithInvoices(
+                               static_cast<Gxdataspace::TDocumentType>(kind->AsUnsigned()))) {
         return texts.notApplicable;
     }
     if (id->AsInteger() == 0) {

@@ -1,7 +1,7 @@
 #include "client/invoicelists/list/InvoiceListActions.h"
 
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
@@ -41,9 +41,9 @@ TInvoiceListActionStates InvoiceListActionStates(const TInvoiceListSelection& se
     states.deleteWithSlips = selection.count >= 1;
     // The all-kinds view offers it: each document decides on the server. Whether the list shows the
     // payment columns is no matter: a part-paid invoice is settled with the columns hidden too.
-    states.makeFullyPaid = selection.count >= 1 &&
-                           (selection.viewKind == 0 ||
-                            Protocol::Traits(selection.viewKind).StoresPaymentInformation);
+    states.makeFullyPaid =
+        selection.count >= 1 &&
+        (selection.viewKind == 0 || Gxdataspace::DocumentTypeStoresPaymentInformation(selection.viewKind));
     states.drawGdn =
         one && selection.inventoryWrite && std::ranges::find(DispatchingKinds, kind) != DispatchingKinds.end();
     const bool ofOrder = one && selection.orderId.value_or(0) != 0 && !selection.orderNumber.empty();

@@ -5,6 +5,7 @@
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/parties/AuthorizedParty.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -13,7 +14,6 @@
 #include "shared/printouts/markup/MarkupText.h"
 #include "shared/printouts/markup/RenderMarkup.h"
 #include "shared/printouts/markup/StrForRender.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 #include <algorithm>
 #include <array>
@@ -427,7 +427,7 @@ std::string TDesignedDocumentScript::PartyMarkup(const std::string& caption, con
 void TDesignedDocumentScript::GenerateThirdParties(std::vector<TThirdPartyScriptParams>& parties) const
 {
     if (FDocument == nullptr ||
-        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentType())).SaleOrDispatch) {
+        !Gxdataspace::IsSaleOrDispatchDocumentType(Gxdataspace::TDocumentType(DocumentType()))) {
         return;
     }
     const Gxdataspace::TCustomer* recipient = FDocument->GetRecipient();

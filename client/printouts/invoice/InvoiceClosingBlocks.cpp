@@ -8,6 +8,7 @@
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
@@ -23,7 +24,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/printouts/markup/StrForRender.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/KsefStatus.h"
 
@@ -79,7 +79,7 @@ void TInvoiceScript::GenerateCorrectionTotals()
 void TInvoiceScript::GenerateKsefBlock()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Ksef ||
+        !Gxdataspace::IsKsefDocumentType(Gxdataspace::TDocumentType(DocumentKind())) ||
         !FInvoice->InvoiceData<"ksef_render_qrs">().GetValue()) {
         return;
     }
@@ -170,7 +170,7 @@ void TInvoiceScript::GeneratePaymentBlock()
 void TInvoiceScript::GenerateExemptionTitle()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr || !FInvoice->InvoiceData<"exempted">().GetValue() ||
-        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).Exemption) {
+        !Gxdataspace::DocumentTypeAllowsExemption(Gxdataspace::TDocumentType(DocumentKind()))) {
         return;
     }
     static const char* const keys[] = {"ExemptionTitlePtu", "ExemptionTitleWe", "ExemptionTitleOther"};
@@ -184,7 +184,7 @@ void TInvoiceScript::GenerateExemptionTitle()
 void TInvoiceScript::GenerateProcedures()
 {
     if (FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentKind())).ProceduresAndProductGroups) {
+        !Gxdataspace::DocumentTypeHasProceduresAndProductGroups(Gxdataspace::TDocumentType(DocumentKind()))) {
         return;
     }
     const std::uint32_t procedures = FInvoice->InvoiceData<"procedures">().GetValue();

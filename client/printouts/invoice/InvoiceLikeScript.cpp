@@ -8,6 +8,7 @@
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
@@ -23,7 +24,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Docoutput {
 
@@ -224,8 +224,8 @@ void TInvoiceLikeScript::GenerateItemRow(const TRecords& list, TRegularRecordsTa
     const bool secondLines =
         GetCalculationMode() == 3 && document != nullptr && document->RendersBaseAndRecalculatedValues();
     const bool translated = document != nullptr &&
-                            Protocol::Traits(
-                                Gxdataspace::TDocumentType(document->Header<"document_type">().GetValue())).SaleInternalOrDispatch;
+                            Gxdataspace::IsSaleInternalOrDispatchDocumentType(
+                                Gxdataspace::TDocumentType(document->Header<"document_type">().GetValue()));
     const unsigned mode = GetCalculationMode();
     const std::string rowStart = "<trow transparent=\"off\" " + FCellTextFont + " bcgcolor=\"" +
                                  VCLColorToHTMLColorStr(FTemplate->DocumentColors().CellBackground) + "\">";
@@ -402,7 +402,7 @@ void TInvoiceLikeScript::WriteSummaryRow(const TRecords& list, const TRegularRec
 bool TInvoiceLikeScript::IsTaxedByCustomer() const
 {
     if (FDocument == nullptr ||
-        !Protocol::Traits(Gxdataspace::TDocumentType(DocumentType())).Territoriality) {
+        !Gxdataspace::DocumentTypeHasTerritoriality(Gxdataspace::TDocumentType(DocumentType()))) {
         return false;
     }
     if (const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(FDocument)) {

@@ -17,6 +17,7 @@
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
@@ -35,7 +36,6 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <cmath>
@@ -223,10 +223,10 @@ bool TInvoiceScript::IsReportSaleDateOmitted(const Gxdataspace::TDailyReport& re
 
 std::string TInvoiceScript::GenerateDocHeader()
 {
-    const int kind = DocumentKind();
+    const auto kind = static_cast<Protocol::TDocumentKind>(DocumentKind());
     std::string key = "Header";
-    if (kind == 2 && Day(FInvoice->Header<"date_of_issue">().GetValue()) >=
-                         Day(*Velmocommons::TryEncodeDate(2013, 1, 1))) {
+    if (kind == Protocol::TDocumentKind::VatMp && Day(FInvoice->Header<"date_of_issue">().GetValue()) >=
+                                                      Day(*Velmocommons::TryEncodeDate(2013, 1, 1))) {
         key = "HeaderCash";
     }
     const std::string suffix = UsesPolishHeaders() ? "" : "2";
@@ -242,18 +242,18 @@ std::string TInvoiceScript::GenerateDocHeader()
             AppendLine(text, KindText((procedures[procedure] + suffix).c_str()));
         }
     }
-    const auto type = Gxdataspace::TDocumentType(kind);
+    const Gxdataspace::TDocumentType type = Protocol::Code(kind);
     if (FInvoice->GetBasicInvoiceData() != nullptr) {
         if (FInvoice->InvoiceData<"reverse_charge">().GetValue() &&
-            Protocol::Traits(type).ReverseCharge) {
+            Gxdataspace::DocumentTypeAllowsReverseCharge(type)) {
             AppendLine(text, KindText(("ReverseCharge" + suffix).c_str()));
         }
         if (FInvoice->InvoiceData<"split_payment">().GetValue() &&
-            Protocol::Traits(type).SplitPayment) {
+            Gxdataspace::DocumentTypeAllowsSplitPayment(type)) {
             AppendLine(text, KindText(("SplitPayment" + suffix).c_str()));
         }
     }
-    if (kind != 10) {
+    if (kind != Protocol::TDocumentKind::DailyReport) {
         const char* caption = CopyCaptionKey(FCopyCaption, FInvoice->Header<"duplicate">().GetValue());
         // An empty caption still takes its line, so that every page's title is as high.
         text += "\r\n" + (caption == nullptr ? std::string() : Velmocommons::GTL_LngStrW("Commons", caption));
@@ -264,7 +264,8 @@ std::string TInvoiceScript::GenerateDocHeader()
 
 std::string TInvoiceScript::GenerateDateAndPlace()
 {
-    const int kind = DocumentKind();
+    using enum Protocol::TDocumentKind;
+    const auto kind = static_cast<Protocol::TDocumentKind>(DocumentKind());
     std::string text;
     if (FInvoice->Header<"duplicate">().GetValue()) {
         AppendLine(text, Velmocommons::GTL_LngStrW(
@@ -278,7 +279,7 @@ std::string TInvoiceScript::GenerateDateAndPlace()
                              "Commons", "IssueDate",
                              Velmocommons::DateToLongText(FInvoice->Header<"date_of_issue">().GetValue())));
     }
-    const bool correctionOrReceipt = kind == 4 || kind == 5 || kind == 7;
+    const bool correctionOrReceipt = kind == CorrectingNote || kind == CorrectingInvoice || kind == Receipt;
     const bool legacyExempt = FInvoice->GetBasicInvoiceData() != nullptr &&
                               FInvoice->InvoiceData<"exempted">().GetValue() &&
                               FInvoice->InvoiceData<"legacy_exempted_dates">().GetValue();
@@ -301,7 +302,7 @@ std::string TInvoiceScript::GenerateDateAndPlace()
         text += "\r\n";
     }
     const std::string agreement = FInvoice->Header<"agreement">().GetValue();
-    if (!agreement.empty() && kind != 4 && kind != 5 && kind != 8) {
+    if (!agreement.empty() && kind != CorrectingNote && kind != CorrectingInvoice && kind != Internal) {
         AppendLine(text, KindText("Agreement", {agreement}));
     }
     const std::string place = FInvoice->Header<"place_of_issue">().GetValue();
@@ -370,18 +371,20 @@ bool TInvoiceScript::IsCellPrintable(int column, int row) const
 
 bool TInvoiceScript::IsItemPrintable(TDocItemType type) const
 {
-    const int kind = DocumentKind();
+    using enum Protocol::TDocumentKind;
+    const auto kind = static_cast<Protocol::TDocumentKind>(DocumentKind());
     auto prints = [&](TDocItemType block) {
         const TDocumentTemplateItem* item = FTemplate->FindItem(block);
         return item != nullptr && item->Print;
     };
-    if (type == diNone || (kind == 8 && type == diRecipientSignature)) {
+    if (type == diNone || (kind == Internal && type == diRecipientSignature)) {
         return false;
     }
-    if (type == diIssuerSignature && !prints(diIssuerSignature) && kind != 3 && kind != 7) {
+    if (type == diIssuerSignature && !prints(diIssuerSignature) && kind != VatRr && kind != Receipt) {
         return false;
     }
-    return !(type == diRecipientSignature && !prints(diRecipientSignature) && kind != 5 && kind != 3);
+    return !(type == diRecipientSignature && !prints(diRecipientSignature) && kind != CorrectingInvoice &&
+             kind != VatRr);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
@@ -23,7 +24,8 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
-#include "shared/protocol/DocumentKindTable.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Docoutput {
 
@@ -293,7 +295,7 @@ void TInvoiceScript::GenerateOrderSpecification()
     const Gxdataspace::TOrderSpecificationItemsList* items = FInvoice->GetOrderSpecificationItems();
     const int kind = DocumentKind();
     if (items == nullptr || FInvoice->GetBasicInvoiceData() == nullptr ||
-        !Protocol::Traits(Gxdataspace::TDocumentType(kind)).OrderSpecification) {
+        !Gxdataspace::DocumentTypeAllowsOrderSpecification(Gxdataspace::TDocumentType(kind))) {
         return;
     }
     const unsigned scope = FInvoice->InvoiceData<"scope">().GetValue();
@@ -306,7 +308,7 @@ void TInvoiceScript::GenerateOrderSpecification()
     FOutput->push_back("<p " + FOuterHeaderTextFont + " " + FParagraphMarginBottom + " margin-top=\"" +
                        Velmocommons::FloatToSqlText(FTemplate->DocumentSpacing().VertSpacing, -1) + "ln\">" +
                        Text("OrderSpecification") + "</p>");
-    if (kind == 9) {
+    if (kind == Protocol::Code(Protocol::TDocumentKind::Margin)) {
         GenerateMarginOrderSpecificationTable();
     } else if (FInvoice->InvoiceData<"exempted">().GetValue()) {
         GenerateExemptOrderSpecificationTable();

@@ -7,6 +7,7 @@
 #include "client/render/scripts/ColorText.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/orders/Order.h"
@@ -344,8 +345,8 @@ void TOrderScript::GenerateQuantityTable()
                        cell(OrderText("Quantity")) + "</trow>");
     const std::string rowStart = "<trow transparent=\"off\" " + FCellTextFont + " bcgcolor=\"" +
                                  VCLColorToHTMLColorStr(FTemplate->DocumentColors().CellBackground) + "\">";
-    const bool translated = Protocol::Traits(
-        Gxdataspace::TDocumentType(FOrder->Header<"document_type">().GetValue())).SaleInternalOrDispatch;
+    const bool translated = Gxdataspace::IsSaleInternalOrDispatchDocumentType(
+        Gxdataspace::TDocumentType(FOrder->Header<"document_type">().GetValue()));
     int number = 0;
     FOrder->GetItems()->ForEachActiveRecord([&](const Gxdataspace::TRegInvoiceRecordBase& record) {
         const Gxdataspace::TProduct& product = *record.GetProduct();

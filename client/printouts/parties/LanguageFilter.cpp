@@ -1,8 +1,8 @@
 #include "client/printouts/parties/LanguageFilter.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/foundation/translation/DocumentLanguages.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Docoutput {
 
@@ -52,7 +52,7 @@ std::string FilterLanguageBlocks(std::string text, int activeLanguage)
 
 std::string FilterTextForDocumentLanguage(int documentKind, const std::string& text, int activeLanguage)
 {
-    if (!Protocol::Traits(Gxdataspace::TDocumentType(documentKind)).DocumentLanguages) {
+    if (!Gxdataspace::DocumentTypeUsesDocumentLanguages(Gxdataspace::TDocumentType(documentKind))) {
         return text;
     }
     return FilterLanguageBlocks(text, activeLanguage);

@@ -7,6 +7,7 @@
 #include "client/commons/seller/SellerData.h"
 #include "client/dictionaries/currencies/CurrencySelectionRules.h"
 #include "client/documents/frames/IssuerFrame.h"
+#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -23,7 +24,6 @@
 #include "client/sales/dialogs/ExemptionBasisWnd.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/AdvancedOptionsFollowers.h"
-#include "client/documents/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/AutoPaymentFollowsGross.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
@@ -34,11 +34,11 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,7 +169,7 @@ void TInvoiceBaseWnd::UpdatePaymentState()
     const bool kept = payments != nullptr && (document->GetId() != 0 || payments->CountNotDeleted() > 0) &&
                       document->GetBasicInvoiceData() != nullptr &&
                       document->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue() &&
-                      Protocol::Traits(document->Header<"document_type">().GetValue()).Payments;
+                      Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue());
     FPaymentState->setVisible(kept);
     if (kept)
         FPaymentState->setText(ToQString(
@@ -442,7 +442,7 @@ void TInvoiceBaseWnd::ShowPayments()
 {
     Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr || !ShowPaymentsWindow ||
-        !Protocol::Traits(document->Header<"document_type">().GetValue()).Payments)
+        !Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue()))
         return;
     if (ShowPaymentsWindow(*document, *this))
         FPaymentsChanged = true;
@@ -453,7 +453,7 @@ void TInvoiceBaseWnd::ShowSettlements()
 {
     Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr || document->GetSettlements() == nullptr || !ShowSettlementsWindow ||
-        !Protocol::Traits(document->Header<"document_type">().GetValue()).KsefFooter)
+        !Gxdataspace::DocumentTypeHasKsefFooter(document->Header<"document_type">().GetValue()))
         return;
     ShowSettlementsWindow(*document->GetSettlements(), *this);
 }

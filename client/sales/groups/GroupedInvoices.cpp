@@ -9,11 +9,11 @@
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/sales/OrderInvoices.h"
 #include "shared/datamodel/sales/SaleDocument.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 #include <memory>
 
@@ -76,7 +76,7 @@ std::uint32_t NewInvoiceInGroup(const TGroupedInvoiceRun& run, Clientcommons::TO
     }
     LinkOrderDispatchedNote(store, *invoice);
     invoice->InvoiceData<"store_payment_information">().SetValue(
-        run.storePaymentInformation && Protocol::Traits(kind).StoresPaymentInformation);
+        run.storePaymentInformation && Gxdataspace::DocumentTypeStoresPaymentInformation(kind));
     locks.Release();
     return run.edit ? run.edit(*invoice) : 0;
 }

@@ -16,6 +16,7 @@
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
@@ -24,7 +25,6 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "ui_InvoicePaymentsWnd.h" // made by uic from InvoicePaymentsWnd.ui
 
 #include <QCheckBox>
@@ -193,7 +193,7 @@ void TInvoicePaymentsWnd::LoadDocument()
     FUi->CBStorePaymentInformation->setChecked(FInvoice->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue());
     FUi->PaymentsFrame->SetPayments(FInvoice->GetPayments());
     FUi->PaymentsFrame->SetExtendedColumns(
-        Protocol::Traits(FInvoice->Header<"document_type">().GetValue()).KsefFooter);
+        Gxdataspace::DocumentTypeHasKsefFooter(FInvoice->Header<"document_type">().GetValue()));
     FUi->PaymentsFrame->Reload();
     SetHeader(*FUi->PaymentReceiptsList, Text("PaymentReceiptsList"));
     SetHeader(*FUi->RemittanceFormsList, Text("RemittanceFormsList"));
@@ -346,7 +346,7 @@ void TInvoicePaymentsWnd::PaymentFromDocuments(QTreeWidget& list)
         payment->Prop<"date">().SetValue(made.date);
         payment->Prop<"remarks">().SetValue(made.remarks);
     }
-    if (Protocol::Traits(FInvoice->Header<"document_type">().GetValue()).KsefFooter) {
+    if (Gxdataspace::DocumentTypeHasKsefFooter(FInvoice->Header<"document_type">().GetValue())) {
         payment->Prop<"on_invoice">().SetValue(
             receipts && ReportedWithInvoice(FSettings.PaymentsOnInvoice, FInvoice->Header<"date_of_issue">().GetValue(),
                                             payment->Prop<"date">().GetValue()));

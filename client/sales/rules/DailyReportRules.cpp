@@ -1,7 +1,7 @@
 #include "client/sales/rules/DailyReportRules.h"
 
 #include "shared/datamodel/dailyreports/DailyReport.h"
-#include "shared/protocol/DocumentKindTable.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 
 namespace Clientsales {
 
@@ -23,7 +23,7 @@ TDailyReportControls DailyReportControlsOf(bool duplicate)
 std::uint32_t DailyReportGroupsAfterPick(std::uint32_t kind, bool legacyGroups, std::uint32_t reportGroups,
                                          std::uint32_t productGroups)
 {
-    if (!legacyGroups || !Protocol::Traits(kind).ProceduresAndProductGroups)
+    if (!legacyGroups || !Gxdataspace::DocumentTypeHasProceduresAndProductGroups(kind))
         return reportGroups;
     return reportGroups | productGroups;
 }

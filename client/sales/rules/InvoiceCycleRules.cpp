@@ -3,9 +3,9 @@
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/cycles/InvoiceCycle.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <array>
@@ -60,7 +60,7 @@ bool ChooseCycleVatRow(Gxdataspace::TInvoiceCycleBase& cycle, int row, Companyse
         return false;
     const Gxdataspace::TDocumentType kind = cycle.Prop<"document_type">().GetValue();
     auto& regular = dynamic_cast<Gxdataspace::TRegularInvoice&>(*cycle.GetTemplate());
-    if (!Protocol::Traits(kind).DefaultRemarks)
+    if (!Gxdataspace::DocumentTypeHasDefaultRemarks(kind))
         return false;
     const auto* remarks = settings.DefaultRemarks().FindItemByDocumentType(kind);
     if (remarks == nullptr || IsBlankRemark(remarks->Value))

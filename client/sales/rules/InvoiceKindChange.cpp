@@ -2,6 +2,7 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
 #include "shared/protocol/DocumentKindTable.h"
 
@@ -33,28 +34,28 @@ TKindChange ApplyKindChange(Gxdataspace::TRegularInvoiceBase& invoice, Gxdataspa
         Clientcommons::ApplyKsefDescriptionDefaults(invoice, settings);
     change.numberPreviousKind = newKind == initialKind ? 0 : previous;
 
-    ClearUnless(Protocol::Traits(newKind).Isg, invoice.InvoiceData<"isg">());
-    ClearUnless(Protocol::Traits(newKind).Oss, invoice.InvoiceData<"oss">());
-    ClearUnless(Protocol::Traits(newKind).TaxatedByCustomer, invoice.InvoiceData<"taxated_by_customer">());
-    ClearUnless(Protocol::Traits(newKind).ReverseCharge, invoice.InvoiceData<"reverse_charge">());
-    if (!Protocol::Traits(newKind).Simplified && invoice.InvoiceData<"simplified">().GetValue()) {
+    ClearUnless(DocumentTypeAllowsIsg(newKind), invoice.InvoiceData<"isg">());
+    ClearUnless(DocumentTypeAllowsOss(newKind), invoice.InvoiceData<"oss">());
+    ClearUnless(DocumentTypeAllowsTaxatedByCustomer(newKind), invoice.InvoiceData<"taxated_by_customer">());
+    ClearUnless(DocumentTypeAllowsReverseCharge(newKind), invoice.InvoiceData<"reverse_charge">());
+    if (!DocumentTypeAllowsSimplified(newKind) && invoice.InvoiceData<"simplified">().GetValue()) {
         invoice.InvoiceData<"simplified">().SetValue(false);
         change.simplifiedCleared = true;
     }
-    if (!Protocol::Traits(newKind).Exemption && invoice.InvoiceData<"exempted">().GetValue()) {
+    if (!DocumentTypeAllowsExemption(newKind) && invoice.InvoiceData<"exempted">().GetValue()) {
         invoice.ClearExempted();
         change.exemptionCleared = true;
     }
-    if (Protocol::Traits(newKind).DefaultRemarks) {
+    if (DocumentTypeHasDefaultRemarks(newKind)) {
         if (const auto* remarks = settings.DefaultRemarks().FindItemByDocumentType(newKind);
             remarks != nullptr && !IsBlank(remarks->Value)) {
             invoice.Header<"remarks">().SetValue(remarks->Value);
             change.remarksReplaced = true;
         }
     }
-    ClearUnless(Protocol::Traits(newKind).Fp, invoice.InvoiceData<"fp">());
-    ClearUnless(Protocol::Traits(newKind).Tp, invoice.InvoiceData<"tp">());
-    ClearUnless(Protocol::Traits(newKind).ExciseRefund, invoice.InvoiceData<"excise_refund">());
+    ClearUnless(DocumentTypeAllowsFp(newKind), invoice.InvoiceData<"fp">());
+    ClearUnless(DocumentTypeAllowsTp(newKind), invoice.InvoiceData<"tp">());
+    ClearUnless(DocumentTypeAllowsExciseRefund(newKind), invoice.InvoiceData<"excise_refund">());
     return change;
 }
 

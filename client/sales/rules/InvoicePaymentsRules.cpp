@@ -1,6 +1,6 @@
 #include "client/sales/rules/InvoicePaymentsRules.h"
 
-#include "shared/protocol/DocumentKindTable.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,9 +96,10 @@ TKeepRecordsStep KeepRecordsClicked(bool ticked, bool storedKeep, bool hasListed
 
 TPaymentsEntry PaymentsEntryOfKind(std::uint32_t kind)
 {
-    if (!Protocol::Traits(kind).Payments)
+    if (!Gxdataspace::DocumentTypeHasPayments(kind))
         return TPaymentsEntry::None;
-    return Protocol::Traits(kind).KsefFooter ? TPaymentsEntry::SettlementsMenu : TPaymentsEntry::ExtrasButton;
+    return Gxdataspace::DocumentTypeHasKsefFooter(kind) ? TPaymentsEntry::SettlementsMenu
+                                                        : TPaymentsEntry::ExtrasButton;
 }
 
 } // namespace Clientsales

@@ -2,9 +2,9 @@
 
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/sales/SaleDocument.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientsales {
 
@@ -25,16 +25,16 @@ TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocumen
     controls.kindShown = variant == TRegularInvoiceVariant::Regular;
     controls.marginProcedureShown = variant == TRegularInvoiceVariant::Margin;
     controls.duplicateShown = invoice.Header<"duplicate">().GetValue();
-    controls.scopeEnabled = Protocol::Traits(kind).AdvanceInvoices;
+    controls.scopeEnabled = Gxdataspace::DocumentTypeAllowsAdvanceInvoices(kind);
     controls.delayedOwnershipShown = DelayedOwnershipShown(invoice);
     controls.undefinedRecipientShown = internal;
     controls.purchaserEnabled = !(internal && invoice.Header<"undefined_recipient">().GetValue());
-    controls.saleOrDispatch = Protocol::Traits(kind).SaleOrDispatch;
+    controls.saleOrDispatch = Gxdataspace::IsSaleOrDispatchDocumentType(kind);
     controls.dateOfSaleEnabled =
         !(invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"legacy_exempted_dates">().GetValue());
     const std::uint32_t scope = invoice.InvoiceData<"scope">().GetValue();
     controls.orderMetricsEnabled =
-        Protocol::Traits(kind).OrderSpecification && (scope == 2 || scope == 3);
+        Gxdataspace::DocumentTypeAllowsOrderSpecification(kind) && (scope == 2 || scope == 3);
     return controls;
 }
 

@@ -1,11 +1,11 @@
 #include "client/sales/rules/SplitPaymentCheck.h"
 
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/SaleDocument.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Clientsales {
 
@@ -19,7 +19,8 @@ std::optional<Clientcommons::TDocumentCheck> SplitPaymentCheck(const TSplitPayme
 TSplitPaymentFacts SplitPaymentFactsOf(const Gxdataspace::TSaleDocument& invoice)
 {
     TSplitPaymentFacts facts;
-    facts.kindAllows = Protocol::Traits(invoice.Header<"document_type">().GetValue()).SplitPayment;
+    facts.kindAllows =
+        Gxdataspace::DocumentTypeAllowsSplitPayment(invoice.Header<"document_type">().GetValue());
     facts.marked = invoice.InvoiceData<"split_payment">().GetValue();
     facts.annexGoods = (invoice.InvoiceData<"procedures">().GetValue() & Gxdataspace::ProcedureMPP) != 0;
     const Gxdataspace::TStockManagingDocument& stocked = invoice;

@@ -3,12 +3,13 @@
 #include "client/commons/reports/NewSalesRegisterRules.h"
 #include "client/commons/reports/SalesRegisterReport.h"
 #include "client/commons/store/ObjectStore.h"
+#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
-#include "client/objectwindows/lists/ListReportCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/objectwindows/lists/ListReportCommands.h"
 #include "client/sales/salesregister/NewSalesRegisterWnd.h"
 #include "client/sales/salesregister/SalesRegisterListReport.h"
 #include "shared/datamodel/salesregister/SalesRegisterRecord.h"
@@ -110,7 +111,7 @@ TSalesRegisterWnd::TSalesRegisterWnd(Clientcommons::TServerConnection& connectio
 
     connect(FUi->Button1, &QPushButton::clicked, newRegister, &QAction::trigger);
     connect(FUi->BMenu, &QPushButton::clicked, this,
-            [this] { FPopupMenu->popup(FUi->BMenu->mapToGlobal(QPoint(0, FUi->BMenu->height()))); });
+            [this] { Velmocommons::TBaseForm::ShowButtonMenu(FUi->BMenu, FPopupMenu); });
     connect(FUi->BClose, &QPushButton::clicked, this, [this] { window()->close(); });
     setTabOrder(&frame.List(), FUi->Button1);
 }

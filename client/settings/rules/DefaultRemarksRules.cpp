@@ -1,6 +1,7 @@
 #include "client/settings/rules/DefaultRemarksRules.h"
 
 #include "shared/companysettings/messages/DefaultRemarks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKindTable.h"
@@ -11,7 +12,7 @@ std::vector<std::uint32_t> RemarkDocumentKinds()
 {
     std::vector<std::uint32_t> kinds;
     for (const Protocol::TDocumentKindRow& row : Protocol::DocumentKindRows) {
-        if (Protocol::Traits(Protocol::Code(row.Kind)).DefaultRemarks) {
+        if (Gxdataspace::DocumentTypeHasDefaultRemarks(Protocol::Code(row.Kind))) {
             kinds.push_back(Protocol::Code(row.Kind));
         }
     }
@@ -33,7 +34,7 @@ void StoreKindRemarks(Companysettings::TDefaultRemarks& remarks, std::uint32_t k
 
 bool TranslationTagsApply(std::uint32_t kind)
 {
-    return Protocol::Traits(kind).DocumentLanguages;
+    return Gxdataspace::DocumentTypeUsesDocumentLanguages(kind);
 }
 
 } // namespace Clientsettings

@@ -8,9 +8,9 @@
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/foundation/text/StrUtils.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/Errors.h"
 
 #include <cstdint>
@@ -44,7 +44,7 @@ std::optional<TPaymentRecord> RecordOf(TDocument* document, TData* (TDocument::*
 // None when documents of the kind keep no payments or the object is not of the kind's class.
 std::optional<TPaymentRecord> PaymentRecordOf(Datacore::TBasicDataObject& object, std::uint32_t kind)
 {
-    if (Protocol::Traits(kind).Invoice) {
+    if (Gxdataspace::IsInvoiceDocumentType(kind)) {
         return RecordOf(dynamic_cast<Gxdataspace::TBasicInvoice*>(&object), &Gxdataspace::TBasicInvoice::GetBasicInvoiceData);
     }
     if (kind == InterestNoteKind) {
@@ -60,7 +60,7 @@ std::optional<TPaymentRecord> PaymentRecordOf(Datacore::TBasicDataObject& object
 // The document of the position, ready to be loaded; null for a position to skip.
 std::unique_ptr<Datacore::TBasicDataObject> PayableDocument(std::uint32_t id, std::uint32_t kind)
 {
-    if (!Protocol::Traits(kind).StoresPaymentInformation) {
+    if (!Gxdataspace::DocumentTypeStoresPaymentInformation(kind)) {
         return nullptr;
     }
     const unsigned typeId = Gxdataspace::DocumentTypeToObjectType(kind);

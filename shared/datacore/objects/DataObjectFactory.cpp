@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Datacore {
 
@@ -16,6 +17,8 @@ constexpr std::string_view TemporaryVersion = "TMP";
 
 struct TFactoryRegistry
 {
+    std::vector<TDataObjectFactory*> registered;
+    // The first one registered.
     TDataObjectFactory* program = nullptr;
     // The innermost scope's factory; null outside every scope.
     TDataObjectFactory* scoped = nullptr;
@@ -59,9 +62,15 @@ bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
     return rank(availableVersion) >= rank(requiredVersion);
 }
 
-void SetProgramDataObjectFactory(TDataObjectFactory& factory)
+bool RegisterDataObjectFactory(TDataObjectFactory& factory)
 {
-    Registry().program = &factory;
+    TFactoryRegistry& registry = Registry();
+    if (std::ranges::find(registry.registered, &factory) != registry.registered.end())
+        return false;
+    registry.registered.push_back(&factory);
+    if (registry.program == nullptr)
+        registry.program = &factory;
+    return true;
 }
 
 TDataObjectFactoryScope::TDataObjectFactoryScope(TDataObjectFactory& factory)

@@ -69,11 +69,12 @@ bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
 using TFallbackCreator =
     std::function<std::unique_ptr<TBasicDataObject>(TDataObjectFactory&, unsigned, bool)>;
 
-// The program's factory: kvserver, kvclient and kvmanager set the business data model's at
-// start-up (Gxdataspace::RegisterDataModel); setting it again replaces it. It creates objects while
-// no TDataObjectFactoryScope holds another. Set before other threads create objects, which then
-// only read it; not owned, it outlives its use.
-void SetProgramDataObjectFactory(TDataObjectFactory& factory);
+// Lists the factory; the first one listed is the program's, which creates objects while no
+// TDataObjectFactoryScope holds another. kvserver, kvclient and kvmanager register the business
+// data model's at start-up (Gxdataspace::RegisterDataModel), the manager's in-process server once
+// more. False, changing nothing, for a factory listed already. Registered before other threads
+// create objects, which then only read it; not owned, it outlives its use.
+bool RegisterDataObjectFactory(TDataObjectFactory& factory);
 
 // Another factory creates objects while this lives (a test's own, held by its fixture); the one
 // before creates them again after it. Scopes nest and end in the reverse order, on the thread that

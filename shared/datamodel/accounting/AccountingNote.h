@@ -7,10 +7,12 @@
 
 #include "shared/datamodel/accounting/AccountingNoteData.h"
 #include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
-inline constexpr std::uint32_t KindAccountingNote = 17;
+inline constexpr std::uint32_t KindAccountingNote = Protocol::Code(Protocol::TDocumentKind::AccountingNote);
 
 inline constexpr TColumn AccountingNoteColumns[] = {
     {1472, "accounting_note_data", TColumnKind::UnsignedInteger},

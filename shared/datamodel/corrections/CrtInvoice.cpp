@@ -2,10 +2,10 @@
 
 #include "shared/datamodel/corrections/CorrectedParties.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/products/Product.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Gxdataspace {
 
@@ -227,7 +227,7 @@ void TCrtInvoice::AlignCorrectedSaleDate()
 
 bool TCrtInvoice::SetExempted()
 {
-    if (!Protocol::Traits(Header<"document_type">().GetValue()).Exemption)
+    if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
         return false;
     InvoiceData<"exempted">().SetValue(true);
     AlignCorrectedSaleDate();
@@ -277,7 +277,7 @@ void TCrtInvoice::UpdateProductGroupsFromRecords()
         return;
     std::uint32_t groups = 0;
     if (GetRecords() != nullptr &&
-        Protocol::Traits(Header<"document_type">().GetValue()).ProceduresAndProductGroups)
+        DocumentTypeHasProceduresAndProductGroups(Header<"document_type">().GetValue()))
         GetRecords()->ForEachActiveRecord([&](const TCrtRecordBase& item) {
             if (item.GetAfter() != nullptr && item.GetAfter()->GetProduct() != nullptr)
                 groups |= item.GetAfter()->GetProduct()->Prop<"groups">().GetValue();

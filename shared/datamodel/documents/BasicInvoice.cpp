@@ -1,6 +1,7 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 
 #include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
 #include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/documents/StockRows.h"
@@ -12,7 +13,6 @@
 #include "shared/foundation/numbers/ExactDecimal.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
@@ -25,11 +25,11 @@ namespace {
 
 using Velmocommons::Currency;
 
-constexpr std::uint32_t KindKp = 11;
-constexpr std::uint32_t KindKw = 12;
-constexpr std::uint32_t KindRemittanceForm = 13;
-constexpr std::uint32_t KindCorrectionInvoice = 5;
-constexpr std::uint32_t KindMarginInvoice = 9;
+constexpr std::uint32_t KindKp = Protocol::Code(Protocol::TDocumentKind::IncomingPaymentReceipt);
+constexpr std::uint32_t KindKw = Protocol::Code(Protocol::TDocumentKind::OutgoingPaymentReceipt);
+constexpr std::uint32_t KindRemittanceForm = Protocol::Code(Protocol::TDocumentKind::RemittanceForm);
+constexpr std::uint32_t KindCorrectionInvoice = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
+constexpr std::uint32_t KindMarginInvoice = Protocol::Code(Protocol::TDocumentKind::Margin);
 constexpr std::uint16_t InvoiceCycleTypeId = 69;
 // The related-party (TP) bit of the JPK procedures.
 constexpr std::uint32_t ProcedureTP = 0x0004;
@@ -441,7 +441,7 @@ bool TBasicInvoice::IsCycleInvoice() const
 
 bool TBasicInvoice::SetSimplified()
 {
-    if (!Protocol::Traits(Header<"document_type">().GetValue()).Simplified)
+    if (!DocumentTypeAllowsSimplified(Header<"document_type">().GetValue()))
         return false;
     InvoiceData<"simplified">().SetValue(true);
     return true;
@@ -455,7 +455,7 @@ bool TBasicInvoice::ClearSimplified()
 
 bool TBasicInvoice::SetExempted()
 {
-    if (!Protocol::Traits(Header<"document_type">().GetValue()).Exemption)
+    if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
         return false;
     InvoiceData<"exempted">().SetValue(true);
     return true;
@@ -471,14 +471,14 @@ bool TBasicInvoice::UsesManualOrderSpecification() const
 {
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"order_specification_mode">().GetValue() == ListModeManual &&
-           Protocol::Traits(Header<"document_type">().GetValue()).OrderSpecification;
+           DocumentTypeAllowsOrderSpecification(Header<"document_type">().GetValue());
 }
 
 bool TBasicInvoice::UsesManualInvoiceChain() const
 {
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"invoice_chain_mode">().GetValue() == ListModeManual &&
-           Protocol::Traits(Header<"document_type">().GetValue()).InvoiceChain;
+           DocumentTypeAllowsInvoiceChain(Header<"document_type">().GetValue());
 }
 
 void TBasicInvoice::DropOrderSpecificationUnlessManual()
@@ -504,7 +504,7 @@ bool TBasicInvoice::HasOrderSpecification() const
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"order_specification_mode">().GetValue() != ListModeOff &&
            GetOrderSpecificationItems()->CountNotDeleted() > 0 &&
-           Protocol::Traits(Header<"document_type">().GetValue()).OrderSpecification;
+           DocumentTypeAllowsOrderSpecification(Header<"document_type">().GetValue());
 }
 
 bool TBasicInvoice::HasInvoiceChain() const
@@ -512,7 +512,7 @@ bool TBasicInvoice::HasInvoiceChain() const
     return IsAdvanceOrFinal(InvoiceData<"scope">().GetValue()) &&
            InvoiceData<"invoice_chain_mode">().GetValue() != ListModeOff &&
            GetInvoiceChainItems()->CountNotDeleted() > 0 &&
-           Protocol::Traits(Header<"document_type">().GetValue()).InvoiceChain;
+           DocumentTypeAllowsInvoiceChain(Header<"document_type">().GetValue());
 }
 
 int TBasicInvoice::GetVatCalculationKind(int variant) const
@@ -596,10 +596,10 @@ bool TBasicInvoice::UsesVatRate(double rate) const
 void TBasicInvoice::UpdateProceduresFromRecords()
 {
     const std::uint32_t kind = Header<"document_type">().GetValue();
-    if (InvoiceData<"legacy_procedures">().GetValue() || !Protocol::Traits(kind).ProceduresAndProductGroups)
+    if (InvoiceData<"legacy_procedures">().GetValue() || !DocumentTypeHasProceduresAndProductGroups(kind))
         return;
     std::uint32_t procedures = 0;
-    if (Protocol::Traits(kind).ItemProductGroups)
+    if (DocumentTypeItemsHaveProductGroups(kind))
         ForEachActiveRow(m_records, [&](Datacore::TBasicDataObject& row) { procedures |= RowProcedure(row); });
     if (InvoiceData<"tp">().GetValue())
         procedures |= ProcedureTP;
@@ -609,7 +609,7 @@ void TBasicInvoice::UpdateProceduresFromRecords()
 void TBasicInvoice::UpdateProductGroupsFromRecords()
 {
     if (InvoiceData<"legacy_product_groups">().GetValue() ||
-        !Protocol::Traits(Header<"document_type">().GetValue()).ProceduresAndProductGroups)
+        !DocumentTypeHasProceduresAndProductGroups(Header<"document_type">().GetValue()))
         return;
     std::uint32_t groups = 0;
     ForEachActiveRow(m_records, [&](Datacore::TBasicDataObject& row) {

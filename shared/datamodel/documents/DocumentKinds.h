@@ -2,9 +2,9 @@
 
 // Document kinds (the document_type column of every document header) as the data model holds them,
 // and the look-ups of the kinds' table (shared/protocol/DocumentKindTable.h, which also answers
-// the yes/no questions of a kind: `Protocol::Traits(kind)`). The numbers are stored and travel in
-// object XML: they never change meaning. Kind 0 means "any kind" in filters and is no kind here.
-// Pure functions: any thread, no failures.
+// the yes/no questions of a kind, asked through DocumentTypePredicates.h). The numbers are stored
+// and travel in object XML: they never change meaning. Kind 0 means "any kind" in filters and is no
+// kind here. Pure functions: any thread, no failures.
 
 #include <cstdint>
 

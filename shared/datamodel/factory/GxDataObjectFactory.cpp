@@ -229,7 +229,7 @@ std::unique_ptr<Datacore::TBasicObjectList> CreatePublicList(std::uint32_t listT
 
 void RegisterDataModel()
 {
-    Datacore::SetProgramDataObjectFactory(DataObjectFactory());
+    Datacore::RegisterDataObjectFactory(DataObjectFactory());
     Datacore::RegisterPublicListFactory(CreatePublicList);
 }
 

@@ -11,8 +11,8 @@ namespace Gxdataspace {
 
 // The business layer's object factory: creates every business class from its type id (the id of
 // its table) and ranks the GX data-version tags for the data core's stream reader. One static
-// instance serves the process; it is set as the program's at start-up (RegisterDataModel) before any
-// business object is created, and only read afterwards, so any thread may create objects.
+// instance serves the process; it is registered as the program's at start-up (RegisterDataModel)
+// before any business object is created, and only read afterwards, so any thread may create objects.
 class TGxDataObjectFactory : public Datacore::TDataObjectFactory
 {
 public:
@@ -32,8 +32,9 @@ TGxDataObjectFactory& DataObjectFactory();
 // each new, empty, without an owner. Null for any other list type.
 std::unique_ptr<Datacore::TBasicObjectList> CreatePublicList(std::uint32_t listType);
 
-// Sets the factory as the data core's program factory and registers the list factory behind its
-// list caches. Call at start-up before other threads run; again changes nothing.
+// Registers the factory with the data core (RegisterDataObjectFactory), which makes it the
+// program's, and the list factory behind its list caches. Call at start-up before other threads
+// run; again changes nothing.
 void RegisterDataModel();
 
 } // namespace Gxdataspace

@@ -5,6 +5,8 @@
 #include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <string>
 #include <vector>
@@ -16,13 +18,13 @@ namespace {
 constexpr std::uint32_t InvoicesOfOrderQuery = 100;
 
 // Document kinds the group treats apart.
-constexpr std::uint32_t KindVatInvoice = 1;
-constexpr std::uint32_t KindVatMpInvoice = 2;
-constexpr std::uint32_t KindCorrectingNote = 4;
-constexpr std::uint32_t KindCorrectingInvoice = 5;
-constexpr std::uint32_t KindProForma = 6;
-constexpr std::uint32_t KindMarginInvoice = 9;
-constexpr std::uint32_t KindFiscalReceipt = 22;
+constexpr std::uint32_t KindVatInvoice = Protocol::Code(Protocol::TDocumentKind::Vat);
+constexpr std::uint32_t KindVatMpInvoice = Protocol::Code(Protocol::TDocumentKind::VatMp);
+constexpr std::uint32_t KindCorrectingNote = Protocol::Code(Protocol::TDocumentKind::CorrectingNote);
+constexpr std::uint32_t KindCorrectingInvoice = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
+constexpr std::uint32_t KindProForma = Protocol::Code(Protocol::TDocumentKind::ProForma);
+constexpr std::uint32_t KindMarginInvoice = Protocol::Code(Protocol::TDocumentKind::Margin);
+constexpr std::uint32_t KindFiscalReceipt = Protocol::Code(Protocol::TDocumentKind::FiscalReceipt);
 
 constexpr std::uint32_t ModeFromNet = 1;
 

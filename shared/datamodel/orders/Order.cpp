@@ -1,12 +1,12 @@
 #include "shared/datamodel/orders/Order.h"
 
 #include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/stockrecords/DocumentParties.h"
 #include "shared/datamodel/stockrecords/NoteRows.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 namespace Gxdataspace {
 
@@ -149,7 +149,7 @@ void TOrder::FillReceivedNote(TGoodsReceivedNote& note) const
 
 bool TOrder::SetExempted()
 {
-    if (!Protocol::Traits(Header<"document_type">().GetValue()).Exemption)
+    if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
         return false;
     m_orderData->Prop<"exempted">().SetValue(true);
     m_orderData->Prop<"reverse_charge">().SetValue(false);
@@ -186,7 +186,7 @@ void TOrder::UpdateProductGroupsFromRecords()
     if (m_orderData->Prop<"legacy_product_groups">().GetValue())
         return;
     std::uint32_t groups = 0;
-    if (Protocol::Traits(Header<"document_type">().GetValue()).ItemProductGroups)
+    if (DocumentTypeItemsHaveProductGroups(Header<"document_type">().GetValue()))
         ForEachLiveItem([&groups](const TOrderItem& item) { groups |= item.GetProduct()->Prop<"groups">().GetValue(); });
     m_orderData->Prop<"product_groups">().SetValue(groups);
 }

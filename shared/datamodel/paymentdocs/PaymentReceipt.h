@@ -7,11 +7,15 @@
 // header nor its payment level. Not thread-safe.
 
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
-inline constexpr std::uint32_t KindCashReceived = 11;
-inline constexpr std::uint32_t KindCashPaidOut = 12;
+inline constexpr std::uint32_t KindCashReceived =
+    Protocol::Code(Protocol::TDocumentKind::IncomingPaymentReceipt);
+inline constexpr std::uint32_t KindCashPaidOut =
+    Protocol::Code(Protocol::TDocumentKind::OutgoingPaymentReceipt);
 
 inline constexpr TColumn PaymentReceiptColumns[] = {
     {842, "payment_receipt_invoice", TColumnKind::UnsignedInteger, "", "GX191ORV11"},

@@ -8,10 +8,12 @@
 
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 #include "shared/datamodel/paymentdocs/RemittanceFormData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
-inline constexpr std::uint32_t KindRemittance = 13;
+inline constexpr std::uint32_t KindRemittance = Protocol::Code(Protocol::TDocumentKind::RemittanceForm);
 
 inline constexpr TColumn RemittanceFormColumns[] = {
     {822, "remittance_form_data", TColumnKind::UnsignedInteger},

@@ -1,6 +1,7 @@
 #include "shared/datamodel/sales/OrderInvoices.h"
 
 #include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockRows.h"
@@ -16,7 +17,8 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
-#include "shared/protocol/DocumentKindTable.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +31,7 @@ using Datacore::TBasicDataObject;
 using Datacore::TBasicObjectList;
 using Velmocommons::Currency;
 
-constexpr std::uint32_t KindReceipt = 7;
+constexpr std::uint32_t KindReceipt = Protocol::Code(Protocol::TDocumentKind::Receipt);
 constexpr std::int32_t ScopeFull = 1, ScopeAdvance = 2, ScopeFinal = 3;
 constexpr std::uint32_t ListModeAutomatic = 1;
 // The invoice chain item's columns.
@@ -197,7 +199,7 @@ void CopyOrderHeader(TSaleDocument& document, const TOrder& order, const Grouped
     document.InvoiceData<"procedures">().SetValue(tax.procedures);
     document.InvoiceData<"render_procedures">().SetValue(tax.renderProcedures);
 
-    if (Protocol::Traits(params.kind).DocumentLanguages)
+    if (DocumentTypeUsesDocumentLanguages(params.kind))
         CopyHeader<"language", "language_2", "use_language_2">(document, source);
     CopyProperty(document.GetDiscountTypeProperty(), source.GetDiscountTypeProperty());
     CopyProperty(document.GetDiscountProperty(), source.GetDiscountProperty());

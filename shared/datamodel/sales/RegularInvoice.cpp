@@ -6,16 +6,20 @@
 #include "shared/datamodel/fiscalreceipts/FiscalPaymentModes.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
 namespace {
 
-constexpr std::uint32_t KindVatInvoice = 1;
+constexpr std::uint32_t KindVatInvoice = Protocol::Code(Protocol::TDocumentKind::Vat);
 
 bool IsRegularInvoiceKind(std::uint32_t kind)
 {
-    return kind == KindVatInvoice || kind == 2 || kind == 6 || kind == 8;
+    using enum Protocol::TDocumentKind;
+    return kind == KindVatInvoice || kind == Protocol::Code(VatMp) || kind == Protocol::Code(ProForma) ||
+           kind == Protocol::Code(Internal);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "shared/datamodel/corrections/CorrectionItemFill.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 #include <vector>
 
@@ -128,7 +128,7 @@ constexpr unsigned GrossCalculationMode = static_cast<unsigned>(TCalculationMode
 
 bool TRegularInvoiceBase::SetExempted()
 {
-    if (!Protocol::Traits(Header<"document_type">().GetValue()).Exemption)
+    if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
         return false;
     InvoiceData<"exempted">().SetValue(true);
     AlignSaleDateForExemption();

@@ -12,6 +12,8 @@
 #include "shared/datamodel/sales/InventoryOrderLink.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <string>
 
@@ -19,8 +21,8 @@ namespace Gxdataspace {
 
 namespace {
 
-constexpr std::uint32_t KindRrInvoice = 3;
-constexpr std::uint32_t KindCorrectionNote = 4;
+constexpr std::uint32_t KindRrInvoice = Protocol::Code(Protocol::TDocumentKind::VatRr);
+constexpr std::uint32_t KindCorrectionNote = Protocol::Code(Protocol::TDocumentKind::CorrectingNote);
 constexpr std::uint32_t CalculationModeMixed = 3;
 
 bool HasNoNameAddressOrNip(const TCustomer& party)
@@ -184,7 +186,8 @@ void TSaleDocument::FillCorrectionDocument(TBasicInvoice& correction, bool)
 
 void TSaleDocument::CopyOrderToCorrection(TBasicInvoice& correction) const
 {
-    constexpr std::uint32_t KindCorrectingInvoice = 5;
+    constexpr std::uint32_t KindCorrectingInvoice =
+        Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
     if (correction.Header<"document_type">().GetValue() != KindCorrectingInvoice ||
         InvoiceData<"scope">().GetValue() != ScopeAdvance || !HasOrderSpecification())
         return;

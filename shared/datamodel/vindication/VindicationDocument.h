@@ -6,6 +6,8 @@
 
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/vindication/VindicationDocumentData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Gxdataspace {
 
@@ -19,9 +21,9 @@ inline constexpr std::uint32_t MissingRecipientData = 0x10;
 inline constexpr std::uint32_t MissingRecordNumbers = 0x80;
 
 // The document kinds of this family.
-inline constexpr std::uint32_t KindReminder = 14;
-inline constexpr std::uint32_t KindDemandForPayment = 15;
-inline constexpr std::uint32_t KindInterestNote = 16;
+inline constexpr std::uint32_t KindReminder = Protocol::Code(Protocol::TDocumentKind::Reminder);
+inline constexpr std::uint32_t KindDemandForPayment = Protocol::Code(Protocol::TDocumentKind::Demand);
+inline constexpr std::uint32_t KindInterestNote = Protocol::Code(Protocol::TDocumentKind::InterestNote);
 
 class TVindicationDocument : public TTableDataObject<VindicationDocumentColumns, TBasicDocument>
 {

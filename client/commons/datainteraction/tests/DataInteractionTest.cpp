@@ -3,10 +3,10 @@
 #include "client/commons/datainteraction/ExchangeRateRequest.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
-#include "shared/protocol/DocumentKindTable.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_P(DefaultRemarksTest, KindsWithDefaultRemarksTakeTheirOwnKindsRemark)
     ASSERT_TRUE(source && target) << kind;
     ASSERT_EQ(target->Header<"document_type">().GetValue(), kind);
     DocumentDerived(*source, *target, *settings);
-    const bool hasDefaults = Protocol::Traits(kind).DefaultRemarks;
+    const bool hasDefaults = DocumentTypeHasDefaultRemarks(kind);
     EXPECT_EQ(target->Header<"remarks">().GetValue(),
               hasDefaults ? "Domyślna uwaga " + std::to_string(kind) : "z dokumentu źródłowego")
         << kind;

@@ -289,7 +289,10 @@ TEST_F(SaleFollowUpsTest, OnlySaleDocumentsOfKindsWithPaymentsGetAForm)
     TDueInvoice switchedOff(10, 1);
     EXPECT_FALSE(AutoCreateRemittance(switchedOff, settings));
     for (std::uint32_t kind = 1; kind <= 25; ++kind) {
-        EXPECT_EQ(DocumentKindAllowsPayments(kind), kind != 4 && kind != 10) << kind;
+        EXPECT_EQ(DocumentKindAllowsPayments(kind),
+                  kind != Protocol::Code(Protocol::TDocumentKind::CorrectingNote) &&
+                      kind != Protocol::Code(Protocol::TDocumentKind::DailyReport))
+            << kind;
     }
 }
 

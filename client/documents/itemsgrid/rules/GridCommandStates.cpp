@@ -1,6 +1,7 @@
 #include "client/documents/itemsgrid/rules/GridCommandStates.h"
 
 #include "client/commons/kinds/ClientKindTable.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
@@ -86,7 +87,7 @@ TGridCommandStates CommandStatesOf(const TGridCommandInput& in)
     out.inventoryEnabled = in.enabled && !in.facts.stocksUpdated;
     if (in.facts.hasDocument)
         RowCommands(in, out);
-    const bool warehouseKind = Protocol::Traits(in.facts.kind).InventoryNote;
+    const bool warehouseKind = Gxdataspace::IsInventoryDocumentType(in.facts.kind);
     out.newRowByKeyboard = !in.facts.stocksUpdated && in.mode != M::FiscalReceipt && !warehouseKind;
     DocumentOptionCommands(in, out);
     return out;

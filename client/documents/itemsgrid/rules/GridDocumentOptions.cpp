@@ -1,7 +1,7 @@
 #include "client/documents/itemsgrid/rules/GridDocumentOptions.h"
 
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/protocol/DocumentKinds.h"
 
 namespace Clientdocuments {
@@ -57,21 +57,21 @@ bool ModeTakesDocumentTaxRate(TProductsGridMode mode)
 
 bool NameOpensItemOptions(TProductsGridMode mode, std::uint32_t kind)
 {
-    return mode == TProductsGridMode::Correction || Protocol::Traits(kind).ItemProductGroups;
+    return mode == TProductsGridMode::Correction || Gxdataspace::DocumentTypeItemsHaveProductGroups(kind);
 }
 
 TItemTranslations ItemOptionsTranslations(TProductsGridMode mode, std::uint32_t kind)
 {
     if (mode == TProductsGridMode::Correction)
         return TItemTranslations::CorrectionRow;
-    return NameOpensItemOptions(mode, kind) && Protocol::Traits(kind).SaleInternalOrDispatch
+    return NameOpensItemOptions(mode, kind) && Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind)
                ? TItemTranslations::ItemTexts
                : TItemTranslations::None;
 }
 
 TItemTranslations NameCellTranslations(TProductsGridMode mode, std::uint32_t kind)
 {
-    if (NameOpensItemOptions(mode, kind) || !Protocol::Traits(kind).SaleInternalOrDispatch)
+    if (NameOpensItemOptions(mode, kind) || !Gxdataspace::IsSaleInternalOrDispatchDocumentType(kind))
         return TItemTranslations::None;
     return mode == TProductsGridMode::Receipt ? TItemTranslations::ReceiptTexts : TItemTranslations::ItemTexts;
 }

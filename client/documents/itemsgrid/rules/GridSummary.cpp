@@ -7,6 +7,8 @@
 #include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 #include "shared/datamodel/receipts/GrossPricedRecordsList.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientdocuments {
 
@@ -69,7 +71,8 @@ TSummaryLine SummaryOf(const Datacore::TBasicObjectList& list, TProductsGridMode
     case M::Regular:
     case M::OrderSpecification:
         if (vatRows != nullptr)
-            line.total = VatPart(*vatRows, facts, facts.kind == 3, suffix);
+            line.total = VatPart(*vatRows, facts,
+                                 facts.kind == Protocol::Code(Protocol::TDocumentKind::VatRr), suffix);
         break;
     case M::Order:
         if (vatRows != nullptr)

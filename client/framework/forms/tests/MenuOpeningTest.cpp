@@ -43,14 +43,18 @@ struct TOpeningCase
 TEST_F(MenuOpening, EveryWayOfShowingAMenuOpensItOnItsFirstEnabledEntryWithLetters)
 {
     const TOpeningCase cases[] = {
-        {"shown below its button", [](QPushButton& owner, QMenu& menu) { TBaseForm::ShowButtonMenu(&owner, &menu); }},
+        {"shown below its button",
+         [](QPushButton& owner, QMenu& menu) { TBaseForm::ShowButtonMenu(&owner, &menu); }},
         {"the button's own menu",
          [](QPushButton& owner, QMenu& menu) {
              owner.setMenu(&menu);
              owner.setFocus();
              QTest::keyClick(&owner, Qt::Key_Space);
          }},
-        {"popped at a point", [](QPushButton& owner, QMenu& menu) { menu.popup(owner.mapToGlobal(QPoint(4, 4))); }},
+        {"popped at a point",
+         [](QPushButton& owner, QMenu& menu) { TBaseForm::PopupMenuAt(&owner, &menu, QPoint(4, 4)); }},
+        {"popped at its control's corner",
+         [](QPushButton& owner, QMenu& menu) { TBaseForm::PopupMenuAt(&owner, &menu); }},
     };
     for (const TOpeningCase& opening : cases) {
         SCOPED_TRACE(opening.name);
@@ -96,6 +100,38 @@ TEST_F(MenuOpening, AFirstEntryWithItsOwnMenuIsCurrentAndStaysClosedUntilAsked)
     EXPECT_EQ(more->activeAction(), inside);
     more->close();
     menu.close();
+}
+
+// A point menu opens with its top-left corner at the point asked for, by default its control's
+// top-left corner; a button's menu below the button.
+TEST_F(MenuOpening, APointMenuOpensAtItsPointAndAButtonMenuBelowTheButton)
+{
+    struct TPlaceCase
+    {
+        const char* name;
+        std::function<void(QPushButton&, QMenu&)> open;
+        QPoint expected;
+    };
+    const TPlaceCase cases[] = {
+        {"at a point",
+         [](QPushButton& owner, QMenu& menu) { TBaseForm::PopupMenuAt(&owner, &menu, QPoint(6, 3)); },
+         button->mapToGlobal(QPoint(6, 3))},
+        {"at the control's corner",
+         [](QPushButton& owner, QMenu& menu) { TBaseForm::PopupMenuAt(&owner, &menu); },
+         button->mapToGlobal(QPoint(0, 0))},
+        {"below the button",
+         [](QPushButton& owner, QMenu& menu) { TBaseForm::ShowButtonMenu(&owner, &menu); },
+         button->mapToGlobal(button->rect().bottomLeft())},
+    };
+    for (const TPlaceCase& place : cases) {
+        SCOPED_TRACE(place.name);
+        QMenu menu(button);
+        menu.addAction(QStringLiteral("Wyślij"));
+        place.open(*button, menu);
+        ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }));
+        EXPECT_EQ(menu.pos(), place.expected);
+        menu.close();
+    }
 }
 
 } // namespace

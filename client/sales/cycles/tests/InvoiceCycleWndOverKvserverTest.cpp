@@ -547,7 +547,9 @@ TEST_P(InvoiceCycleKindsOverKvserver, IssueDocumentsOfTheirKindNumberedFromItsSe
     Part<QLineEdit>("EDescription").setFocus();
     GuiTest::TypeText(&Part<QLineEdit>("EDescription"), QStringLiteral("Abonament"));
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Abonament serwisowy")));
-    const TGridColumn price = c.kind == 7 ? TGridColumn::GrossPrice : TGridColumn::NetPrice;
+    const TGridColumn price = c.kind == Protocol::Code(Protocol::TDocumentKind::Receipt)
+                                  ? TGridColumn::GrossPrice
+                                  : TGridColumn::NetPrice;
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, price, QStringLiteral("100.00")));
     if (c.vatRow >= 0) {
         auto& kinds = Part<QComboBox>("CBVAT");

@@ -115,9 +115,12 @@ TEST_F(DefaultRemarksWndTest, ClearEmptiesTheShownKindOnly)
 TEST_F(DefaultRemarksWndTest, TranslationTagsOnlyForKindsPrintedInDocumentLanguages)
 {
     ASSERT_EQ(window.KindFrame().CBDictionary().count(), 15);
+    using enum Protocol::TDocumentKind;
     for (const std::uint32_t kind : Clientsettings::RemarkDocumentKinds()) {
         ChooseKind(kind);
-        const bool noTags = kind == 3 || kind == 10 || (kind >= 17 && kind <= 21);
+        const auto documentKind = static_cast<Protocol::TDocumentKind>(kind);
+        const bool noTags = documentKind == VatRr || documentKind == DailyReport ||
+                            (documentKind >= AccountingNote && documentKind <= GoodsReceivedCorrection);
         EXPECT_EQ(Part<QWidget>("TranslationTagsButtonFrame").isEnabled(), !noTags) << kind;
     }
 }

@@ -264,7 +264,8 @@ void AddSlips(Gxdataspace::TRegularInvoice& invoice)
         auto* slip = dynamic_cast<Gxdataspace::TPaymentReceipt*>(invoice.GetPaymentReceipts()->AddNew());
         ASSERT_NE(slip, nullptr);
         slip->Header<"document_type">().SetValue(kind);
-        slip->Header<"serial_no">().SetValue(kind == 11 ? "KP/1" : "KW/1");
+        slip->Header<"serial_no">().SetValue(
+            kind == Protocol::Code(Protocol::TDocumentKind::IncomingPaymentReceipt) ? "KP/1" : "KW/1");
         slip->SetInserted(true);
     }
 }

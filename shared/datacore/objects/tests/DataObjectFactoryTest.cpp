@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace Datacore;
@@ -112,4 +115,36 @@ TEST(DataObjectFactoryTest, ScopesNestAndPutThePreviousBack)
     EXPECT_FALSE(IsKnownDataVersion("V3"));
     const std::vector<TDataObjectFactory*> expected{&otherFactory, &testFactory, &testFactory};
     EXPECT_EQ(asked, expected);
+}
+
+// The first factory registered is the program's for good: registering it again, or another, keeps
+// it, and a scope still lends another. In a child process, as the registration outlives the test;
+// the child names the checks that fail.
+TEST(DataObjectFactoryDeathTest, TheFirstFactoryRegisteredStaysTheProgramsOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TTestFactory first;
+            TOtherFactory second;
+            std::string failed;
+            const auto check = [&failed](bool holds, const char* what) {
+                if (!holds)
+                    failed += std::string(what) + "; ";
+            };
+            check(RegisterDataObjectFactory(first), "the first is listed");
+            check(!RegisterDataObjectFactory(first), "the first again is not");
+            check(RegisterDataObjectFactory(second), "another is listed");
+            check(!RegisterDataObjectFactory(second), "another again is not");
+            check(CreateDataObject(TMixedObject::TypeId, false) != nullptr, "the first creates");
+            check(CreateDataObject(7, false) == nullptr, "another does not");
+            {
+                const TDataObjectFactoryScope scope(second);
+                check(CreateDataObject(7, false) != nullptr, "a scope lends another");
+            }
+            check(CreateDataObject(TMixedObject::TypeId, false) != nullptr, "the first after the scope");
+            std::fputs(failed.c_str(), stderr);
+            std::exit(failed.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "^$");
 }

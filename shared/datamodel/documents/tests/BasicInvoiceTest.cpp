@@ -1,11 +1,11 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/dates/DateUtils.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "testsupport/datamodel/DocumentStandIns.h"
 #include "testsupport/files/FixedToday.h"
 
@@ -306,9 +306,9 @@ TEST_F(BasicInvoiceTest, SimplifiedAndExemptedFollowTheKind)
         invoice.Header<"document_type">().SetValue(kind);
         invoice.InvoiceData<"exempted">().SetValue(false);
         invoice.InvoiceData<"simplified">().SetValue(false);
-        EXPECT_EQ(invoice.SetExempted(), Protocol::Traits(kind).Exemption) << kind;
-        EXPECT_EQ(invoice.InvoiceData<"exempted">().GetValue(), Protocol::Traits(kind).Exemption) << kind;
-        EXPECT_EQ(invoice.SetSimplified(), Protocol::Traits(kind).Simplified) << kind;
+        EXPECT_EQ(invoice.SetExempted(), DocumentTypeAllowsExemption(kind)) << kind;
+        EXPECT_EQ(invoice.InvoiceData<"exempted">().GetValue(), DocumentTypeAllowsExemption(kind)) << kind;
+        EXPECT_EQ(invoice.SetSimplified(), DocumentTypeAllowsSimplified(kind)) << kind;
         EXPECT_TRUE(invoice.ClearExempted());
         EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
     }
@@ -331,8 +331,8 @@ TEST_F(BasicInvoiceTest, AdvanceInvoiceLists)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " scope " << c.scope << " mode " << c.mode);
-        ASSERT_EQ(Protocol::Traits(c.kind).OrderSpecification, Protocol::Traits(c.kind).InvoiceChain);
-        const bool allowed = Protocol::Traits(c.kind).OrderSpecification;
+        ASSERT_EQ(DocumentTypeAllowsOrderSpecification(c.kind), DocumentTypeAllowsInvoiceChain(c.kind));
+        const bool allowed = DocumentTypeAllowsOrderSpecification(c.kind);
         TTestInvoice document;
         document.Header<"document_type">().SetValue(c.kind);
         document.InvoiceData<"scope">().SetValue(c.scope);
@@ -481,8 +481,9 @@ TEST_F(BasicInvoiceTest, ProceduresAndProductGroupsFromTheRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " tp " << c.tp << " legacy " << c.legacy);
-        ASSERT_EQ(Protocol::Traits(c.kind).ProceduresAndProductGroups, c.kind == 1);
-        ASSERT_TRUE(c.kind != 1 || Protocol::Traits(c.kind).ItemProductGroups);
+        const bool vat = c.kind == Protocol::Code(Protocol::TDocumentKind::Vat);
+        ASSERT_EQ(DocumentTypeHasProceduresAndProductGroups(c.kind), vat);
+        ASSERT_TRUE(!vat || DocumentTypeItemsHaveProductGroups(c.kind));
         invoice.Header<"document_type">().SetValue(c.kind);
         invoice.InvoiceData<"tp">().SetValue(c.tp);
         invoice.InvoiceData<"legacy_procedures">().SetValue(c.legacy);

@@ -191,7 +191,7 @@ TEST_F(SaleDocumentTest, PartyRolesFollowTheKind)
     copy.AssignValuesDeep(*sale.GetSeller(), false);
     for (const std::uint32_t kind : {1u, 2u, 3u, 7u}) {
         sale.Header<"document_type">().SetValue(kind);
-        const bool rr = kind == 3;
+        const bool rr = kind == Protocol::Code(Protocol::TDocumentKind::VatRr);
         EXPECT_EQ(sale.GetSeller()->GetRoleInDocument(&sale), rr ? 2 : 1) << kind;
         EXPECT_EQ(sale.GetPurchaser()->GetRoleInDocument(&sale), rr ? 1 : 2) << kind;
         EXPECT_EQ(copy.GetRoleInDocument(&sale), 0) << kind;

@@ -20,6 +20,8 @@
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v1_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v2_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v3_0.h"
@@ -63,10 +65,10 @@ using JpkFacts::Trim;
 using Velmocommons::Currency;
 using Velmocommons::TMultiVar;
 
-constexpr std::uint32_t KindVat = 1;
-constexpr std::uint32_t KindVatMp = 2;
-constexpr std::uint32_t KindCorrection = 5;
-constexpr std::uint32_t KindMargin = 9;
+constexpr std::uint32_t KindVat = Protocol::Code(Protocol::TDocumentKind::Vat);
+constexpr std::uint32_t KindVatMp = Protocol::Code(Protocol::TDocumentKind::VatMp);
+constexpr std::uint32_t KindCorrection = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
+constexpr std::uint32_t KindMargin = Protocol::Code(Protocol::TDocumentKind::Margin);
 constexpr std::uint32_t GrossCalculation = 2;
 constexpr std::uint32_t MixedCalculation = 3;
 constexpr std::uint32_t NoOrderItems = 3;

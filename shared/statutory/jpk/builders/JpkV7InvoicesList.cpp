@@ -5,6 +5,8 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cctype>
 
@@ -23,13 +25,13 @@ using JpkFacts::PlnCurrency;
 using JpkFacts::Trim;
 
 enum TKind : std::uint32_t {
-    KindVat = 1,
-    KindVatMp = 2,
-    KindVatRr = 3,
-    KindCorrection = 5,
-    KindInternal = 8,
-    KindMargin = 9,
-    KindDaily = 10,
+    KindVat = Protocol::Code(Protocol::TDocumentKind::Vat),
+    KindVatMp = Protocol::Code(Protocol::TDocumentKind::VatMp),
+    KindVatRr = Protocol::Code(Protocol::TDocumentKind::VatRr),
+    KindCorrection = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice),
+    KindInternal = Protocol::Code(Protocol::TDocumentKind::Internal),
+    KindMargin = Protocol::Code(Protocol::TDocumentKind::Margin),
+    KindDaily = Protocol::Code(Protocol::TDocumentKind::DailyReport),
 };
 
 constexpr std::uint32_t SplitPaymentBit = 1u << 13;

@@ -3,14 +3,17 @@
 // The data model's codes that the generator's steps test: document kinds, territoriality, third
 // party roles, calculation modes and payment modes.
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
 #include <cstdint>
 
 namespace KsefGenerator::Codes {
 
-inline constexpr std::uint32_t KindVatMp = 2;
-inline constexpr std::uint32_t KindRr = 3;
-inline constexpr std::uint32_t KindCorrection = 5;
-inline constexpr std::uint32_t KindMargin = 9;
+inline constexpr std::uint32_t KindVatMp = Protocol::Code(Protocol::TDocumentKind::VatMp);
+inline constexpr std::uint32_t KindRr = Protocol::Code(Protocol::TDocumentKind::VatRr);
+inline constexpr std::uint32_t KindCorrection = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
+inline constexpr std::uint32_t KindMargin = Protocol::Code(Protocol::TDocumentKind::Margin);
 inline constexpr std::uint32_t PlnCurrency = 1;
 inline constexpr std::uint32_t Domestic = 0;
 inline constexpr std::uint32_t Eu = 1;

@@ -1,8 +1,9 @@
 // The rows (FaWiersz) and the codes and decimals they are written with.
-#include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/statutory/ksef/generator/KsefCurrencyFacts.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefNumberDecimals.h"
 #include "shared/statutory/ksef/generator/KsefRowSource.h"
 
@@ -19,7 +20,6 @@
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/foundation/numbers/NumUtils.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <algorithm>
@@ -262,8 +262,8 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
     // A correction of an advance that changes its base or tax but not its order confirms the order:
     // each of its rows as it stood before the correction and again, the same, after it.
     const bool confirmed = Correction != nullptr;
-    const bool kindHasOrder =
-        confirmed ? CorrectionChangesBaseOrTax() : bool(Protocol::Traits(DocumentType()).OrderSpecification);
+    const bool kindHasOrder = confirmed ? CorrectionChangesBaseOrTax()
+                                        : Gxdataspace::DocumentTypeAllowsOrderSpecification(DocumentType());
     if (!kindHasOrder || items == nullptr || items->CountNotDeleted() == 0 ||
         Invoice->InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems ||
         Invoice->InvoiceData<"scope">().GetValue() != Gxdataspace::TBasicInvoice::ScopeAdvance)

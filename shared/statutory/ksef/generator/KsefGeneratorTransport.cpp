@@ -1,6 +1,7 @@
 // The new means of transport of an intra-Community supply (NoweSrodkiTransportu of Adnotacje).
-#include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/datamodel/documents/DocumentTypePredicates.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefGenerator.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
@@ -8,7 +9,6 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
-#include "shared/protocol/DocumentKindTable.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 namespace KsefGenerator {
@@ -79,7 +79,7 @@ bool TKSeFGenerator::FillNewMeansOfTransport(TKsefFa_Faktura& root)
                               ? dynamic_cast<const Gxdataspace::TStockManagingRecordsListBase*>(document->GetRecords())
                               : nullptr;
     // The flag first: looking for a vehicle reads every row.
-    if (records == nullptr || !Protocol::Traits(DocumentType()).ItemOptions ||
+    if (records == nullptr || !Gxdataspace::DocumentTypeAllowsItemOptions(DocumentType()) ||
         !Invoice->InvoiceData<"isg">().GetValue() || !records->HasNewMeansOfTransport())
         return false;
     auto& transport = root.Fa.Adnotacje.NoweSrodkiTransportu.NoweSrodkiTransportuOpcje;

@@ -57,8 +57,9 @@ TEST(GridCommandStates, StockMenusFollowTheDocument)
         EXPECT_EQ(states.acceptStocksEnabled, c.accept);
         EXPECT_EQ(states.verifyAvailabilityEnabled, c.verify);
         EXPECT_EQ(states.grnMenuEnabled, c.grn);
-        EXPECT_EQ(states.grnShown, c.input.facts.kind == 3);
-        EXPECT_EQ(states.fundsShown, c.input.facts.kind == 3);
+        const bool farmer = c.input.facts.kind == Protocol::Code(Protocol::TDocumentKind::VatRr);
+        EXPECT_EQ(states.grnShown, farmer);
+        EXPECT_EQ(states.fundsShown, farmer);
     }
 }
 
