@@ -85,14 +85,13 @@ void SetText(TDocumentTemplate& t, TDocItemType type, const std::string& text)
     }
 }
 
-// What every kind gets: the default footer as text but not printed (a firm's documents carry no
-// advertisement unless the firm asks for it), no logo, the issuer's signature printed and not as an
-// image.
+// What every kind gets: the default footer printed as text, no logo, the issuer's signature printed
+// and not as an image.
 void SetCommonAttributes(TDocumentTemplate& t)
 {
     if (TDocumentTemplateItem* footer = t.FindItem(diPageFooter)) {
         footer->Text = DefaultAdFooter();
-        footer->Print = false;
+        footer->Print = true;
         footer->PrintAsImage = false;
     }
     SetPrint(t, diLogo, false);

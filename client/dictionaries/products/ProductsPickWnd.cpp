@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -140,9 +142,24 @@ void TProductsPickWnd::HideOtherColumns()
 void TProductsPickWnd::showEvent(QShowEvent* event)
 {
     TDeclaredListWindow::showEvent(event);
+    WidenForColumns();
     TextFilter("NameFilter")->ValueEdit()->setFocus();
     // Over the pick once it shows.
     QTimer::singleShot(0, this, [this] { WarnWithoutOfferedProducts(); });
+}
+
+void TProductsPickWnd::WidenForColumns()
+{
+    // The dialog the pick opens in takes the list's default width, narrower than the prices and
+    // codes need: it grows by what the columns lack, within the screen.
+    QWidget& host = *window();
+    const int missing = Frame().ReadableUsableWidth() - Frame().List().viewport()->width();
+    if (missing <= 0 || &host == this)
+        return;
+    int width = host.width() + missing;
+    if (const QScreen* where = host.screen())
+        width = std::min(width, where->availableGeometry().width());
+    host.resize(width, host.height());
 }
 
 void TProductsPickWnd::WarnWithoutOfferedProducts()

@@ -45,6 +45,8 @@ protected:
 private:
     void BeforeQueryExecute();
     void HideOtherColumns();
+    // The dialog it shows in grows to show every column whole.
+    void WidenForColumns();
     // A locked stock-products-only opening without any says how to get some.
     void WarnWithoutOfferedProducts();
 

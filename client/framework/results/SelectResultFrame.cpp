@@ -582,24 +582,37 @@ void TSelectResultFrame::StopResizeTimer()
 void TSelectResultFrame::FitColumns()
 {
     m_fit.Keep(ColumnWidths());
-    std::vector<int> readable;
-    if (ColumnsReadable) {
-        // Only the rows a screen shows: measuring the table's first thousand cost a third of a
-        // large list's opening.
-        const int rowHeight = std::max(1, m_list->verticalHeader()->defaultSectionSize());
-        m_list->horizontalHeader()->setResizeContentsPrecision(m_list->viewport()->height() / rowHeight + 1);
-        const QAbstractItemView& rows = *m_list; // the table's own hint is not public
-        for (int c = 0; c < m_model->columnCount(); ++c) {
-            readable.push_back(
-                std::max(m_list->horizontalHeader()->sectionSizeHint(c), rows.sizeHintForColumn(c)));
-        }
-    }
+    const std::vector<int> readable = ColumnsReadable ? ReadableColumnWidths() : std::vector<int>();
     const std::vector<int> widths = m_fit.Fit(UsableWidth(), readable);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }
     m_fit.Applied(ColumnWidths());
     m_fittedShown = m_fittedShown || m_list->viewport()->isVisible();
+}
+
+std::vector<int> TSelectResultFrame::ReadableColumnWidths() const
+{
+    // Only the rows a screen shows: measuring the table's first thousand cost a third of a large
+    // list's opening.
+    const int rowHeight = std::max(1, m_list->verticalHeader()->defaultSectionSize());
+    m_list->horizontalHeader()->setResizeContentsPrecision(m_list->viewport()->height() / rowHeight + 1);
+    const QAbstractItemView& rows = *m_list; // the table's own hint is not public
+    std::vector<int> readable;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        readable.push_back(std::max(m_list->horizontalHeader()->sectionSizeHint(c), rows.sizeHintForColumn(c)));
+    }
+    return readable;
+}
+
+int TSelectResultFrame::ReadableUsableWidth() const
+{
+    const std::vector<int> readable = ReadableColumnWidths();
+    int width = 0;
+    for (int c = 0; c < static_cast<int>(readable.size()); ++c) {
+        width += m_list->isColumnHidden(c) ? 0 : readable[static_cast<std::size_t>(c)];
+    }
+    return width;
 }
 
 bool TSelectResultFrame::ColumnsFitted() const

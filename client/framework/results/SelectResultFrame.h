@@ -170,6 +170,8 @@ public:
     QTimer& ResizeTimer() { return m_resizeTimer; }
     // No fit is waiting: the columns were last fitted to the current W.
     bool ColumnsFitted() const;
+    // The W in which every column shows its caption and the rows in view whole.
+    int ReadableUsableWidth() const;
 
     QTableView& List() const { return *m_list; }
     TResultModel& Model() const { return *m_model; }
@@ -191,6 +193,8 @@ private:
     void ApplySortIndicator();
     void SelectionChanged();
     void FitColumns();
+    // Per column, the wider of its caption and the rows in view.
+    std::vector<int> ReadableColumnWidths() const;
     void ViewportResized();
     void ConnectHeader();
     int KeyIndex() const;

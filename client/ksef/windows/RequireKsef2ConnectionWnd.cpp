@@ -34,13 +34,16 @@ TRequireKsef2ConnectionWnd::TRequireKsef2ConnectionWnd(QWidget* parent)
     setObjectName(QString::fromLatin1(ConnectionSection));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetIconResID(IconWarning);
+    // The choices go under the message, in a row of their own, so that their texts keep their room
+    // beside no button; the buttons follow the base row's stretch.
     auto* choices = new QVBoxLayout;
+    choices->setContentsMargins(0, 0, 0, 0);
     choices->addWidget(RBNewAuth);
     choices->addWidget(RBRestoreAuth);
-    // The base's row starts with a stretch: the choices go before it, the buttons after.
-    ButtonsLayout()->insertLayout(0, choices);
-    ButtonsLayout()->addWidget(BOK, 0, Qt::AlignBottom);
-    ButtonsLayout()->addWidget(BCancel, 0, Qt::AlignBottom);
+    auto& message = static_cast<QVBoxLayout&>(*MessagePanel->layout());
+    message.insertLayout(message.indexOf(MessageLabel) + 1, choices);
+    ButtonsLayout()->addWidget(BOK);
+    ButtonsLayout()->addWidget(BCancel);
     BOK->setDefault(true);
     BCancel->setAutoDefault(false);
     RBNewAuth->setChecked(true);

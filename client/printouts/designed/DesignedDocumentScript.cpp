@@ -193,6 +193,18 @@ std::string TDesignedDocumentScript::MakeSignatureTable(const std::string& title
         text += "<p textalign=\"left\" fontbold=\"on\" " + FParagraphMarginBottom + ">" +
                 StrForRenderW(title) + EndTag(ElParagraph);
     }
+    if (image2.empty() && caption2.empty()) {
+        // A lone picture is captioned with the invoice's KSeF number, wider than a picture's column:
+        // its caption takes the whole width from the picture's left edge, so that it never breaks.
+        text += "<table width=\"100%\"><columns><col width=\"100%\" /></columns><trow>" + StartTag(ElCell);
+        if (!image1.empty()) {
+            text += MakeImage(image1, 40, 40, 1, TAlignment::taLeftJustify);
+            if (!caption1.empty()) {
+                text += "<p textalign=\"left\">" + StrForRenderW(caption1) + EndTag(ElParagraph);
+            }
+        }
+        return text + EndTag(ElCell) + EndTag(ElRow) + EndTag(ElTable) + EndTag(ElDiv);
+    }
     text +=
         "<table width=\"90mm\"><columns><col width=\"40mm\" /><col width=\"10mm\" /><col width=\"40mm\" />"
         "</columns><trow>";

@@ -55,7 +55,8 @@ public:
     virtual std::string MakeQrCodeImage(const std::string& text) const;
     // The picture at 40 x 40 mm with its caption centred below.
     virtual std::string MakeCenteredParagraph(const std::string& imagePath, const std::string& caption) const;
-    // Two captioned pictures side by side, kept on one page, under an optional title.
+    // Two captioned pictures side by side, kept on one page, under an optional title; a lone picture
+    // (no second picture or caption) with its caption across the whole width.
     virtual std::string MakeSignatureTable(const std::string& title, const std::string& image1,
                                            const std::string& caption1, const std::string& image2,
                                            const std::string& caption2) const;

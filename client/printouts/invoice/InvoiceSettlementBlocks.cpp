@@ -9,7 +9,7 @@
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoiceparts/InvoiceChainItem.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"
-#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/dates/DateFormat.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
 
@@ -46,8 +46,7 @@ std::pair<const char*, std::vector<std::string>> ChainItemText(const Gxdataspace
     const bool both = hasNumber && hasKsef;
     if (date == Velmocommons::TDateTime())
         return {both ? "PreviouslyIssuedItemSpl5" : "PreviouslyIssuedItemSpl3", args};
-    // In the page language's own date format, as every other date of the page.
-    args.push_back(Velmocommons::DateToLongText(date));
+    args.push_back(Velmocommons::FormatDateTime("yyyy-mm-dd", date));
     return {both ? "PreviouslyIssuedItemSpl4" : "PreviouslyIssuedItemSpl2", args};
 }
 

@@ -537,6 +537,8 @@ TEST(MySettingsDefaults, TemplatesGetTheirKindsAttributes)
                                  static_cast<TDocumentTemplate*>(&s.AccountingNoteTemplate()),
                                  static_cast<TDocumentTemplate*>(&s.GoodsReceivedNoteTemplate())}) {
         EXPECT_EQ(t->FindItem(diPageFooter)->Text, TMySettings::GetDefaultAdFooter());
+        EXPECT_TRUE(t->FindItem(diPageFooter)->Print) << "the program footer is printed by default";
+        EXPECT_FALSE(t->FindItem(diPageFooter)->PrintAsImage);
         EXPECT_FALSE(t->FindItem(diLogo)->Print);
         EXPECT_TRUE(t->FindItem(diIssuerSignature)->Print);
         EXPECT_FALSE(t->FindItem(diIssuerSignature)->PrintAsImage);

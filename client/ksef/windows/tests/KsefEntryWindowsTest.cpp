@@ -13,6 +13,7 @@
 #include "client/ksef/windows/Ksef2PrivateKeyWnd.h"
 #include "client/ksef/windows/KsefMessageWnd.h"
 #include "client/ksef/windows/RequireKsef2ConnectionWnd.h"
+#include "testsupport/client/CutTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KsefModals.h"
 #include "testsupport/files/TestFiles.h"
@@ -280,6 +281,13 @@ TEST_F(KsefEntryWindows, TheConnectionPromptPreselectsANewAuthorisation)
                                                        "jest aktywne uwierzytelnienie. Wybierz jedną z poniższych "
                                                        "opcji, aby kontynuować."));
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RequireKsef2ConnectionWnd")));
+            EXPECT_TRUE(GuiTest::TextsWhole(modal));
+            // Neither choice runs under a button.
+            for (const QRadioButton* choice : {prompt.RBNewAuth, prompt.RBRestoreAuth})
+                for (const QPushButton* button : {prompt.BOK, prompt.BCancel})
+                    EXPECT_FALSE(QRect(choice->mapTo(&modal, QPoint()), choice->size())
+                                     .intersects(QRect(button->mapTo(&modal, QPoint()), button->size())))
+                        << choice->text().toStdString() << " / " << button->text().toStdString();
             QTest::keyClick(&modal, Qt::Key_Return);
         }});
         EXPECT_EQ(prompt.Ask(nullptr, c.canCreate, c.canRestore), c.enter);

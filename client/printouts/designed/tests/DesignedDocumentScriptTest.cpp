@@ -241,13 +241,20 @@ TEST_F(DesignedDocumentScriptTest, SignatureTableHoldsTwoCaptionedPictures)
 {
     Script.Use(Layout);
     EXPECT_EQ(
-        Script.MakeSignatureTable(" \r\n", "a.png", "Kod <1>", "", ""),
+        Script.MakeSignatureTable(" \r\n", "a.png", "Kod <1>", "b.png", "Kod 2"),
         "<div breakable=\"off\" margin-top=\"1ln\" ><table width=\"90mm\"><columns><col width=\"40mm\" "
         "/><col "
         "width=\"10mm\" /><col width=\"40mm\" /></columns><trow><tcell><img src=\"a.png\" width=\"40mm\" "
         "height=\"40mm\" scaling=\"quality\" align=\"left\"/><p textalign=\"center\">Kod "
         "&lt;1&gt;</p></tcell>"
-        "<tcell /><tcell></tcell></trow></table></div>");
+        "<tcell /><tcell><img src=\"b.png\" width=\"40mm\" height=\"40mm\" scaling=\"quality\" "
+        "align=\"left\"/><p textalign=\"center\">Kod 2</p></tcell></trow></table></div>");
+    // A lone picture's caption (a KSeF number) has the whole width, from the picture's left edge.
+    EXPECT_EQ(Script.MakeSignatureTable(" \r\n", "a.png", "Kod <1>", "", ""),
+              "<div breakable=\"off\" margin-top=\"1ln\" ><table width=\"100%\"><columns><col "
+              "width=\"100%\" /></columns><trow><tcell><img src=\"a.png\" width=\"40mm\" height=\"40mm\" "
+              "scaling=\"quality\" align=\"left\"/><p textalign=\"left\">Kod &lt;1&gt;</p></tcell></trow>"
+              "</table></div>");
     EXPECT_TRUE(
         Script.MakeSignatureTable("KSeF", "", "", "", "")
             .starts_with("<div breakable=\"off\" margin-top=\"1ln\" ><p textalign=\"left\" fontbold=\"on\" "

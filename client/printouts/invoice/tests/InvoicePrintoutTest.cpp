@@ -4,6 +4,10 @@
 #include "InvoiceFixture.h"
 
 #include "client/printouts/designed/RenderTexts.h"
+#include "client/render/engine/layout/BoxBlock.h"
+#include "client/render/engine/layout/StackBlock.h"
+#include "client/render/engine/layout/TableBlock.h"
+#include "client/render/engine/layout/TextBlock.h"
 #include "client/render/engine/tests/RenderTestSupport.h"
 #include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace InvoiceTest;
 
@@ -43,6 +48,32 @@ QString Flat(QString text)
 QString Money(Velmocommons::Currency amount)
 {
     return QString::fromStdString(Gxdataspace::FormatCurrencyAmount(amount, 0, false, 2));
+}
+
+// Every line the layout made on the printout's pages, as laid out.
+QStringList LaidOutLines(const Renderengine::RenderDocument& printout)
+{
+    using namespace Renderengine;
+    QStringList lines;
+    std::function<void(const Block&)> walk = [&](const Block& block) {
+        if (const auto* text = dynamic_cast<const TextBlock*>(&block)) {
+            for (const TextBlock::Line& line : text->lines())
+                lines << line.text;
+        } else if (const auto* stack = dynamic_cast<const StackBlock*>(&block)) {
+            for (const auto& child : stack->blocks())
+                walk(*child);
+        } else if (const auto* box = dynamic_cast<const BoxBlock*>(&block)) {
+            walk(*box->content());
+        } else if (const auto* table = dynamic_cast<const TableBlock*>(&block)) {
+            for (const auto& row : table->rows())
+                for (const auto& cell : row.cells)
+                    walk(*cell.content);
+        }
+    };
+    for (const Page& page : printout.pages())
+        if (page.flow)
+            walk(*page.flow);
+    return lines;
 }
 
 struct TPrintoutCase
@@ -119,7 +150,7 @@ TEST_P(InvoicePrintout, PdfHoldsPagesPartiesRatesAndWords)
                                                   QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     };
     const Gxdataspace::TRegularInvoiceRecordsList& records = *document.records;
-    // Each copy takes three pages: items, the rest of the items with the summary, KSeF and signatures.
+    // Each copy takes three pages: items, the rest of the items with the summary and KSeF, signatures.
     for (int first = 1; first <= c.Pages; first += 3) {
         SCOPED_TRACE(first);
         const int language = first <= 6 ? 0 : 1;
@@ -141,11 +172,31 @@ TEST_P(InvoicePrintout, PdfHoldsPagesPartiesRatesAndWords)
         const QString words = Flat(QString::fromStdString(
             Docoutput::AmountInWordsStr(document.invoice.GetGrossTotal().ToDouble(), 2, 1, language)));
         EXPECT_TRUE(middle.contains(words)) << words.toStdString() << "\n" << middle.toStdString();
+        EXPECT_TRUE(middle.contains(language == 0 ? QStringLiteral("Faktura w KSeF")
+                                                  : QStringLiteral("Invoice in KSeF")))
+            << middle.toStdString();
+        EXPECT_TRUE(middle.contains(QString::fromStdString(document.invoice.InvoiceData<"ksef_no">().GetValue())))
+            << middle.toStdString();
         const QString last = pageText(first + 2);
-        EXPECT_TRUE(last.contains(language == 0 ? QStringLiteral("Faktura w KSeF")
-                                                : QStringLiteral("Invoice in KSeF")))
+        EXPECT_TRUE(last.contains(language == 0 ? QStringLiteral("nabywca (podpis)")
+                                                : QStringLiteral("purchaser (signature)")))
             << last.toStdString();
     }
+}
+
+TEST_P(InvoicePrintout, KsefNumberIsNeverBroken)
+{
+    const QString number = QString::fromStdString(document.invoice.InvoiceData<"ksef_no">().GetValue());
+    const QString start = number.section(QLatin1Char('-'), 0, 1); // the seller's NIP and the date
+    int whole = 0;
+    for (const QString& line : LaidOutLines(*Printout)) {
+        if (line.contains(start)) {
+            EXPECT_TRUE(line.contains(number)) << "broken: \"" << line.toStdString() << "\"";
+            whole += line.contains(number) ? 1 : 0;
+        }
+    }
+    // One block under each copy's picture (two copies in two languages make four).
+    EXPECT_EQ(whole, GetParam().Pages / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InvoicePrintout,

@@ -187,8 +187,8 @@ TEST_F(OrderMetricsWndOverKvserver, TwoDownPaymentsOfTwoTypesArePickedReorderedS
     script.SetTemplate(layout);
     std::vector<std::string> lines;
     script.Make(lines);
-    // The page's own date format, as the dates of its header.
-    const std::string date = Velmocommons::FormatDateTime("dd.mm.yyyy", Today);
+    // Earlier invoices are dated as "yyyy-mm-dd", whatever the page's own date format.
+    const std::string date = Velmocommons::FormatDateTime("yyyy-mm-dd", Today);
     for (const std::string& line :
          {std::string("<p>Wcześniej wystawione faktury częściowe (zaliczkowe):"),
           "- FZ/1/2025 / 7771234567-20250303-ABCDEF-12 z dn. " + date, "- FM/1/2025 z dn. " + date})

@@ -62,6 +62,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +70,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -722,6 +724,36 @@ TEST_F(RegularInvoiceWndOverKvserver, TabLeavesTheGridAndInsertOrCtrlNAddsARow)
         GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+// The products pick opens from the grid wide enough for every column's caption and text, the
+// prices too, or as wide as the screen when they need more, with no column cut.
+TEST_F(RegularInvoiceWndOverKvserver, TheProductsPickOpensWithEveryColumnWhole)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_TRUE(QTest::qWaitFor([this] { return pick->Frame().ColumnsFitted(); }));
+            const QTableView& list = pick->Frame().List();
+            EXPECT_EQ(GuiTest::CutColumns(list), std::vector<int>{}) << "no header or cell is cut";
+            int needs = 0;
+            for (int column = 0; column < list.model()->columnCount(); ++column)
+                needs += std::max(list.horizontalHeader()->sectionSizeHint(column),
+                                  static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column));
+            const int screen = modal.screen()->availableGeometry().width();
+            EXPECT_TRUE(list.viewport()->width() >= needs || modal.width() == screen)
+                << "the list has " << list.viewport()->width() << " px of the " << needs
+                << " its columns need, in a window " << modal.width() << " px wide on a screen of " << screen;
+            EXPECT_TRUE(GuiTest::TextsWhole(modal));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("ProductsPickFromGrid")));
+            modal.close();
+        }});
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(Grid(), "BAddFromList"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        window->reject();
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
