@@ -21,6 +21,13 @@ QCalendarWidget* MakeMonthCalendar(QWidget* parent)
     return calendar;
 }
 
+bool OpensCalendar(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+}
+
 TCalendarPopup::TCalendarPopup(QWidget* parent)
     : QFrame(parent, Qt::Popup), FCalendar(MakeMonthCalendar(this))
 {

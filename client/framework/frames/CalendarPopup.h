@@ -4,6 +4,7 @@
 #include <QFrame>
 
 class QCalendarWidget;
+class QKeyEvent;
 
 // A month calendar shown as a popup under a field: Monday first, ISO week numbers in the left
 // column. A click or Enter on a day picks it (DatePicked, then the popup closes); Esc or a
@@ -14,6 +15,9 @@ namespace Velmocommons {
 // The month calendar of every date field and picker: Monday first, ISO week numbers, a grid.
 // Owned by parent; named "Calendar".
 QCalendarWidget* MakeMonthCalendar(QWidget* parent);
+
+// The keys that open a date field's calendar from the field: F4 and Alt+Down, as on a combo box.
+bool OpensCalendar(const QKeyEvent& key);
 
 class TCalendarPopup : public QFrame
 {

@@ -22,7 +22,7 @@ TTDateFrame::TTDateFrame(QWidget* parent) : QWidget(parent), FUi(std::make_uniqu
     FUi->EDate->setPalette(navy);
     FUi->BChange->setIcon(FrameGlyphIcon(TFrameGlyph::Calendar, QColor(0, 0, 128)));
     FUi->BClear->setIcon(FrameGlyphIcon(TFrameGlyph::Clear, QColor(176, 0, 0)));
-    // The field keeps the focus (the buttons take none); F4 opens the calendar from the keyboard.
+    // The field keeps the focus (the buttons take none); F4 or Alt+Down opens the calendar.
     setFocusProxy(FUi->EDate);
     FUi->EDate->installEventFilter(this);
 
@@ -142,8 +142,9 @@ bool TTDateFrame::eventFilter(QObject* watched, QEvent* event)
             // A text that is no date is dropped: the field shows the date it holds.
             ShowHeldDate();
         } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_F4 && FUi->BChange->isEnabled()) {
+            const auto& press = static_cast<const QKeyEvent&>(*event);
+            const int key = press.key();
+            if (OpensCalendar(press) && FUi->BChange->isEnabled()) {
                 ChangeClicked();
                 return true;
             }

@@ -13,8 +13,8 @@ class TTDateFrame;
 
 // The date field of the edit windows (DateFrame.ui): a line edit (read-only unless editable), a calendar
 // button and an optional clear button. 0 means no date and shows an empty field. OnChange fires after the
-// user changed the date by typing or in the calendar, never for SetDate or clearing. F4 opens the
-// calendar; Delete clears a read-only field that shows the clear button. The rules live in
+// user changed the date by typing or in the calendar, never for SetDate or clearing. F4 or Alt+Down
+// opens the calendar; Delete clears a read-only field that shows the clear button. The rules live in
 // TDateFieldRules. Its widgets are its own; tests find them by name (EDate, BChange, BClear).
 // GUI thread only.
 namespace Velmocommons {

@@ -4,6 +4,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/languages/FileDialogDates.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -46,9 +47,14 @@ void UseQtTranslations(int code)
 void ApplyInterfaceFormats(int code)
 {
     UseQtTranslations(code);
+    ShowFileDatesInTheDefaultLocale();
     if (code != PolishInterfaceCode) {
         SetUserFormatSettings(EnvironmentFormatSettings());
-        QLocale::setDefault(QLocale::system());
+        // The environment's own English (its day order) where it has one; else the British, which
+        // writes the day first as the Polish does.
+        const QLocale system = QLocale::system();
+        QLocale::setDefault(system.language() == QLocale::English ? system
+                                                                  : QLocale(QLocale::English, QLocale::UnitedKingdom));
         return;
     }
     // A Polish interface under LANG=C.UTF-8 still writes 19.12.2026 and 350,00.

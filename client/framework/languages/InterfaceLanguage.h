@@ -21,8 +21,9 @@ bool ChangeGUILanguage(int code);
 int ShownInterfaceLanguage();
 
 // Dates, numbers and Qt's own dialogs follow the interface language whatever the process locale
-// says: Polish (0) takes the Polish formats and Qt's Polish translations, another language the
-// environment's formats.
+// says: Polish (0) takes the Polish formats, Qt's Polish translations and the Polish locale, another
+// language the environment's formats and an English locale (the environment's when it is English).
+// The file dialogs write their dates in that locale too.
 void ApplyInterfaceFormats(int code);
 
 // Qt's own texts (its dialogs, the standard buttons with their letters) in the interface language

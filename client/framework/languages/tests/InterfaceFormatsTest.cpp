@@ -41,7 +41,10 @@ TEST_F(InterfaceFormatsTest, AnEnglishInterfaceTakesTheEnvironmentsFormatsAndQts
     ASSERT_TRUE(ChangeGUILanguage(1));
     EXPECT_EQ(UserFormatSettings().decimalSeparator, EnvironmentFormatSettings().decimalSeparator);
     EXPECT_EQ(UserFormatSettings().shortDateFormat, EnvironmentFormatSettings().shortDateFormat);
-    EXPECT_EQ(QLocale().language(), QLocale::system().language());
+    // Under the C locale the interface's English is the British, day first.
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 19), QLocale::ShortFormat), QStringLiteral("19/12/2026"));
+    EXPECT_EQ(QLocale().standaloneMonthName(12), QStringLiteral("December"));
     EXPECT_EQ(QtButtonText(), QStringLiteral("Cancel"));
 }
 

@@ -13,6 +13,7 @@
 #include "ui_DateOfSaleFrame.h" // made by uic from DateOfSaleFrame.ui
 
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -47,11 +48,13 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
     : QWidget(parent), FUi(std::make_unique<Ui::TDateOfSaleFrame>())
 {
     FUi->setupUi(this);
-    // Shown, not typed: Tab goes to the frame's buttons, which set the dates.
+    // Shown, not typed: the fields take the focus and their calendars open on F4 or Alt+Down, so a
+    // label's letter only reaches its field.
     for (QLineEdit* edit : {FUi->EDate, FUi->EDateEnd}) {
         QPalette palette = edit->palette();
         Velmocommons::SetShownColour(palette, QPalette::Text, Qt::darkBlue);
         edit->setPalette(palette);
+        edit->installEventFilter(this);
     }
     for (QToolButton* button : {FUi->SBDate, FUi->SBDateEnd})
         button->setIcon(Velmocommons::FrameGlyphIcon(Velmocommons::TFrameGlyph::Calendar, Qt::darkBlue));
@@ -65,7 +68,7 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
         modes->addAction(action);
     // A split button: the caption keeps clear of the arrow, and either part pops the menu.
     FUi->SBMenu->setMenu(menu);
-    setFocusProxy(FUi->SBDate);
+    setFocusProxy(FUi->EDate);
 
     connect(FPopDay, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Day); });
     connect(FPopMonth, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Month); });
@@ -194,6 +197,18 @@ void TDateOfSaleFrame::ChooseMode(TDateOfSaleMode mode)
 {
     SetMode(mode);
     DoChange();
+}
+
+bool TDateOfSaleFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == FUi->EDate || watched == FUi->EDateEnd) &&
+        Velmocommons::OpensCalendar(static_cast<const QKeyEvent&>(*event))) {
+        const bool end = watched == FUi->EDateEnd;
+        if ((end ? FUi->SBDateEnd : FUi->SBDate)->isEnabled())
+            OpenCalendar(end);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TDateOfSaleFrame::OpenCalendar(bool end)

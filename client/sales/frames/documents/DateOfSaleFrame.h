@@ -25,7 +25,8 @@ class TDateOfSaleFrame;
 
 // The date of sale of a sales document (DateOfSaleFrame.ui) as one day, a whole month (continuous sale, shown
 // as month and year) or a period with an end date; for a correction, the corrected invoice's. The edits only
-// show the dates: the calendar buttons and the owner change them. OnChange fires after the user
+// show the dates and take the focus: the calendar buttons, F4 or Alt+Down on an edit, and the owner
+// change them. OnChange fires after the user
 // chose a mode from the menu or a date in a calendar, never for the setters. Documents of other
 // kinds are neither read nor written. Section DATEOFSALEFRAME; tests find the widgets and the mode
 // menu (PopupMenu: popDay, popMonth, popPeriod) by name. GUI thread only.
@@ -55,6 +56,9 @@ public:
     void ApplyTexts();
 
     std::function<void(TDateOfSaleFrame& sender)> OnChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetMode(TDateOfSaleMode mode);
