@@ -235,13 +235,18 @@ TEST_P(ClientEndsOnSignal, OverAnInvoiceAndItsDiscardQuestionEndsTheProgramAndFr
             return;
         }
     });
-    // The bound of the wait: a program still running a minute after the signal is stopped here
-    // and reported.
+    // The bounds of the wait: a program still running a minute after the signal, or three minutes
+    // after its start when a step before the signal failed, is stopped here and reported.
     bool stillRunning = false;
+    int ticks = 0;
     int ticksSinceSignal = 0;
     QTimer bound;
     QObject::connect(&bound, &QTimer::timeout, [&] {
-        if (signalSent && ++ticksSinceSignal == 600) {
+        ++ticks;
+        if (signalSent) {
+            ++ticksSinceSignal;
+        }
+        if (ticksSinceSignal == 600 || ticks == 1800) {
             stillRunning = true;
             QCoreApplication::exit(1);
         }
