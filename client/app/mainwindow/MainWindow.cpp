@@ -540,6 +540,12 @@ void TMainWindow::CloseChildWindows()
     }
 }
 
+void TMainWindow::CloseWithoutQuestions()
+{
+    CloseChildWindows();
+    hide();
+}
+
 void TMainWindow::Logout()
 {
     if (ConfirmLogout && !ConfirmLogout()) {

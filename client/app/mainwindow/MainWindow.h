@@ -81,6 +81,9 @@ public:
     // first invoice (FirstSetUpRules), one showing of the settings dialog each, until one is
     // cancelled.
     void LeadThroughFirstSetUp();
+    // The program ends on a signal: the child windows close as at the exit, then the window itself,
+    // without the exit's steps (its owner ends the session).
+    void CloseWithoutQuestions();
 
     QAction* Action(std::string_view name) const;
     QMenu* Menu(std::string_view name) const;

@@ -20,12 +20,16 @@ int RunClient(const std::filesystem::path& iniFile)
     Clientcommons::TClientConnection connection;
     TClientStartup startup(iniFile, connection, [&quitOnSignal] { return quitOnSignal.QuitRequested(); });
     const TClientStartup::TResult started = startup.Start();
-    if (started != TClientStartup::TResult::Started) {
-        // A cancelled login and a signal to end are no failure.
-        return started == TClientStartup::TResult::Failed && !quitOnSignal.QuitRequested() ? 1 : 0;
+    // A cancelled login and a signal to end are no failure.
+    int result = started == TClientStartup::TResult::Failed ? 1 : 0;
+    if (started == TClientStartup::TResult::Started && !quitOnSignal.QuitRequested()) {
+        result = QApplication::exec();
+        ShutDownAllCalcs();
     }
-    const int result = quitOnSignal.QuitRequested() ? 0 : QApplication::exec();
-    ShutDownAllCalcs();
+    if (quitOnSignal.QuitRequested()) {
+        startup.EndOnSignal();
+        result = 0;
+    }
     return result;
 }
 

@@ -24,6 +24,8 @@
 #include "client/framework/windows/SplashWnd.h"
 #include "client/framework/forms/WindowTexts.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace Velmocommons {
@@ -196,15 +198,40 @@ void TClientStartup::LogIn()
 
 bool TClientStartup::ConfirmExit()
 {
+    std::string error;
+    return EndSession(error) || MsgBox("Nie można prawidłowo wylogować użytkownika (" + error +
+                                           "). Czy mimo to zakończyć pracę programu?",
+                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+bool TClientStartup::EndSession(std::string& error)
+{
     FSettingsExchange.SaveLocalSettings(FConnection.Client().Settings(), true);
     try {
         FConnection.Client().Logout();
         return true;
     } catch (const Exception& failure) {
-        return MsgBox("Nie można prawidłowo wylogować użytkownika (" + std::string(failure.what()) +
-                          "). Czy mimo to zakończyć pracę programu?",
-                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+        error = failure.what();
+        return false;
     }
+}
+
+void TClientStartup::EndOnSignal()
+{
+    // Once the main loop has returned, a window would wait for its user again: on the way out none
+    // may, so every loop ends at once as at the signal.
+    QCoreApplication::exit(0);
+    if (FMainWindow) {
+        FMainWindow->CloseWithoutQuestions();
+    }
+    if (!FConnection.Client().IsLoggedIn()) {
+        return; // ended before the login: nothing is saved
+    }
+    // The logout runs in place: the wait window of a slow reply would end at once and abort it.
+    FConnection.Client().SetRequestWait(nullptr);
+    std::string ignored; // nobody is left to be told
+    EndSession(ignored);
+    FConnection.Client().SetRequestWait(&FRequestWait);
 }
 
 bool TClientStartup::StopRequested() const

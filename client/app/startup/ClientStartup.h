@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 // The client's start-up, in order: languages and splash, the interface language (asked for on the
 // first run), the fiscal devices, the local settings into the connection, the login loop through
@@ -48,6 +49,10 @@ public:
     TClientStartup& operator=(const TClientStartup&) = delete;
 
     TResult Start();
+    // The end on a signal, after the main loop or a stopped start: what the exit does (the child
+    // windows close, the local settings are saved and the user logs out, which frees his locks on
+    // the server), but no window asks anything.
+    void EndOnSignal();
 
     TMainWindow* MainWindow() const { return FMainWindow.get(); }
     // The connection's login prompt, kept for the later logins (logout, a lost session).
@@ -69,6 +74,8 @@ private:
     // The login loop; the address and port that logged in are written to the local settings at once.
     void LogIn();
     bool ConfirmExit();
+    // Saves the local settings quietly and logs out; false with the reason when the logout failed.
+    bool EndSession(std::string& error);
     bool StopRequested() const;
     void CloseSplash();
 

@@ -1,7 +1,6 @@
 #include "client/app/startup/QuitOnSignal.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <array>
@@ -60,14 +59,10 @@ void TQuitOnSignal::OnSignal()
     while (::read(g_pipe[0], &byte, 1) == 1) {
     }
     FQuitRequested = true;
-    // Before the main loop runs, quit() reaches no loop: the start-up's dialogs are ended one by
-    // one (done, since a login window refuses reject).
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
-            dialog->done(QDialog::Rejected);
-        }
-    }
-    QCoreApplication::quit();
+    // Every running loop ends (the main loop's and those of the open windows, message boxes
+    // included) and a window opened on the way out returns at once, unanswered: no question holds
+    // the program, not even a document window's before typed input is discarded.
+    QCoreApplication::exit(0);
 }
 
 } // namespace Velmocommons

@@ -6,9 +6,8 @@ class QSocketNotifier;
 
 // Ends the program cleanly on SIGTERM, SIGINT or SIGHUP (the session ending, a Ctrl+C in the
 // terminal): the handler only writes to a pipe, and the next event loop that runs (the main loop, or
-// the loop of a start-up window or message box) quits the main loop and ends every open dialog's
-// loop, so that a start-up window returns and the start-up stops on QuitRequested. One per process;
-// GUI thread.
+// the loop of any window or message box) ends every loop of the program, so that the start-up stops
+// on QuitRequested and the main loop returns whatever window was open. One per process; GUI thread.
 namespace Velmocommons {
 
 class TQuitOnSignal : public QObject
@@ -19,7 +18,8 @@ public:
     explicit TQuitOnSignal(QObject* parent = nullptr);
     ~TQuitOnSignal() override;
 
-    // A signal came: the start-up stops, and the main loop must not start.
+    // A signal came: the start-up stops, the main loop must not start, and the program ends
+    // without a question.
     bool QuitRequested() const { return FQuitRequested; }
 
     TQuitOnSignal(const TQuitOnSignal&) = delete;
