@@ -27,6 +27,7 @@
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
