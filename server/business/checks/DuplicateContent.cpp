@@ -3,6 +3,7 @@
 #include "server/business/captions/DocumentCaptions.h"
 #include "server/business/checks/CheckedWrite.h"
 #include "server/business/checks/StoredObjects.h"
+#include "server/business/numbering/StoredNumberKeys.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -152,11 +153,15 @@ struct TDuplicateKey
 std::optional<std::vector<std::uint32_t>> Originals(TGxRequest& request, const TDuplicateKey& key, int& code)
 {
     const std::string& table = TableById(key.typeId);
+    const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    // As the free-number check compares: the digit runs find the rows, letter case aside.
     query.SetSql("SELECT " + table + ".id FROM " + table + ", " + Table<TBasicDocumentData>() + " WHERE " +
                  Column<TBasicDocumentData, "id">() + " = " + table + "." +
-                 BareColumn<TBasicDocument, "basic_document_data">() + " AND LOWER(" +
-                 Column<TBasicDocumentData, "serial_no">() + ") = LOWER(?1) AND " +
+                 BareColumn<TBasicDocument, "basic_document_data">() + " AND " + FirstRunCounterSql(serialNo) +
+                 " = " + FirstRunCounterSql("?1") + " AND " + SecondRunCounterSql(serialNo) + " = " +
+                 SecondRunCounterSql("?1") + " AND " + LastRunCounterSql(serialNo) + " = " +
+                 LastRunCounterSql("?1") + " AND LOWER(" + serialNo + ") = LOWER(?1) AND " +
                  Column<TBasicDocumentData, "document_type">() + " = ?2 AND NOT " +
                  Column<TBasicDocumentData, "duplicate">() + " AND " + table + ".id <> ?3 LIMIT " +
                  std::to_string(MaxOriginals));
