@@ -4,6 +4,8 @@
 // takes no new invoice with a status and moves a status only along the steps of the KSeF
 // operations, so the invoice is stored without one and then taken along those steps, each stored as
 // a save of the whole invoice; KSeF's receipt (number, invoicing date, UPO) comes with the acceptance.
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/KsefOperationColumns.h"
 #include "shared/protocol/KsefStatus.h"
 #include "testsupport/connection/SeedStore.h"
@@ -40,7 +42,7 @@ inline constexpr std::uint32_t CheckedReceipt[] = {Gxdataspace::TBasicInvoiceDat
                                                    Gxdataspace::TBasicInvoiceData::ColumnId<"ksef_invoicing_date">()};
 
 // The new id; the invoice holds the status too. A receipt is seeded only for an accepted invoice.
-template <typename TInvoice> std::uint32_t SaveWithKsefStatus(TInvoice& invoice, Protocol::TKsefStatus status)
+inline std::uint32_t SaveWithKsefStatus(Gxdataspace::TBasicInvoice& invoice, Protocol::TKsefStatus status)
 {
     const std::vector<Protocol::TKsefStatus> steps = KsefStepsTo(status);
     Datacore::TBasicDataObject& data = *invoice.GetBasicInvoiceData();
@@ -59,7 +61,8 @@ template <typename TInvoice> std::uint32_t SaveWithKsefStatus(TInvoice& invoice,
     // Each step stores the receipt's columns it gives: the status check's with the acceptance, then
     // the UPO's fetch.
     const auto store = [&](Protocol::TKsefStatus step, std::span<const std::uint32_t> columns) {
-        TInvoice stored;
+        const std::unique_ptr<Datacore::TBasicDataObject> made = Datacore::CreateDataObject(invoice.GetTypeId(), false);
+        auto& stored = dynamic_cast<Gxdataspace::TBasicInvoice&>(*made);
         stored.SetId(id);
         ConnectionTest::Seed().Load(stored);
         stored.SetKsefStatus(step);

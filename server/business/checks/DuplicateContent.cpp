@@ -96,8 +96,8 @@ bool IsPaymentPart(const Gxdataspace::TBasicInvoice* invoice, const TBasicDataOb
 }
 
 // The values of the written document and of the one it is compared with, ids and links aside, and
-// their owned parts pair by pair. invoice: the written document when it is an invoice, whose
-// payments are not compared.
+// their owned parts pair by pair; the number is the key the original was found by, letter case
+// aside. invoice: the written document when it is an invoice, whose payments are not compared.
 bool SameContent(const Gxdataspace::TBasicInvoice* invoice, const TWrittenRow& written, const TWrittenRow& other)
 {
     const TBasicDataObject& row = written.Row();
@@ -107,7 +107,7 @@ bool SameContent(const Gxdataspace::TBasicInvoice* invoice, const TWrittenRow& w
     }
     for (int i = 0; i < row.GetPropertyCount(); ++i) {
         const std::uint32_t column = row.GetProperty(i)->GetColumnId();
-        if (IsOwnColumn(column) || row.IsSubObjectLinkColumn(column)) {
+        if (IsOwnColumn(column) || column == NumberColumn || row.IsSubObjectLinkColumn(column)) {
             continue;
         }
         const Datacore::TObjectProperty* value = written.Value(column);
@@ -123,15 +123,15 @@ bool SameContent(const Gxdataspace::TBasicInvoice* invoice, const TWrittenRow& w
             continue;
         }
         if (!part.IsObjectList()) {
-            if (!SameContent(nullptr, written.Part(i), other.Part(i))) {
+            if (!SameContent(invoice, written.Part(i), other.Part(i))) {
                 return false;
             }
             continue;
         }
         const std::vector<TWrittenRow> members = written.Members(i);
         const std::vector<TWrittenRow> kept = other.Members(i);
-        if (!std::ranges::equal(members, kept, [](const TWrittenRow& a, const TWrittenRow& b) {
-                return SameContent(nullptr, a, b);
+        if (!std::ranges::equal(members, kept, [invoice](const TWrittenRow& a, const TWrittenRow& b) {
+                return SameContent(invoice, a, b);
             })) {
             return false;
         }
@@ -235,6 +235,7 @@ bool CheckDuplicateContent(TCheckedWrite& write)
     const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(document);
     const TWrittenRow& header = *found;
     if (stored != nullptr && header.Before().IsSet(DuplicateColumn) &&
+        header.Value(NumberColumn)->AsString() == header.Before().Value(NumberColumn)->AsString() &&
         SameContent(invoice, written, written.Before())) {
         return true;
     }

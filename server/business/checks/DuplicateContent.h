@@ -12,8 +12,8 @@ class TCheckedWrite;
 // over (TBasicInvoice::MakeDuplicate: the payments, the payment documents and the columns that keep
 // them), its KSeF status (the status check's, KsefSeals.h) and what only shapes its printout (the
 // languages, the hidden number, printing with the parent, the currency recalculation's display).
-// A stored duplicate that the write leaves with the content it had passes whatever its original
-// became. A duplicate that differs is refused with GXERROR_DUPLICATE_DIFFERS, its text naming the
+// A stored duplicate that the write leaves with the number and content it had passes whatever its
+// original became. A duplicate that differs is refused with GXERROR_DUPLICATE_DIFFERS, its text naming the
 // original; one without a stored original with GXERROR_DUPLICATE_WITHOUT_ORIGINAL, its text naming
 // the number; false with that code. Every other object passes.
 bool CheckDuplicateContent(TCheckedWrite& write);

@@ -180,7 +180,7 @@ protected:
     static std::string CountOf(const std::string& number)
     {
         return ServerTest::QueryRows(Database(),
-                                     "SELECT COUNT(*) FROM tb_basicdocumentdata WHERE serial_no = '" + number + "'")
+                                     "SELECT COUNT(*) FROM tb_basicdocumentdata WHERE LOWER(serial_no) = LOWER('" + number + "')")
             .front();
     }
 
@@ -284,6 +284,8 @@ TEST_F(KvServerDuplicates, EveryWriteRoadKeepsADuplicateItsOriginal)
              otherQuantity(invoice, stored);
          },
          {}, 116},
+        {"a new duplicate, its number in other letter case", TRoad::Insert, TTarget::None, numberInOtherCase, {},
+         Served},
         {"a new duplicate, its number between blanks", TRoad::Insert, TTarget::None,
          [](TRegularInvoice& invoice, TStored& stored) {
              invoice.Header<"serial_no">().SetValue("  " + stored.number + "  ");
@@ -313,6 +315,11 @@ TEST_F(KvServerDuplicates, EveryWriteRoadKeepsADuplicateItsOriginal)
         {"a stored duplicate's printout language", TRoad::Columns, TTarget::Duplicate, printOnly, {language},
          Served},
         {"a stored duplicate's place of issue", TRoad::Columns, TTarget::Duplicate, placeOfIssue, {place}, 116},
+        {"a stored duplicate given another invoice's number", TRoad::Columns, TTarget::Duplicate,
+         [](TRegularInvoice& invoice, TStored& stored) {
+             invoice.Header<"serial_no">().SetValue(stored.other->Header<"serial_no">().GetValue());
+         },
+         {number}, 116},
         {"an original's place of issue", TRoad::Columns, TTarget::Original, placeOfIssue, {place}, Served},
         {"a batch giving an invoice of its own the original's number and the mark", TRoad::Batch, TTarget::Other,
          originalsNumberAndMark, {number, mark}, 116},

@@ -79,9 +79,9 @@ TEST_F(SaveChecks, DuplicatesShareTheirOriginalsNumberAndNeverBlockIt)
     ASSERT_TRUE(Store(*original));
     ASSERT_TRUE(Store(*Invoice(" FV/7 ", true))) << "trimmed as every number";
     ASSERT_TRUE(Store(*Invoice("FV/7", true)));
-    EXPECT_TRUE(IsFailure(Insert(*Invoice("fv/7", true)), 116)) << "found, letter case aside, but not repeated";
+    EXPECT_TRUE(Store(*Invoice("fv/7", true))) << "the original is found letter case aside";
     EXPECT_NE(Update(*original)[0], "FAIL") << "stored duplicates do not block the number";
-    EXPECT_EQ(StoredNumbers(), "FV/7;FV/7;FV/7;");
+    EXPECT_EQ(StoredNumbers(), "FV/7;FV/7;FV/7;fv/7;");
 }
 
 TEST_F(SaveChecks, AnUpdateExcludesItsOwnHeaderAndOrdersAreNeverChecked)
