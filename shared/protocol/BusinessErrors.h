@@ -24,8 +24,8 @@ namespace Protocol {
     ERROR(GXERROR_KSEF_STATUS_ON_NEW_INVOICE, 114)                                                           \
     ERROR(GXERROR_DOCUMENT_OWNS_ROW, 115)                                                                    \
     ERROR(GXERROR_DUPLICATE_DIFFERS, 116)                                                                    \
-    ERROR(GXERROR_DUPLICATE_WITHOUT_ORIGINAL, 117)                                                           \
-    ERROR(GXERROR_KSEF_STEP_REFUSED, 118)
+    ERROR(GXERROR_DUPLICATE_WITHOUT_ORIGINAL, 119)                                                           \
+    ERROR(GXERROR_KSEF_STEP_REFUSED, 120)
 
 enum class TBusinessError : int {
 #define KV_BUSINESS_ERROR_ENUMERATOR(name, code) name = code,

@@ -293,7 +293,7 @@ TEST_F(KvServerDuplicates, EveryWriteRoadKeepsADuplicateItsOriginal)
          {}, Served},
         {"a new duplicate of a number no invoice holds", TRoad::Insert, TTarget::None,
          [](TRegularInvoice& invoice, TStored&) { invoice.Header<"serial_no">().SetValue("FV/500000/12/2026"); },
-         {}, 117},
+         {}, 119},
         {"a new duplicate with its own printout columns", TRoad::Insert, TTarget::None, printOnly, {}, Served},
         {"a stored duplicate of another quantity", TRoad::Whole, TTarget::Duplicate, otherQuantity, {}, 116},
         {"a stored duplicate with its own printout columns", TRoad::Whole, TTarget::Duplicate, printOnly, {},

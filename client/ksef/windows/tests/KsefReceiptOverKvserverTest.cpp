@@ -27,7 +27,7 @@ using Protocol::TKsefStatus;
 // The refusal of a change that KSeF's state of the invoice does not allow.
 constexpr int SealedInvoiceError = 112;
 // The refusal of a receipt or status no KSeF step gives an invoice KSeF does not hold.
-constexpr int KsefStepRefusedError = 118;
+constexpr int KsefStepRefusedError = 120;
 
 struct TColumn
 {

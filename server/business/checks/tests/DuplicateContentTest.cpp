@@ -154,7 +154,7 @@ TEST_F(DuplicateContent, ADuplicateIsStoredOnlyWithItsOriginalsContent)
                 EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
                 EXPECT_EQ(CountOf(number), "2");
             } else if (c.receipt && status != 4) {
-                EXPECT_TRUE(IsFailure(reply, 118)) << ::testing::PrintToString(reply);
+                EXPECT_TRUE(IsFailure(reply, 120)) << ::testing::PrintToString(reply);
                 EXPECT_EQ(CountOf(number), "1") << "a refusal stores nothing";
             } else {
                 EXPECT_EQ(reply, Differs(number));

@@ -44,7 +44,7 @@ std::vector<std::string> Sealed(std::uint32_t status)
 }
 
 const std::vector<std::string> StepRefused =
-    Failure(118, "No KSeF operation leads the invoice there: its KSeF status changes only by the steps of the KSeF "
+    Failure(120, "No KSeF operation leads the invoice there: its KSeF status changes only by the steps of the KSeF "
                  "operations, and its KSeF number and UPO are saved only with or after KSeF's acceptance.");
 
 // The refusal of a save the stored status does not let through.
@@ -345,12 +345,12 @@ TEST_F(KsefSeals, EveryStatusMovesOnlyAlongTheStepsOfTheKsefOperations)
     constexpr int Served = 0;
     // Per status from (0 to 5), per status to (0 to 5): served, or the code of the refusal.
     constexpr int moves[6][6] = {
-        {Served, Served, Served, 118, 118, 118},
+        {Served, Served, Served, 120, 120, 120},
         {112, Served, 112, 112, Served, Served},
         {Served, Served, Served, 112, 112, 112},
         {112, 112, 112, Served, Served, Served},
         {112, 112, 112, 112, Served, 112},
-        {Served, Served, Served, 118, 118, Served},
+        {Served, Served, Served, 120, 120, Served},
     };
     for (std::uint32_t from = 0; from < 6; ++from) {
         for (std::uint32_t to = 0; to < 6; ++to) {
@@ -387,9 +387,9 @@ TEST_F(KsefSeals, KsefsReceiptIsWrittenOnlyWithOrAfterItsAcceptance)
         int refusal;
     };
     const TReceiptCase cases[] = {
-        {1, 4, false, 0}, {3, 4, false, 0}, {4, std::nullopt, true, 0},  {0, 4, false, 118},
-        {5, 4, false, 118}, {0, std::nullopt, false, 118}, {0, std::nullopt, true, 118},
-        {5, std::nullopt, true, 118}, {1, std::nullopt, false, 112}, {1, std::nullopt, true, 112},
+        {1, 4, false, 0}, {3, 4, false, 0}, {4, std::nullopt, true, 0},  {0, 4, false, 120},
+        {5, 4, false, 120}, {0, std::nullopt, false, 120}, {0, std::nullopt, true, 120},
+        {5, std::nullopt, true, 120}, {1, std::nullopt, false, 112}, {1, std::nullopt, true, 112},
         {2, std::nullopt, false, 112}, {1, 5, false, 112},
     };
     for (const TReceiptCase& c : cases) {

@@ -68,8 +68,8 @@ TEST_F(SaveChecks, ABlankNumberIsRefusedAndADuplicateNeedsItsOriginal)
 {
     EXPECT_EQ(Insert(*Invoice("")), NoSerialNumber);
     EXPECT_EQ(Insert(*Invoice("   ")), NoSerialNumber);
-    EXPECT_TRUE(IsFailure(Insert(*Invoice("", true)), 117)) << "no document has the blank number";
-    EXPECT_TRUE(IsFailure(Insert(*Invoice("FV/7", true)), 117)) << "no document has the number yet";
+    EXPECT_TRUE(IsFailure(Insert(*Invoice("", true)), 119)) << "no document has the blank number";
+    EXPECT_TRUE(IsFailure(Insert(*Invoice("FV/7", true)), 119)) << "no document has the number yet";
     EXPECT_EQ(DocumentCount(), "0");
 }
 
