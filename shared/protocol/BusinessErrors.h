@@ -25,7 +25,9 @@ namespace Protocol {
     ERROR(GXERROR_DOCUMENT_OWNS_ROW, 115)                                                                    \
     ERROR(GXERROR_DUPLICATE_DIFFERS, 116)                                                                    \
     ERROR(GXERROR_SEQNO_SERIES_ENDED, 117)                                                                   \
-    ERROR(GXERROR_OWNER_NOT_STORED, 118)
+    ERROR(GXERROR_OWNER_NOT_STORED, 118)                                                                     \
+    ERROR(GXERROR_DUPLICATE_WITHOUT_ORIGINAL, 119)                                                           \
+    ERROR(GXERROR_KSEF_STEP_REFUSED, 120)
 
 enum class TBusinessError : int {
 #define KV_BUSINESS_ERROR_ENUMERATOR(name, code) name = code,

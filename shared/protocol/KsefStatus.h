@@ -48,20 +48,24 @@ struct TKsefStatusMove
     TKsefStatus to;
 };
 
-// Where a sealed status may go besides staying: an invoice sent (online or offline) is accepted or
-// rejected, an offline one is sent or reset; an accepted one stays accepted.
+// The steps of the client's KSeF operations, the only ways a status changes: an invoice never sent,
+// or rejected, is sent online or issued offline, and a rejected one goes back to none before it is
+// sent or issued offline again; an offline invoice is sent (its status then that of one sent online)
+// or reset; the status check of one sent (online or offline) finds it accepted or rejected. An
+// accepted invoice stays accepted.
 inline constexpr TKsefStatusMove KsefStatusMoves[] = {
-    {TKsefStatus::SentOnline, TKsefStatus::Accepted},  {TKsefStatus::SentOnline, TKsefStatus::Rejected},
-    {TKsefStatus::Offline, TKsefStatus::SentOnline},   {TKsefStatus::Offline, TKsefStatus::SentOffline},
-    {TKsefStatus::Offline, TKsefStatus::None},         {TKsefStatus::SentOffline, TKsefStatus::Accepted},
+    {TKsefStatus::None, TKsefStatus::SentOnline},        {TKsefStatus::None, TKsefStatus::Offline},
+    {TKsefStatus::Rejected, TKsefStatus::SentOnline},    {TKsefStatus::Rejected, TKsefStatus::Offline},
+    {TKsefStatus::Rejected, TKsefStatus::None},          {TKsefStatus::Offline, TKsefStatus::SentOnline},
+    {TKsefStatus::Offline, TKsefStatus::None},           {TKsefStatus::SentOnline, TKsefStatus::Accepted},
+    {TKsefStatus::SentOnline, TKsefStatus::Rejected},    {TKsefStatus::SentOffline, TKsefStatus::Accepted},
     {TKsefStatus::SentOffline, TKsefStatus::Rejected},
 };
 
-// An invoice that the status does not seal may take any status.
+// Whether a save may change the status so: a step, or no change.
 constexpr bool KsefStatusMayMove(TKsefStatus from, TKsefStatus to)
 {
-    return !KsefSealsInvoice(from) || from == to ||
-           std::ranges::any_of(KsefStatusMoves, [&](const TKsefStatusMove& move) {
+    return from == to || std::ranges::any_of(KsefStatusMoves, [&](const TKsefStatusMove& move) {
                return move.from == from && move.to == to;
            });
 }

@@ -20,6 +20,7 @@ TKsefStatusControls KsefStatusControls(const TKsefStatusFacts& facts)
     controls.resetOffline = facts.ksefStatus == Offline;
     controls.numberReadOnly = !facts.editingNumber;
     controls.editVisible = !facts.editingNumber;
+    controls.editEnabled = facts.ksefStatus == Accepted;
     controls.saveVisible = facts.editingNumber;
     controls.copyNumber = facts.numberShown;
     controls.onlineLink = facts.onlineLink;

@@ -31,6 +31,8 @@ struct TKsefStatusControls
     bool resetOffline = false;
     bool numberReadOnly = true;
     bool editVisible = true;
+    // KSeF's number comes with its acceptance: the server stores a typed one only then.
+    bool editEnabled = false;
     bool saveVisible = false;
     bool copyNumber = false;
     bool onlineLink = false;

@@ -1,13 +1,16 @@
 #include "server/business/checks/DuplicateContent.h"
 
 #include "server/business/captions/DocumentCaptions.h"
+#include "server/business/checks/CheckedWrite.h"
 #include "server/business/checks/StoredObjects.h"
+#include "server/business/numbering/StoredNumberKeys.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/properties/NumberProperties.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -22,26 +25,36 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Gxserver {
 
 namespace {
 
 using Datacore::TBasicDataObject;
-using Datacore::TBasicObjectList;
 using Gxdataspace::TBasicDocument;
 using Gxdataspace::TBasicDocumentData;
 using Gxdataspace::TBasicInvoiceData;
 
-// A duplicate's own values, and an invoice's payment state, which a duplicate starts without.
-constexpr std::array<std::uint32_t, 7> OwnColumns{TBasicDocumentData::ColumnId<"duplicate">(),
-                                                  TBasicDocumentData::ColumnId<"duplicate_date">(),
-                                                  TBasicInvoiceData::ColumnId<"ksef_status">(),
-                                                  TBasicInvoiceData::ColumnId<"kp">(),
-                                                  TBasicInvoiceData::ColumnId<"kw">(),
-                                                  TBasicInvoiceData::ColumnId<"remittance">(),
-                                                  TBasicInvoiceData::ColumnId<"store_payment_information">()};
+// A duplicate's own values, an invoice's payment state, which a duplicate starts without, and what
+// only shapes a printout, which the duplicate's window lets the user set.
+constexpr std::array<std::uint32_t, 14> OwnColumns{
+    TBasicDocumentData::ColumnId<"duplicate">(),
+    TBasicDocumentData::ColumnId<"duplicate_date">(),
+    TBasicInvoiceData::ColumnId<"ksef_status">(),
+    TBasicInvoiceData::ColumnId<"kp">(),
+    TBasicInvoiceData::ColumnId<"kw">(),
+    TBasicInvoiceData::ColumnId<"remittance">(),
+    TBasicInvoiceData::ColumnId<"store_payment_information">(),
+    TBasicDocumentData::ColumnId<"language">(),
+    TBasicDocumentData::ColumnId<"language_2">(),
+    TBasicDocumentData::ColumnId<"use_language_2">(),
+    TBasicDocumentData::ColumnId<"hide_serial_no">(),
+    TBasicDocumentData::ColumnId<"print_with_parent">(),
+    TBasicDocumentData::ColumnId<"render_currency_recalc">(),
+    TBasicDocumentData::ColumnId<"currency_recalc_visibility">()};
 
 // Values a window fills in when it opens a document that leaves them unset (a party's default
 // country and kind of tax number, a quantity's decimals): a duplicate may carry them where its
@@ -50,6 +63,10 @@ constexpr std::array<std::uint32_t, 4> FilledColumns{
     Gxdataspace::TCustomer::ColumnId<"country">(),
     Gxdataspace::TCustomer::ColumnId<"correspondence_country">(),
     Gxdataspace::TCustomer::ColumnId<"nip_type">(), Gxdataspace::TProductQuantity::ColumnId<"resolution">()};
+
+constexpr std::uint32_t DuplicateColumn = TBasicDocumentData::ColumnId<"duplicate">();
+constexpr std::uint32_t NumberColumn = TBasicDocumentData::ColumnId<"serial_no">();
+constexpr std::uint32_t KindColumn = TBasicDocumentData::ColumnId<"document_type">();
 
 // At most this many stored documents of one class, kind and number are compared (more are a
 // damaged database's).
@@ -61,12 +78,12 @@ bool IsOwnColumn(std::uint32_t column)
 }
 
 // Whether the original leaves the column as a new object of its type has it.
-bool IsUnsetFilled(const TBasicDataObject& stored, const Datacore::TObjectProperty& kept)
+bool IsUnsetFilled(const TBasicDataObject& original, const Datacore::TObjectProperty& kept)
 {
     if (std::ranges::find(FilledColumns, kept.GetColumnId()) == FilledColumns.end()) {
         return false;
     }
-    const std::unique_ptr<TBasicDataObject> fresh = Datacore::CreateDataObject(stored.GetTypeId(), false);
+    const std::unique_ptr<TBasicDataObject> fresh = Datacore::CreateDataObject(original.GetTypeId(), false);
     const Datacore::TObjectProperty* unset =
         fresh != nullptr ? fresh->FindProperty(kept.GetColumnId()) : nullptr;
     return unset != nullptr && unset->AsString() == kept.AsString();
@@ -78,88 +95,77 @@ bool IsPaymentPart(const Gxdataspace::TBasicInvoice* invoice, const TBasicDataOb
                                   &part == invoice->GetRemittanceForms());
 }
 
-// What the two trees are: the sent one of an insert or of an update, and the stored original.
-struct TComparison
+// The values of the written document and of the one it is compared with, ids and links aside, and
+// their owned parts pair by pair; the number is the key the original was found by, letter case
+// aside. invoice: the written document when it is an invoice, whose payments are not compared.
+bool SameContent(const Gxdataspace::TBasicInvoice* invoice, const TWrittenRow& written, const TWrittenRow& other)
 {
-    const Gxdataspace::TBasicInvoice* invoice;
-    bool update;
-};
-
-// The members a save leaves: an insert's new ones and an update's kept ones, not removed; every
-// stored one.
-std::vector<const TBasicDataObject*> WrittenMembers(const TBasicObjectList& list, bool sent, bool update)
-{
-    std::vector<const TBasicDataObject*> members;
-    for (int i = 0; i < list.GetItemCount(); ++i) {
-        const TBasicDataObject& member = *list.GetItem(i);
-        if (!sent || ((update || member.IsInserted()) && !member.IsDeleted())) {
-            members.push_back(&member);
-        }
-    }
-    return members;
-}
-
-bool SameContent(const TComparison& comparison, const TBasicDataObject& sent, const TBasicDataObject& stored);
-
-bool SameMembers(const TComparison& comparison, const TBasicObjectList& sent, const TBasicObjectList& stored)
-{
-    const std::vector<const TBasicDataObject*> written = WrittenMembers(sent, true, comparison.update);
-    const std::vector<const TBasicDataObject*> kept = WrittenMembers(stored, false, comparison.update);
-    return std::ranges::equal(written, kept, [&](const TBasicDataObject* a, const TBasicDataObject* b) {
-        return SameContent(comparison, *a, *b);
-    });
-}
-
-// The values of the two trees, ids and links aside, and their owned parts pair by pair.
-bool SameContent(const TComparison& comparison, const TBasicDataObject& sent, const TBasicDataObject& stored)
-{
-    if (sent.GetTypeId() != stored.GetTypeId() || sent.GetSubObjectCount() != stored.GetSubObjectCount()) {
+    const TBasicDataObject& row = written.Row();
+    const TBasicDataObject& otherRow = other.Row();
+    if (row.GetTypeId() != otherRow.GetTypeId() || row.GetSubObjectCount() != otherRow.GetSubObjectCount()) {
         return false;
     }
-    for (int i = 0; i < sent.GetPropertyCount(); ++i) {
-        const Datacore::TObjectProperty& property = *sent.GetProperty(i);
-        const std::uint32_t column = property.GetColumnId();
-        if (IsOwnColumn(column) || sent.IsSubObjectLinkColumn(column)) {
+    for (int i = 0; i < row.GetPropertyCount(); ++i) {
+        const std::uint32_t column = row.GetProperty(i)->GetColumnId();
+        if (IsOwnColumn(column) || column == NumberColumn || row.IsSubObjectLinkColumn(column)) {
             continue;
         }
-        const Datacore::TObjectProperty* kept = stored.FindProperty(column);
-        if (kept == nullptr || (kept->AsString() != property.AsString() && !IsUnsetFilled(stored, *kept))) {
+        const Datacore::TObjectProperty* value = written.Value(column);
+        const Datacore::TObjectProperty* kept = other.Value(column);
+        if (value == nullptr || kept == nullptr ||
+            (kept->AsString() != value->AsString() && !IsUnsetFilled(otherRow, *kept))) {
             return false;
         }
     }
-    for (int i = 0; i < sent.GetSubObjectCount(); ++i) {
-        const TBasicDataObject& part = *sent.GetSubObject(i);
-        const TBasicDataObject& keptPart = *stored.GetSubObject(i);
-        if (part.IsReferential() || IsPaymentPart(comparison.invoice, part)) {
+    for (int i = 0; i < row.GetSubObjectCount(); ++i) {
+        const TBasicDataObject& part = *row.GetSubObject(i);
+        if (part.IsReferential() || IsPaymentPart(invoice, part)) {
             continue;
         }
-        const auto* list = dynamic_cast<const TBasicObjectList*>(&part);
-        const auto* keptList = dynamic_cast<const TBasicObjectList*>(&keptPart);
-        if (list != nullptr ? keptList == nullptr || !SameMembers(comparison, *list, *keptList)
-                            : !SameContent(comparison, part, keptPart)) {
+        if (!part.IsObjectList()) {
+            if (!SameContent(invoice, written.Part(i), other.Part(i))) {
+                return false;
+            }
+            continue;
+        }
+        const std::vector<TWrittenRow> members = written.Members(i);
+        const std::vector<TWrittenRow> kept = other.Members(i);
+        if (!std::ranges::equal(members, kept, [invoice](const TWrittenRow& a, const TWrittenRow& b) {
+                return SameContent(invoice, a, b);
+            })) {
             return false;
         }
     }
     return true;
 }
 
-// The ids of the stored non-duplicates of the document's class, kind and number but the document
-// itself; none, with code, when the query fails.
-std::optional<std::vector<std::uint32_t>> Originals(TGxRequest& request, const TBasicDocument& duplicate,
-                                                    int& code)
+// What names a duplicate's original.
+struct TDuplicateKey
 {
-    const std::string& table = TableById(duplicate.GetTypeId());
+    std::uint16_t typeId;
+    std::uint32_t id;
+    std::uint32_t kind;
+    std::string number;
+};
+
+// The ids of the stored non-duplicates of the key's class, kind and number but the document
+// itself; none, with code, when the query fails.
+std::optional<std::vector<std::uint32_t>> Originals(TGxRequest& request, const TDuplicateKey& key, int& code)
+{
+    const std::string& table = TableById(key.typeId);
+    const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    // As the free-number check compares: the digit runs find the rows, letter case aside.
     query.SetSql("SELECT " + table + ".id FROM " + table + ", " + Table<TBasicDocumentData>() + " WHERE " +
                  Column<TBasicDocumentData, "id">() + " = " + table + "." +
-                 BareColumn<TBasicDocument, "basic_document_data">() + " AND " +
-                 Column<TBasicDocumentData, "serial_no">() + " = ?1 AND " +
+                 BareColumn<TBasicDocument, "basic_document_data">() + " AND " + FirstRunCounterSql(serialNo) +
+                 " = " + FirstRunCounterSql("?1") + " AND " + SecondRunCounterSql(serialNo) + " = " +
+                 SecondRunCounterSql("?1") + " AND " + LastRunCounterSql(serialNo) + " = " +
+                 LastRunCounterSql("?1") + " AND LOWER(" + serialNo + ") = LOWER(?1) AND " +
                  Column<TBasicDocumentData, "document_type">() + " = ?2 AND NOT " +
                  Column<TBasicDocumentData, "duplicate">() + " AND " + table + ".id <> ?3 LIMIT " +
                  std::to_string(MaxOriginals));
-    query.SetParams({duplicate.Header<"serial_no">().GetValue(),
-                     std::int64_t{duplicate.Header<"document_type">().GetValue()},
-                     std::int64_t{duplicate.GetId()}});
+    query.SetParams({key.number, std::int64_t{key.kind}, std::int64_t{key.id}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;
         return std::nullopt;
@@ -171,39 +177,31 @@ std::optional<std::vector<std::uint32_t>> Originals(TGxRequest& request, const T
     return ids;
 }
 
-bool Refuse(TGxRequest& request, const TBasicDocument& duplicate, int& code)
+bool Refuse(TGxRequest& request, Protocol::TBusinessError error, const char* key, const TDuplicateKey& duplicate,
+            int& code)
 {
-    code = Protocol::Code(Protocol::TBusinessError::GXERROR_DUPLICATE_DIFFERS);
-    request.ReplyError(code,
-                       Velmocommons::GTL_LngStrW_2(
-                           request.Language(), "GXSERVER", "GXERROR_DUPLICATE_DIFFERS",
-                           DocumentTitle(request.Language(), duplicate.Header<"document_type">().GetValue(),
-                                         duplicate.Header<"serial_no">().GetValue())));
+    code = Protocol::Code(error);
+    request.ReplyError(code, Velmocommons::GTL_LngStrW_2(request.Language(), "GXSERVER", key,
+                                                         DocumentTitle(request.Language(), duplicate.kind,
+                                                                       duplicate.number)));
     return false;
 }
 
-bool Check(TGxRequest& request, const TBasicDataObject& object, bool update, int& code)
+// Whether one of the originals has the written document's content; nullopt, with code, when one
+// cannot be read.
+std::optional<bool> MatchesAnOriginal(TCheckedWrite& write, const std::vector<std::uint32_t>& originals)
 {
-    const auto* duplicate = dynamic_cast<const TBasicDocument*>(&object);
-    if (duplicate == nullptr || duplicate->GetBasicDocumentData() == nullptr ||
-        !duplicate->Header<"duplicate">().GetValue()) {
-        return true;
-    }
-    const std::optional<std::vector<std::uint32_t>> originals = Originals(request, *duplicate, code);
-    if (!originals) {
-        return false;
-    }
-    for (const std::uint32_t id : *originals) {
-        std::unique_ptr<TBasicDataObject> original = Datacore::CreateDataObject(object.GetTypeId(), false);
+    const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(&write.Object());
+    for (const std::uint32_t id : originals) {
+        std::unique_ptr<TBasicDataObject> original = Datacore::CreateDataObject(write.Object().GetTypeId(), false);
         if (original == nullptr) {
-            code = Protocol::ERROR_UNKNOWN_OBJECT_TYPE;
-            return false;
+            write.Code() = Protocol::ERROR_UNKNOWN_OBJECT_TYPE;
+            return std::nullopt;
         }
         original->SetId(id);
-        switch (LoadStoredTree(request, *original, code)) {
+        switch (LoadStoredTree(write.Request(), *original, write.Code())) {
         case TStoredLoad::Loaded:
-            if (SameContent({dynamic_cast<const Gxdataspace::TBasicInvoice*>(&object), update}, object,
-                            *original)) {
+            if (SameContent(invoice, write.Written(), TWrittenRow::Unwritten(*original))) {
                 return true;
             }
             break;
@@ -211,23 +209,54 @@ bool Check(TGxRequest& request, const TBasicDataObject& object, bool update, int
             break;
         case TStoredLoad::Unreadable:
         case TStoredLoad::ValuesFailed:
-            return false;
+            return std::nullopt;
         }
     }
-    return originals->empty() || Refuse(request, *duplicate, code);
+    return false;
 }
 
 } // namespace
 
-bool CheckDuplicateContentOnInsert(TGxRequest& request, const TBasicDataObject& object, int& code)
+bool CheckDuplicateContent(TCheckedWrite& write)
 {
-    return Check(request, object, false, code);
-}
-
-bool CheckDuplicateContentOnUpdate(TGxRequest& request, const TBasicDataObject& object, int& code)
-{
-    // An update of some columns (KSeF steps, payments, links) leaves the content as stored.
-    return !object.GetSaveColumns().Contains(Datacore::AllColumns) || Check(request, object, true, code);
+    const auto* document = dynamic_cast<const TBasicDocument*>(&write.Object());
+    if (document == nullptr || document->GetBasicDocumentData() == nullptr) {
+        return true;
+    }
+    if (!write.ReadStored()) {
+        return false;
+    }
+    const TBasicDataObject* stored = write.Stored();
+    const TWrittenRow written = write.Written();
+    const std::optional<TWrittenRow> found = written.PartOf(*document->GetBasicDocumentData());
+    if (!found || !found->IsSet(DuplicateColumn)) {
+        return true;
+    }
+    const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(document);
+    const TWrittenRow& header = *found;
+    if (stored != nullptr && header.Before().IsSet(DuplicateColumn) &&
+        header.Value(NumberColumn)->AsString() == header.Before().Value(NumberColumn)->AsString() &&
+        SameContent(invoice, written, written.Before())) {
+        return true;
+    }
+    const auto* kind = dynamic_cast<const Datacore::TUnsignedIntegerProperty*>(header.Value(KindColumn));
+    const TDuplicateKey key{document->GetTypeId(), document->GetId(), kind != nullptr ? kind->GetValue() : 0,
+                            header.Value(NumberColumn)->AsString()};
+    const std::optional<std::vector<std::uint32_t>> originals = Originals(write.Request(), key, write.Code());
+    if (!originals) {
+        return false;
+    }
+    if (originals->empty()) {
+        return Refuse(write.Request(), Protocol::TBusinessError::GXERROR_DUPLICATE_WITHOUT_ORIGINAL,
+                      "GXERROR_DUPLICATE_WITHOUT_ORIGINAL", key, write.Code());
+    }
+    const std::optional<bool> matches = MatchesAnOriginal(write, *originals);
+    if (!matches) {
+        return false;
+    }
+    return *matches ||
+           Refuse(write.Request(), Protocol::TBusinessError::GXERROR_DUPLICATE_DIFFERS, "GXERROR_DUPLICATE_DIFFERS",
+                  key, write.Code());
 }
 
 } // namespace Gxserver

@@ -1,22 +1,21 @@
 #pragma once
 
-namespace Datacore {
-class TBasicDataObject;
-}
-
 namespace Gxserver {
 
-class TGxRequest;
+class TCheckedWrite;
 
-// A duplicate carries the content of the document it duplicates, the stored non-duplicate of its
-// class, kind and number: every value of its tree but the ids and links, its own duplicate mark and
-// date, and what a duplicate does not take over (TBasicInvoice::MakeDuplicate): the payments, the
-// payment documents and the columns that keep them. Its KSeF status is the status check's
-// (KsefSeals.h). Checked when a duplicate is inserted and when a whole document is saved as one
-// (a stored duplicate, or a document made one); an update of some columns is not. A duplicate that
-// differs is refused with GXERROR_DUPLICATE_DIFFERS, its text naming the original, and false with
-// that code; one whose original is not stored passes, as does every other object.
-bool CheckDuplicateContentOnInsert(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
-bool CheckDuplicateContentOnUpdate(TGxRequest& request, const Datacore::TBasicDataObject& object, int& code);
+// A duplicate carries the content of the document it duplicates, its original: the stored
+// non-duplicate of its class and kind whose number is the duplicate's, letter case aside (as the
+// free-number check compares; the number is trimmed before). Checked on every insert and update,
+// whole or of some columns, against the document as the write leaves it (TWrittenRow): every value
+// of its tree but the ids and links, its own duplicate mark and date, what a duplicate does not take
+// over (TBasicInvoice::MakeDuplicate: the payments, the payment documents and the columns that keep
+// them), its KSeF status (the status check's, KsefSeals.h) and what only shapes its printout (the
+// languages, the hidden number, printing with the parent, the currency recalculation's display).
+// A stored duplicate that the write leaves with the number and content it had passes whatever its
+// original became. A duplicate that differs is refused with GXERROR_DUPLICATE_DIFFERS, its text naming the
+// original; one without a stored original with GXERROR_DUPLICATE_WITHOUT_ORIGINAL, its text naming
+// the number; false with that code. Every other object passes.
+bool CheckDuplicateContent(TCheckedWrite& write);
 
 } // namespace Gxserver

@@ -1,5 +1,6 @@
 #include "server/business/checks/KsefSeals.h"
 
+#include "server/business/checks/CheckedWrite.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlfunctions/SqlCaptionTables.h"
@@ -185,7 +186,7 @@ std::optional<bool> OriginalHolds(TGxRequest& request, const TBasicInvoice& dupl
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + table + ".id FROM " + table + ", " + headers + ", " + data + " WHERE " + headers +
                  ".id = " + table + ".basic_document_data AND " + data + ".id = " + table +
-                 ".basic_invoice_data AND " + Column<TBasicDocumentData, "serial_no">() + " = ?1 AND " +
+                 ".basic_invoice_data AND LOWER(" + Column<TBasicDocumentData, "serial_no">() + ") = LOWER(?1) AND " +
                  Column<TBasicDocumentData, "document_type">() + " = ?2 AND NOT " +
                  Column<TBasicDocumentData, "duplicate">() + " AND " + Column<TBasicInvoiceData, "ksef_status">() +
                  " = ?3 LIMIT 1");
@@ -221,29 +222,87 @@ const TBasicInvoice* InvoiceOf(const TBasicDataObject& object)
     return invoice != nullptr && invoice->GetBasicInvoiceData() != nullptr ? invoice : nullptr;
 }
 
+bool Writes(const TBasicInvoice& invoice, std::uint32_t column)
+{
+    const Datacore::TSmartColsRange range = invoice.GetBasicInvoiceData()->GetSaveColumns();
+    return range.Contains(Datacore::AllColumns) || range.Contains(column);
+}
+
+// Whether the save gives a column of KSeF's receipt a value of its own (neither the cleared one nor
+// the one kept) while the status it leaves is not acceptance. kept: null for an insert.
+bool WritesReceiptUnaccepted(const TBasicInvoice& invoice, const TBasicInvoice* kept, TKsefStatus status)
+{
+    if (status == TKsefStatus::Accepted) {
+        return false;
+    }
+    const TBasicDataObject& data = *invoice.GetBasicInvoiceData();
+    return std::ranges::any_of(Gxdataspace::KsefReceiptColumns, [&](std::uint32_t column) {
+        const Datacore::TObjectProperty* value = data.FindProperty(column);
+        const Datacore::TObjectProperty* before =
+            kept != nullptr ? kept->GetBasicInvoiceData()->FindProperty(column) : nullptr;
+        return Writes(invoice, column) && value != nullptr && !IsCleared(data, *value) &&
+               (before == nullptr || before->AsString() != value->AsString());
+    });
+}
+
+// The error's text is the code's own.
+bool RefuseStep(int& code)
+{
+    code = Protocol::Code(Protocol::TBusinessError::GXERROR_KSEF_STEP_REFUSED);
+    return false;
+}
+
+// The update of the invoice against the invoice as stored.
+bool CheckUpdate(TGxRequest& request, const TBasicInvoice& invoice, const TBasicInvoice& kept, int& code)
+{
+    const TKsefStatus status = kept.KsefStatus();
+    const TKsefStatus next = Writes(invoice, StatusColumn) ? invoice.KsefStatus() : status;
+    const bool sealed = Protocol::KsefSealsInvoice(status);
+    if (!Protocol::KsefStatusMayMove(status, next) || WritesReceiptUnaccepted(invoice, &kept, next)) {
+        return sealed ? Refuse(request, status, code) : RefuseStep(code);
+    }
+    return !sealed || !ChangesPart({invoice, status}, invoice, kept) || Refuse(request, status, code);
+}
+
 } // namespace
 
-bool CheckKsefStatusOnInsert(TGxRequest& request, const TBasicDataObject& object, int& code)
+bool CheckKsefStatusOnInsert(TCheckedWrite& write)
 {
-    const TBasicInvoice* invoice = InvoiceOf(object);
+    const TBasicInvoice* invoice = InvoiceOf(write.Object());
     if (invoice == nullptr) {
         return true;
     }
     const TKsefStatus status = invoice->KsefStatus();
-    if (status == TKsefStatus::None) {
-        return true;
+    if (status != TKsefStatus::None && !invoice->Header<"duplicate">().GetValue()) {
+        return Refuse(write.Request(), Protocol::TBusinessError::GXERROR_KSEF_STATUS_ON_NEW_INVOICE,
+                      "GXERROR_KSEF_STATUS_ON_NEW_INVOICE", status, write.Code());
     }
-    if (invoice->Header<"duplicate">().GetValue()) {
-        const std::optional<bool> held = OriginalHolds(request, *invoice, status, code);
+    if (status != TKsefStatus::None) {
+        const std::optional<bool> held = OriginalHolds(write.Request(), *invoice, status, write.Code());
         if (!held) {
             return false;
         }
-        if (*held) {
-            return true;
+        if (!*held) {
+            return Refuse(write.Request(), Protocol::TBusinessError::GXERROR_KSEF_STATUS_ON_NEW_INVOICE,
+                          "GXERROR_KSEF_STATUS_ON_NEW_INVOICE", status, write.Code());
         }
     }
-    return Refuse(request, Protocol::TBusinessError::GXERROR_KSEF_STATUS_ON_NEW_INVOICE,
-                  "GXERROR_KSEF_STATUS_ON_NEW_INVOICE", status, code);
+    return !WritesReceiptUnaccepted(*invoice, nullptr, status) || RefuseStep(write.Code());
+}
+
+bool CheckKsefSealOnUpdate(TCheckedWrite& write)
+{
+    const TBasicInvoice* invoice = InvoiceOf(write.Object());
+    if (invoice == nullptr) {
+        return true;
+    }
+    if (!write.ReadStored()) {
+        return false;
+    }
+    // An invoice not stored has nothing to guard.
+    const TBasicDataObject* stored = write.Stored();
+    return stored == nullptr ||
+           CheckUpdate(write.Request(), *invoice, dynamic_cast<const TBasicInvoice&>(*stored), write.Code());
 }
 
 bool CheckKsefSealOnUpdate(TGxRequest& request, const TBasicDataObject& object, int& code)
@@ -256,18 +315,7 @@ bool CheckKsefSealOnUpdate(TGxRequest& request, const TBasicDataObject& object, 
     if (!stored) {
         return code == 0;
     }
-    const TBasicInvoice& kept = dynamic_cast<const TBasicInvoice&>(*stored);
-    const TKsefStatus status = kept.KsefStatus();
-    if (!Protocol::KsefSealsInvoice(status)) {
-        return true;
-    }
-    const Datacore::TSmartColsRange range = invoice->GetBasicInvoiceData()->GetSaveColumns();
-    const bool writesStatus = range.Contains(Datacore::AllColumns) || range.Contains(StatusColumn);
-    if ((writesStatus && !Protocol::KsefStatusMayMove(status, invoice->KsefStatus())) ||
-        ChangesPart({*invoice, status}, object, kept)) {
-        return Refuse(request, status, code);
-    }
-    return true;
+    return CheckUpdate(request, *invoice, dynamic_cast<const TBasicInvoice&>(*stored), code);
 }
 
 bool CheckKsefSealOnDelete(TGxRequest& request, const TBasicDataObject& object, int& code)

@@ -1,5 +1,6 @@
 #include "server/business/checks/SaveChecks.h"
 
+#include "server/business/checks/CheckedWrite.h"
 #include "server/business/checks/CompanySettings.h"
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
@@ -10,7 +11,6 @@
 #include "server/business/checks/ManualStockEvents.h"
 #include "server/business/checks/OwnedRows.h"
 #include "server/business/checks/SettingsSecrets.h"
-#include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlnames/SqlNames.h"
@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Gxserver {
@@ -60,6 +61,7 @@ using Gxdataspace::TBasicDocument;
 namespace {
 
 constexpr std::uint32_t HeaderSerialNo = Gxdataspace::TBasicDocumentData::ColumnId<"serial_no">();
+constexpr std::uint32_t HeaderDuplicate = Gxdataspace::TBasicDocumentData::ColumnId<"duplicate">();
 constexpr std::uint32_t UserCustomSettingsScope = Gxdataspace::TSystemUser::ColumnId<"custom_settings_scope">();
 constexpr std::uint32_t UserCustomSettings = Gxdataspace::TSystemUser::ColumnId<"custom_settings">();
 
@@ -106,13 +108,16 @@ bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
     if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType) {
         return true;
     }
+    // A duplicate keeps its original's number, which the duplicate check finds.
+    if (document.Header<"duplicate">().GetValue()) {
+        return CleanNumber(document, code).has_value();
+    }
     Companysettings::TMySettings settings;
     const std::optional<int> mode = NumberingMode(request, settings, code);
     if (!mode) {
         return false;
     }
-    const bool duplicate = document.Header<"duplicate">().GetValue();
-    if (*mode == AutomaticNumbering && !duplicate) {
+    if (*mode == AutomaticNumbering) {
         const std::string number =
             NextDocumentNumber(request, document.Header<"document_type">().GetValue(),
                                document.Header<"date_of_issue">().GetValue(), settings, code);
@@ -120,9 +125,6 @@ bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
             return false;
         }
         document.Header<"serial_no">().SetValue(number);
-        return true;
-    }
-    if (duplicate) {
         return true;
     }
     const std::optional<std::string> number = CleanNumber(document, code);
@@ -136,24 +138,35 @@ bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
     return IsNumberFree(request, *number, 0, code);
 }
 
-bool CheckChangedDocument(TGxRequest& request, TBasicDocument& document, int& code)
+// Checked as the update leaves the document: its number and duplicate mark where it writes them,
+// the stored ones elsewhere.
+bool CheckChangedDocument(TCheckedWrite& write, TBasicDocument& document)
 {
-    if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType ||
-        document.Header<"duplicate">().GetValue()) {
+    if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType) {
         return true;
     }
-    const Datacore::TSmartColsRange columns = document.GetSaveColumns();
-    const bool writesNumber = columns.Contains(Datacore::AllColumns) || columns.Contains(HeaderSerialNo);
-    const std::optional<std::string> number =
-        writesNumber ? CleanNumber(document, code) : document.Header<"serial_no">().GetValue();
-    if (!number) {
+    int& code = write.Code();
+    if (!write.ReadStored()) {
         return false;
     }
-    if (writesNumber && number->empty()) {
+    const std::optional<TWrittenRow> found = write.Written().PartOf(*document.GetBasicDocumentData());
+    if (!found) {
+        return true;
+    }
+    const TWrittenRow& header = *found;
+    const bool writesNumber = header.Writes(HeaderSerialNo);
+    if (writesNumber && !CleanNumber(document, code)) {
+        return false;
+    }
+    if (header.IsSet(HeaderDuplicate)) {
+        return true;
+    }
+    const std::string number = header.Value(HeaderSerialNo)->AsString();
+    if (writesNumber && number.empty()) {
         code = Code(TBusinessError::GXERROR_NO_SEQNO);
         return false;
     }
-    return IsNumberFree(request, *number, document.GetBasicDocumentData()->GetId(), code);
+    return IsNumberFree(write.Request(), number, document.GetBasicDocumentData()->GetId(), code);
 }
 
 bool CheckNewStockItem(TGxRequest& request, const Gxdataspace::TStockItem& item, int& code)
@@ -184,68 +197,127 @@ bool SavesScope(const Gxdataspace::TSystemUser& user)
     return writes && !skip.Contains(UserCustomSettings) && !skip.Contains(UserCustomSettingsScope);
 }
 
-bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& code)
+bool CheckChangedUser(TCheckedWrite& write, Gxdataspace::TSystemUser& user)
 {
     if (!SavesScope(user)) {
         return true;
     }
-    Gxdataspace::TSystemUser stored(nullptr, 0, true);
-    stored.SetId(user.GetId());
-    switch (LoadStoredTree(request, stored, code)) {
-    case TStoredLoad::Loaded:
-        return ApplyCustomSettingsScope(request, user, stored.Prop<"custom_settings_scope">().GetValue(), code);
-    case TStoredLoad::Missing:
-        code = Protocol::ERROR_OBJECT_DOESNT_EXIST;
-        return false;
-    case TStoredLoad::Unreadable:
-    case TStoredLoad::ValuesFailed:
+    if (!write.ReadStored()) {
         return false;
     }
+    const auto* stored = dynamic_cast<const Gxdataspace::TSystemUser*>(write.Stored());
+    if (stored == nullptr) {
+        write.Code() = Protocol::ERROR_OBJECT_DOESNT_EXIST;
+        return false;
+    }
+    return ApplyCustomSettingsScope(write.Request(), user, stored->Prop<"custom_settings_scope">().GetValue(),
+                                    write.Code());
+}
+
+// Whether a column update names the link of an owned part (a document's header, an invoice's data),
+// which every update keeps as stored: such a save would be answered without writing what it names.
+bool NamesPartLink(const TBasicDataObject& object, const Datacore::TSmartColsRange& range)
+{
+    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
+        const TBasicDataObject& part = *object.GetSubObject(i);
+        if (!part.IsReferential() && !part.IsObjectList() &&
+            (range.Contains(part.GetLinkColumn()) || NamesPartLink(part, range))) {
+            return true;
+        }
+    }
     return false;
+}
+
+using TSaveCheck = bool (*)(TCheckedWrite&);
+
+template <typename TObject> TObject* As(TCheckedWrite& write)
+{
+    return dynamic_cast<TObject*>(&write.Object());
+}
+
+// The document of a checked kind with its header; null for any other object.
+TBasicDocument* CheckedDocument(TCheckedWrite& write)
+{
+    auto* document = As<TBasicDocument>(write);
+    return IsCheckedDocument(write.Object().GetTypeId()) && document != nullptr &&
+                   document->GetBasicDocumentData() != nullptr
+               ? document
+               : nullptr;
+}
+
+bool ReencipherSettings(TCheckedWrite& write)
+{
+    ReencipherSavedSettings(write.Object());
+    return true;
+}
+
+// The checks of an insert, in order: the number is cleaned (or taken) before the checks that find
+// documents by it.
+constexpr TSaveCheck InsertChecks[] = {
+    [](TCheckedWrite& write) { return CheckOwnedRowOnInsert(write.Request(), write.Object(), write.Code()); },
+    [](TCheckedWrite& write) {
+        TBasicDocument* document = CheckedDocument(write);
+        return document == nullptr || CheckNewDocument(write.Request(), *document, write.Code());
+    },
+    CheckKsefStatusOnInsert,
+    CheckDuplicateContent,
+    [](TCheckedWrite& write) {
+        const auto* item = As<Gxdataspace::TStockItem>(write);
+        return item == nullptr || CheckNewStockItem(write.Request(), *item, write.Code());
+    },
+    [](TCheckedWrite& write) {
+        auto* event = As<Gxdataspace::TStockItemEvent>(write);
+        return event == nullptr || ApplyManualStockEvent(write.Request(), *event, write.Code());
+    },
+    ReencipherSettings,
+    [](TCheckedWrite& write) {
+        auto* user = As<Gxdataspace::TSystemUser>(write);
+        return user == nullptr || ApplyCustomSettingsScope(write.Request(), *user, 0, write.Code());
+    },
+};
+
+// The checks of an update, in order, all reading the one stored tree of the write.
+constexpr TSaveCheck UpdateChecks[] = {
+    [](TCheckedWrite& write) { return CheckOwnedRowOnUpdate(write.Request(), write.Object(), write.Code()); },
+    [](TCheckedWrite& write) {
+        const Datacore::TSmartColsRange range = write.Object().GetSaveColumns();
+        if (range.Contains(Datacore::AllColumns) || !NamesPartLink(write.Object(), range)) {
+            return true;
+        }
+        write.Code() = Protocol::ERROR_OPERATION_NOT_SUPPORTED;
+        return false;
+    },
+    CheckKsefSealOnUpdate,
+    [](TCheckedWrite& write) {
+        TBasicDocument* document = CheckedDocument(write);
+        return document == nullptr || write.Object().GetTypeId() == OrderType ||
+               CheckChangedDocument(write, *document);
+    },
+    CheckDuplicateContent,
+    ReencipherSettings,
+    [](TCheckedWrite& write) {
+        auto* user = As<Gxdataspace::TSystemUser>(write);
+        return user == nullptr || CheckChangedUser(write, *user);
+    },
+};
+
+bool RunChecks(std::span<const TSaveCheck> checks, TCheckedWrite& write)
+{
+    return std::ranges::all_of(checks, [&](TSaveCheck check) { return check(write); });
 }
 
 } // namespace
 
 bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
-    if (!CheckOwnedRowOnInsert(request, object, code) || !CheckKsefStatusOnInsert(request, object, code) ||
-        !CheckDuplicateContentOnInsert(request, object, code)) {
-        return false;
-    }
-    ReencipherSavedSettings(object);
-    if (IsCheckedDocument(object.GetTypeId())) {
-        auto* document = dynamic_cast<TBasicDocument*>(&object);
-        return document == nullptr || document->GetBasicDocumentData() == nullptr ||
-               CheckNewDocument(request, *document, code);
-    }
-    if (const auto* item = dynamic_cast<const Gxdataspace::TStockItem*>(&object)) {
-        return CheckNewStockItem(request, *item, code);
-    }
-    if (auto* event = dynamic_cast<Gxdataspace::TStockItemEvent*>(&object)) {
-        return ApplyManualStockEvent(request, *event, code);
-    }
-    if (auto* user = dynamic_cast<Gxdataspace::TSystemUser*>(&object)) {
-        return ApplyCustomSettingsScope(request, *user, 0, code);
-    }
-    return true;
+    TCheckedWrite write(request, object, false, code);
+    return RunChecks(InsertChecks, write);
 }
 
 bool CheckUpdateObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
-    if (!CheckOwnedRowOnUpdate(request, object, code) || !CheckKsefSealOnUpdate(request, object, code) ||
-        !CheckDuplicateContentOnUpdate(request, object, code)) {
-        return false;
-    }
-    ReencipherSavedSettings(object);
-    if (IsCheckedDocument(object.GetTypeId()) && object.GetTypeId() != OrderType) {
-        auto* document = dynamic_cast<TBasicDocument*>(&object);
-        return document == nullptr || document->GetBasicDocumentData() == nullptr ||
-               CheckChangedDocument(request, *document, code);
-    }
-    if (auto* user = dynamic_cast<Gxdataspace::TSystemUser*>(&object)) {
-        return CheckChangedUser(request, *user, code);
-    }
-    return true;
+    TCheckedWrite write(request, object, true, code);
+    return RunChecks(UpdateChecks, write);
 }
 
 } // namespace Gxserver

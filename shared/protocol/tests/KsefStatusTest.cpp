@@ -1,11 +1,11 @@
-// Which KSeF statuses seal an invoice against editing, and the shape of KSeF's steps: every move
-// leaves a sealed status for another, an accepted invoice goes nowhere, and an invoice no status
-// seals goes anywhere.
+// Which KSeF statuses seal an invoice against editing, and the steps a status takes.
 #include "shared/protocol/KsefStatus.h"
 
 #include "shared/protocol/Codes.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -31,21 +31,27 @@ TEST(KsefStatusTest, SentAcceptedAndOfflineInvoicesAreSealed)
         EXPECT_EQ(KsefSealsInvoice(c.status), c.sealed) << Code(c.status);
 }
 
-TEST(KsefStatusTest, AMoveLeavesASealedStatusAndAnAcceptedInvoiceStays)
+// Every pair of statuses: a status stays, or moves by a step of the client's KSeF operations (a send,
+// an offline issue, a reset, a status check); nothing else, so that no save gives an invoice KSeF's
+// acceptance that KSeF never gave.
+TEST(KsefStatusTest, AStatusMovesOnlyByTheStepsOfTheKsefOperations)
 {
-    for (const TKsefStatusMove& move : KsefStatusMoves) {
-        EXPECT_TRUE(KsefSealsInvoice(move.from)) << Code(move.from) << " -> " << Code(move.to);
-        EXPECT_NE(move.from, move.to) << Code(move.from);
-        EXPECT_NE(move.from, Accepted) << Code(move.to);
+    // Per status from, in the order of KsefStatuses (none, sent online, offline, sent offline,
+    // accepted, rejected): the statuses it may take.
+    const bool moves[6][6] = {
+        {true, true, true, false, false, false},   // none: sent online, issued offline
+        {false, true, false, false, true, true},   // sent online: accepted or rejected
+        {true, true, true, false, false, false},   // offline: reset, or sent (as one sent online)
+        {false, false, false, true, true, true},   // sent offline: accepted or rejected
+        {false, false, false, false, true, false}, // accepted stays
+        {true, true, true, false, false, true},    // rejected: back to none, sent or issued again
+    };
+    for (std::size_t from = 0; from < std::size(KsefStatuses); ++from) {
+        for (std::size_t to = 0; to < std::size(KsefStatuses); ++to) {
+            EXPECT_EQ(KsefStatusMayMove(KsefStatuses[from], KsefStatuses[to]), moves[from][to])
+                << Code(KsefStatuses[from]) << " -> " << Code(KsefStatuses[to]);
+        }
     }
-    for (const TKsefStatus to : KsefStatuses) {
-        EXPECT_EQ(KsefStatusMayMove(Accepted, to), to == Accepted) << Code(to);
-        EXPECT_TRUE(KsefStatusMayMove(None, to)) << Code(to);
-        EXPECT_TRUE(KsefStatusMayMove(Rejected, to)) << Code(to);
-        EXPECT_TRUE(KsefStatusMayMove(to, to)) << Code(to);
-    }
-    EXPECT_TRUE(KsefStatusMayMove(Offline, None)) << "the reset of an offline invoice";
-    EXPECT_FALSE(KsefStatusMayMove(SentOnline, Offline));
 }
 
 } // namespace

@@ -79,16 +79,22 @@ class CrtKsefGates : public MainWindowOverKvserver::TMainWindowOverKvserver
 protected:
     static std::uint32_t SaveCorrection(bool legacyLayout)
     {
-        Gxdataspace::TCrtInvoice correction;
-        correction.Header<"serial_no">().SetValue(legacyLayout ? "KOR/1/2026" : "KOR/2/2026");
-        correction.Header<"document_type">().SetValue(Gxdataspace::TCrtInvoice::Kind);
-        correction.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
-        correction.Header<"duplicate">().SetValue(true);
-        correction.Corrected<"ci_type">().SetValue(Protocol::Code(Protocol::TDocumentKind::Vat));
-        correction.Corrected<"ci_serial_no">().SetValue("FV/1/2026");
-        correction.CrtData<"legacy_layout">().SetValue(legacyLayout);
-        // Sent once: the status and UPO commands are enabled.
-        return ClientTest::SaveWithKsefStatus(correction, Protocol::TKsefStatus::Accepted);
+        const auto fill = [legacyLayout](Gxdataspace::TCrtInvoice& correction, bool duplicate) {
+            correction.Header<"serial_no">().SetValue(legacyLayout ? "KOR/1/2026" : "KOR/2/2026");
+            correction.Header<"document_type">().SetValue(Gxdataspace::TCrtInvoice::Kind);
+            correction.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+            correction.Header<"duplicate">().SetValue(duplicate);
+            correction.Corrected<"ci_type">().SetValue(Protocol::Code(Protocol::TDocumentKind::Vat));
+            correction.Corrected<"ci_serial_no">().SetValue("FV/1/2026");
+            correction.CrtData<"legacy_layout">().SetValue(legacyLayout);
+        };
+        // A duplicate is made of a stored document. Sent once: the status and UPO commands are enabled.
+        Gxdataspace::TCrtInvoice original;
+        fill(original, false);
+        ClientTest::SaveWithKsefStatus(original, Protocol::TKsefStatus::Accepted);
+        Gxdataspace::TCrtInvoice duplicate;
+        fill(duplicate, true);
+        return ClientTest::SaveWithKsefStatus(duplicate, Protocol::TKsefStatus::Accepted);
     }
 };
 

@@ -783,6 +783,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
                 copiedLink = QApplication::clipboard()->text();
                 EXPECT_EQ(copiedLink, link);
                 Press(modal, "BQrOnline");
+                EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BKsefNoEdit").isEnabled()) << "accepted";
                 // A number not of KSeF's pattern is refused and nothing is stored.
                 Press(modal, "BKsefNoEdit");
                 auto& number = GuiTest::Child<QLineEdit>(modal, "EKsefNo");
@@ -1031,6 +1032,8 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
                 EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "ELinkOffline1").text().isEmpty());
                 EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "ELinkOffline2").text().isEmpty());
                 EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BUpdateOnlineStatus").isEnabled());
+                // KSeF's number comes with its acceptance: an offline invoice takes none typed.
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BKsefNoEdit").isEnabled());
                 // Unticked in memory only: the reset must not store it.
                 Press(modal, "CBRenderQrCodes");
                 Press(modal, "BResetOfflineStatus");

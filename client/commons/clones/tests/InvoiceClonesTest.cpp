@@ -8,6 +8,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/business/GxClientFixture.h"
+#include "testsupport/client/KsefStatusSeed.h"
 #include "testsupport/client/RecordingEditor.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/files/FixedToday.h"
@@ -35,7 +36,8 @@ protected:
         invoice.Header<"date_of_issue">().SetValue(45000.0);
         invoice.GetBasicInvoiceData()->Prop<"ksef_no">().SetValue("1234567890-20260101-ABCDEF-12");
         invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        return ConnectionTest::Seed().Save(invoice);
+        // A KSeF number comes with KSeF's acceptance.
+        return ClientTest::SaveWithKsefStatus(invoice, Protocol::TKsefStatus::Accepted);
     }
 
     Companysettings::TMySettings settings;

@@ -171,6 +171,8 @@ TEST_F(InvoicesListWndOverKvserver, ThePeriodShowsItsMonthWhole)
 // the longest); a view whose columns fit fills the list exactly, the others scroll sideways.
 TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsColumnsReadableAndScrollsOnlyWhenNeeded)
 {
+    // A duplicate repeats a stored invoice.
+    SaveInvoice("FV/1/2026", false);
     SaveInvoice("FV/1/2026", true);
     settings.ShowPaymentTerms = true;
     TInvoicesListWnd* list = OpenList();

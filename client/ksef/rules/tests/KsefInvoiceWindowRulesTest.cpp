@@ -30,6 +30,7 @@ TEST(KsefInvoiceWindowRulesTest, StatusWindowControlsFollowStatusReadOnlyAndDupl
                 EXPECT_EQ(controls.renderQrs, !readOnly && !duplicate) << where;
                 EXPECT_TRUE(controls.numberReadOnly) << where;
                 EXPECT_TRUE(controls.editVisible) << where;
+                EXPECT_EQ(controls.editEnabled, status == Accepted) << "a number only with acceptance, " << where;
                 EXPECT_FALSE(controls.saveVisible) << where;
                 EXPECT_FALSE(controls.copyNumber || controls.onlineLink || controls.offlineLink ||
                              controls.certificateLink)
@@ -50,6 +51,7 @@ TEST(KsefInvoiceWindowRulesTest, EditingTheNumberSwapsTheButtonsAndLinksEnableTh
     expected.updateOnline = true;
     expected.numberReadOnly = false;
     expected.editVisible = false;
+    expected.editEnabled = true;
     expected.saveVisible = true;
     expected.copyNumber = true;
     expected.offlineLink = true;

@@ -187,6 +187,7 @@ void TKsef2InvoiceStatusWnd::UpdateControlStates()
     FUi->EKsefNo->setReadOnly(controls.numberReadOnly);
     SetEditLook(*FUi->EKsefNo, !controls.numberReadOnly);
     FUi->BKsefNoEdit->setVisible(controls.editVisible);
+    FUi->BKsefNoEdit->setEnabled(controls.editEnabled);
     FUi->BKsefNoSave->setVisible(controls.saveVisible);
     FUi->BCopyKsefNo->setEnabled(controls.copyNumber);
     FUi->BCopyOnline->setEnabled(controls.onlineLink);

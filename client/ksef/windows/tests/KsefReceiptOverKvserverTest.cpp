@@ -1,7 +1,8 @@
 // KSeF's receipt of an invoice stored by the client's KSeF store against a real kvserver on
 // 127.0.0.1: the number and the UPO of an accepted invoice are written while empty and never
-// replaced, its offline document never again; an offline invoice takes its offline document until
-// it is sent; a rejected one takes anything. The invoice's own save range stays whole either way.
+// replaced, its offline document never again; no invoice KSeF has not accepted takes a receipt; an
+// offline invoice takes its offline document until it is sent; a rejected one takes anything else.
+// The invoice's own save range stays whole either way.
 #include "client/ksef/operations/KsefInvoiceStore.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -25,6 +26,8 @@ using Protocol::TKsefStatus;
 
 // The refusal of a change that KSeF's state of the invoice does not allow.
 constexpr int SealedInvoiceError = 112;
+// The refusal of a receipt or status no KSeF step gives an invoice KSeF does not hold.
+constexpr int KsefStepRefusedError = 120;
 
 struct TColumn
 {
@@ -44,7 +47,8 @@ struct TReceiptCase
     // Empty: the column is empty before the store.
     const char* before;
     const char* sent;
-    bool stored;
+    // 0: stored; else the code of the refusal.
+    int refusal;
 };
 
 class KsefReceiptOverKvserver : public ClientTest::TKvServerWindowTest
@@ -96,19 +100,20 @@ TEST_F(KsefReceiptOverKvserver, AReceiptIsWrittenOnceAndAnOfflineDocumentUntilIt
     constexpr TColumn Content = Named<"ksef_offline_content">();
     constexpr TColumn Hash = Named<"ksef_invoice_hash">();
     const TReceiptCase cases[] = {
-        {Accepted, No, "", Number, true},
-        {Accepted, No, Number, OtherNumber, false},
-        {Accepted, Receipt, "", Upo, true},
-        {Accepted, Receipt, Upo, ForgedUpo, false},
-        {Accepted, Content, OfflineXml, OtherXml, false},
-        {Accepted, Hash, "hash=", "other=", false},
-        {SentOnline, No, "", Number, true},
-        {SentOnline, No, Number, OtherNumber, false},
-        {SentOnline, Receipt, "", Upo, false},
-        {Offline, Content, OfflineXml, OtherXml, true},
-        {Offline, Hash, "hash=", "other=", true},
-        {SentOffline, Content, OfflineXml, OtherXml, false},
-        {Rejected, No, Number, OtherNumber, true},
+        {Accepted, No, "", Number, 0},
+        {Accepted, No, Number, OtherNumber, SealedInvoiceError},
+        {Accepted, Receipt, "", Upo, 0},
+        {Accepted, Receipt, Upo, ForgedUpo, SealedInvoiceError},
+        {Accepted, Content, OfflineXml, OtherXml, SealedInvoiceError},
+        {Accepted, Hash, "hash=", "other=", SealedInvoiceError},
+        // KSeF's receipt comes with its acceptance.
+        {SentOnline, No, "", Number, SealedInvoiceError},
+        {SentOnline, Receipt, "", Upo, SealedInvoiceError},
+        {SentOnline, Content, OfflineXml, OtherXml, SealedInvoiceError},
+        {Offline, Content, OfflineXml, OtherXml, 0},
+        {Offline, Hash, "hash=", "other=", 0},
+        {Rejected, No, "", Number, KsefStepRefusedError},
+        {Rejected, Content, OfflineXml, OtherXml, 0},
     };
     int ordinal = 0;
     for (const TReceiptCase& c : cases) {
@@ -128,8 +133,8 @@ TEST_F(KsefReceiptOverKvserver, AReceiptIsWrittenOnceAndAnOfflineDocumentUntilIt
         } catch (const Datacore::EDatabaseError& error) {
             refusal = error.Code();
         }
-        EXPECT_EQ(refusal, c.stored ? 0 : SealedInvoiceError);
-        EXPECT_EQ(StoredValue(id, c.column), c.stored ? c.sent : c.before);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(StoredValue(id, c.column), c.refusal == 0 ? c.sent : c.before);
         EXPECT_TRUE(invoice.SaveColumns().IsEmpty()) << "the store left the invoice's range narrowed";
     }
 }

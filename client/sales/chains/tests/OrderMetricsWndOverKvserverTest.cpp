@@ -32,6 +32,7 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/Languages.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KsefStatusSeed.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/connection/SeedStore.h"
 
@@ -94,7 +95,8 @@ protected:
         invoice.InvoiceData<"ksef_no">().SetValue(ksef);
         invoice.GetPurchaser()->Prop<"name">().SetValue("Hurtownia Żółw");
         invoice.GetPurchaser()->Prop<"nip">().SetValue("7771234567");
-        return ConnectionTest::Seed().Save(invoice);
+        // A KSeF number comes with KSeF's acceptance.
+        return ClientTest::SaveWithKsefStatus(invoice, Protocol::TKsefStatus::Accepted);
     }
 
     template <typename TChild> TChild& Part(const char* name) { return GuiTest::Child<TChild>(window, name); }

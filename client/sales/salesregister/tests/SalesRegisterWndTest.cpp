@@ -68,7 +68,8 @@ protected:
         Save("FV/1/03/2024", 1, "2024-03-05", {{10000, 23}, {5000, 8}});
         Save("FV/2/03/2024", 1, "2024-03-12", {{20000, 23}});
         Save("FV/3/03/2024", 1, "2024-03-20", {{3000, -1}});
-        Save("FV/4/03/2024", 1, "2024-03-21", {{99900, 23}}, true);
+        // A duplicate repeats a stored invoice.
+        Save("FV/3/03/2024", 1, "2024-03-20", {{3000, -1}}, true);
         Save("MP/1/03/2024", 2, "2024-03-25", {{1000, 8}});
         Save("FV/1/04/2024", 1, "2024-04-02", {{40000, 23}});
     }
@@ -208,7 +209,8 @@ TEST_F(SalesRegisterOverKvserver, ShowsTheRowsOfTheMonthByRateAndSumsTheRateAmou
     const std::vector<std::string> rows = Rows();
     ASSERT_EQ(rows.size(), 5u) << testing::PrintToString(rows);
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.starts_with("FV/1/03"); }), 2);
-    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const std::string& r) { return r.starts_with("FV/4"); }));
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.starts_with("FV/3/03"); }), 1)
+        << "the duplicate is left out";
     EXPECT_NE(std::find(rows.begin(), rows.end(), "FV/3/03/2024|zw.|30,00|0,00|30,00"), rows.end())
         << testing::PrintToString(rows);
     EXPECT_NE(std::find(rows.begin(), rows.end(), "FV/1/03/2024|8%|50,00|4,00|54,00"), rows.end())

@@ -93,6 +93,8 @@ TEST_F(DuplicateContent, ADuplicateIsStoredOnlyWithItsOriginalsContent)
         const char* name;
         std::function<void(TRegularInvoice&)> change;
         bool served;
+        // A KSeF number of its own, which an invoice KSeF has not accepted cannot take at all.
+        bool receipt = false;
     };
     const TCase cases[] = {
         {"the original's content", [](TRegularInvoice&) {}, true},
@@ -136,7 +138,7 @@ TEST_F(DuplicateContent, ADuplicateIsStoredOnlyWithItsOriginalsContent)
          [](TRegularInvoice& duplicate) {
              duplicate.InvoiceData<"ksef_no">().SetValue("9999999999-20260101-ABCDEF-FF");
          },
-         false},
+         false, true},
     };
     for (const std::uint32_t status : {4u, 0u}) {
         for (const TCase& c : cases) {
@@ -151,6 +153,9 @@ TEST_F(DuplicateContent, ADuplicateIsStoredOnlyWithItsOriginalsContent)
                 ASSERT_FALSE(reply.empty());
                 EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
                 EXPECT_EQ(CountOf(number), "2");
+            } else if (c.receipt && status != 4) {
+                EXPECT_TRUE(IsFailure(reply, 120)) << ::testing::PrintToString(reply);
+                EXPECT_EQ(CountOf(number), "1") << "a refusal stores nothing";
             } else {
                 EXPECT_EQ(reply, Differs(number));
                 EXPECT_EQ(CountOf(number), "1") << "a refusal stores nothing";

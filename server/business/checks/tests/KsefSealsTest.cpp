@@ -1,6 +1,7 @@
 // An invoice that KSeF holds (status 1 to 4) keeps its content on the server, whatever a client
 // sends: only the KSeF columns of the steps that may follow its status, the payments and a status
-// move along KSeF's steps are stored, and it is never deleted; any other invoice takes every change.
+// move along KSeF's steps are stored, and it is never deleted; any other invoice takes every change
+// but a status no KSeF step gives and KSeF's receipt.
 // Over HTTP against a real database.
 #include "testsupport/business/GxObjectRequests.h"
 
@@ -40,6 +41,16 @@ std::vector<std::string> Sealed(std::uint32_t status)
     return Failure(112, std::string("The invoice has the KSeF status \"") + StatusNames.at(status) +
                             "\": only its KSeF data and payments can be saved, and it cannot be deleted. Changes are "
                             "made by a correcting invoice.");
+}
+
+const std::vector<std::string> StepRefused =
+    Failure(120, "No KSeF operation leads the invoice there: its KSeF status changes only by the steps of the KSeF "
+                 "operations, and its KSeF number and UPO are saved only with or after KSeF's acceptance.");
+
+// The refusal of a save the stored status does not let through.
+std::vector<std::string> Refusal(std::uint32_t status)
+{
+    return Protocol::KsefSealsInvoice(static_cast<Protocol::TKsefStatus>(status)) ? Sealed(status) : StepRefused;
 }
 
 std::vector<std::string> StatusOnNew(std::uint32_t status)
@@ -213,14 +224,14 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
         std::array<bool, 7> served;
     };
     const TStatusCase statuses[] = {
-        {0, {true, true, true, true, true, true, true}},
+        // Only an accepted invoice has a UPO to fetch.
+        {0, {true, true, true, false, true, true, true}},
         {1, {false, false, false, false, false, true, false}},
         // An offline invoice's reset is one of KSeF's steps.
         {2, {false, false, false, false, true, true, false}},
         {3, {false, false, false, false, false, true, false}},
-        // Only an accepted invoice has a UPO to fetch.
         {4, {false, false, false, true, false, true, false}},
-        {5, {true, true, true, true, true, true, true}},
+        {5, {true, true, true, false, true, true, true}},
     };
     for (const TStatusCase& s : statuses) {
         for (std::size_t i = 0; i < std::size(changes); ++i) {
@@ -235,7 +246,7 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
                 EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
                 EXPECT_NE(Loaded(invoice->GetId()), before) << "the change was stored";
             } else {
-                EXPECT_EQ(reply, Sealed(s.status));
+                EXPECT_EQ(reply, Refusal(s.status));
                 EXPECT_EQ(Loaded(invoice->GetId()), before) << "a refusal stores nothing";
             }
         }
@@ -245,8 +256,9 @@ TEST_F(KsefSeals, AHeldInvoiceTakesOnlyItsKsefColumnsPaymentsAndKsefStepsAndIsNe
 // What a held invoice takes of each KSeF column: the columns of the step that may follow its status
 // (an offline invoice its offline data until it is sent, a sent one its status check, an accepted
 // one its status check and its receipt), and of KSeF's receipt (number, invoicing date, UPO) only
-// the first value. Each column alone, as the client's KSeF operations store them, empty before or
-// set before; an invoice that no status holds takes every column.
+// the first value, and only once accepted. Each column alone, as the client's KSeF operations store
+// them, empty before or set before; an invoice that no status holds takes every column but the
+// receipt's.
 TEST_F(KsefSeals, AHeldInvoiceTakesEachKsefColumnOnlyInTheStepThatMayFollowItsStatus)
 {
     using enum Protocol::TKsefStatus;
@@ -257,11 +269,11 @@ TEST_F(KsefSeals, AHeldInvoiceTakesEachKsefColumnOnlyInTheStepThatMayFollowItsSt
     const std::vector<Protocol::TKsefStatus> stepped{SentOnline, Offline, SentOffline, Accepted};
     // Per column, the held statuses that take a new value into it while it is empty, and once it is set.
     const TColumnCase columns[] = {
-        Column<"ksef_no">(checked, none),
+        Column<"ksef_no">(accepted, none),
         Column<"ksef_footer">(none, none),
         Column<"ksef_ref_no">(offline, offline),
         Column<"ksef_session_ref_no">(offline, offline),
-        Column<"ksef_invoicing_date">(checked, none),
+        Column<"ksef_invoicing_date">(accepted, none),
         Column<"ksef_invoice_hash">(offline, offline),
         Column<"ksef_upo_hash">(accepted, none),
         Column<"ksef_upo">(accepted, none),
@@ -287,27 +299,36 @@ TEST_F(KsefSeals, AHeldInvoiceTakesEachKsefColumnOnlyInTheStepThatMayFollowItsSt
                              " before, status " + std::to_string(Protocol::Code(status)));
                 const std::vector<Protocol::TKsefStatus>& takers =
                     setBefore ? column.whenSet : column.whileEmpty;
-                const bool served =
-                    !Protocol::KsefSealsInvoice(status) || std::ranges::find(takers, status) != takers.end();
+                const bool receipt = std::ranges::find(Gxdataspace::KsefReceiptColumns, column.id) !=
+                                     std::end(Gxdataspace::KsefReceiptColumns);
+                const bool served = std::ranges::find(takers, status) != takers.end() ||
+                                    (!Protocol::KsefSealsInvoice(status) && !receipt);
+                const std::uint32_t ids[] = {column.id};
                 TRegularInvoice made;
                 FillNew(made, NextNumber());
-                if (setBefore) {
+                made.GetBasicInvoiceData()->FindProperty(column.id)->Clear();
+                if (setBefore && !receipt) {
                     column.set(made, true);
-                } else {
-                    made.GetBasicInvoiceData()->FindProperty(column.id)->Clear();
                 }
                 ASSERT_TRUE(Store(made));
+                if (setBefore && receipt) {
+                    // A receipt comes with KSeF's acceptance.
+                    const std::unique_ptr<TRegularInvoice> once = Reloaded(made, Accepted);
+                    column.set(*once, true);
+                    const std::vector<std::string> taken = UpdateColumns(*once, ids);
+                    ASSERT_FALSE(taken.empty());
+                    ASSERT_NE(taken[0], "FAIL") << ::testing::PrintToString(taken);
+                }
                 const std::unique_ptr<TRegularInvoice> invoice = Reloaded(made, status);
                 const std::vector<std::string> before = Loaded(invoice->GetId());
                 column.set(*invoice, !setBefore);
-                const std::uint32_t ids[] = {column.id};
                 const std::vector<std::string> reply = UpdateColumns(*invoice, ids);
                 if (served) {
                     ASSERT_FALSE(reply.empty());
                     EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
                     EXPECT_NE(Loaded(invoice->GetId()), before) << "the new value was stored";
                 } else {
-                    EXPECT_EQ(reply, Sealed(Protocol::Code(status)));
+                    EXPECT_EQ(reply, Refusal(Protocol::Code(status)));
                     EXPECT_EQ(Loaded(invoice->GetId()), before) << "a refusal stores nothing";
                 }
             }
@@ -315,30 +336,90 @@ TEST_F(KsefSeals, AHeldInvoiceTakesEachKsefColumnOnlyInTheStepThatMayFollowItsSt
     }
 }
 
-// An accepted invoice never goes back, while one sent is accepted or rejected and an offline one is
-// sent or reset: the status column alone, as the status check stores it.
-TEST_F(KsefSeals, AHeldStatusMovesOnlyAlongKsefSteps)
+// A status moves only by the steps of the client's KSeF operations: from none or rejected it is sent
+// online or issued offline (a rejected one also goes back to none), an offline one is sent or reset,
+// one sent is accepted or rejected, and an accepted one stays. Every status to every status, the
+// status column alone as the status check stores it; a refusal keeps the stored status.
+TEST_F(KsefSeals, EveryStatusMovesOnlyAlongTheStepsOfTheKsefOperations)
 {
-    struct TMove
+    constexpr int Served = 0;
+    // Per status from (0 to 5), per status to (0 to 5): served, or the code of the refusal.
+    constexpr int moves[6][6] = {
+        {Served, Served, Served, 120, 120, 120},
+        {112, Served, 112, 112, Served, Served},
+        {Served, Served, Served, 112, 112, 112},
+        {112, 112, 112, Served, Served, Served},
+        {112, 112, 112, 112, Served, 112},
+        {Served, Served, Served, 120, 120, Served},
+    };
+    for (std::uint32_t from = 0; from < 6; ++from) {
+        for (std::uint32_t to = 0; to < 6; ++to) {
+            SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to));
+            const std::unique_ptr<TRegularInvoice> invoice = StoredInvoice(from);
+            invoice->InvoiceData<"ksef_status">().SetValue(to);
+            const std::vector<std::string> reply = UpdateColumns(*invoice, Gxdataspace::KsefStatusColumns);
+            const bool served = moves[from][to] == Served;
+            if (served) {
+                ASSERT_FALSE(reply.empty());
+                EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
+            } else {
+                EXPECT_EQ(reply, Refusal(from));
+                EXPECT_TRUE(IsFailure(reply, moves[from][to]));
+            }
+            EXPECT_EQ(Value("SELECT ksef_status FROM tb_basicinvoicedata WHERE id = " +
+                            std::to_string(invoice->GetBasicInvoiceData()->GetId())),
+                      std::to_string(served ? to : from));
+        }
+    }
+}
+
+// KSeF's receipt comes with its acceptance: a status check that finds an invoice accepted stores its
+// number with the status, and a UPO follows; a receipt given to an invoice that KSeF has not
+// accepted is refused, with the status or without it, and nothing is stored.
+TEST_F(KsefSeals, KsefsReceiptIsWrittenOnlyWithOrAfterItsAcceptance)
+{
+    struct TReceiptCase
     {
         std::uint32_t from;
-        std::uint32_t to;
-        bool served;
+        // The status written with the receipt; none: the status column is not written.
+        std::optional<std::uint32_t> to;
+        bool upo;
+        int refusal;
     };
-    const TMove moves[] = {
-        {1, 4, true},  {1, 5, true},  {1, 2, false}, {1, 0, false}, {2, 1, true},  {2, 3, true}, {2, 0, true},
-        {2, 4, false}, {2, 5, false}, {3, 4, true},  {3, 5, true},  {3, 2, false}, {3, 0, false}, {4, 4, true},
-        {4, 5, false}, {4, 1, false}, {4, 0, false}, {0, 4, true},  {5, 1, true},
+    const TReceiptCase cases[] = {
+        {1, 4, false, 0}, {3, 4, false, 0}, {4, std::nullopt, true, 0},  {0, 4, false, 120},
+        {5, 4, false, 120}, {0, std::nullopt, false, 120}, {0, std::nullopt, true, 120},
+        {5, std::nullopt, true, 120}, {1, std::nullopt, false, 112}, {1, std::nullopt, true, 112},
+        {2, std::nullopt, false, 112}, {1, 5, false, 112},
     };
-    for (const TMove& move : moves) {
-        SCOPED_TRACE(std::to_string(move.from) + " -> " + std::to_string(move.to));
-        const std::unique_ptr<TRegularInvoice> invoice = StoredInvoice(move.from);
-        invoice->InvoiceData<"ksef_status">().SetValue(move.to);
-        const std::vector<std::string> reply = UpdateColumns(*invoice, Gxdataspace::KsefStatusColumns);
-        EXPECT_EQ(IsFailure(reply, 112), !move.served) << ::testing::PrintToString(reply);
-        EXPECT_EQ(Value("SELECT ksef_status FROM tb_basicinvoicedata WHERE id = " +
-                        std::to_string(invoice->GetBasicInvoiceData()->GetId())),
-                  std::to_string(move.served ? move.to : move.from));
+    for (const TReceiptCase& c : cases) {
+        SCOPED_TRACE("status " + std::to_string(c.from) + (c.to ? " to " + std::to_string(*c.to) : "") +
+                     (c.upo ? ", UPO" : ", KSeF number"));
+        const std::unique_ptr<TRegularInvoice> invoice = StoredInvoice(c.from);
+        const std::vector<std::string> before = Loaded(invoice->GetId());
+        std::vector<std::uint32_t> columns;
+        if (c.upo) {
+            invoice->InvoiceData<"ksef_upo">().SetValue("PFVQTz4=");
+            invoice->InvoiceData<"ksef_upo_hash">().SetValue("aGFzaA==");
+            columns.assign(std::begin(Gxdataspace::KsefUpoColumns), std::end(Gxdataspace::KsefUpoColumns));
+        } else {
+            invoice->InvoiceData<"ksef_no">().SetValue("5265877635-20260105-0100A0B1C2D3-4E");
+            columns.push_back(Gxdataspace::TBasicInvoiceData::ColumnId<"ksef_no">());
+        }
+        if (c.to) {
+            invoice->InvoiceData<"ksef_status">().SetValue(*c.to);
+            columns.push_back(Gxdataspace::TBasicInvoiceData::ColumnId<"ksef_status">());
+        }
+        const std::vector<std::string> reply = UpdateColumns(*invoice, columns);
+        if (c.refusal == 0) {
+            ASSERT_FALSE(reply.empty());
+            EXPECT_NE(reply[0], "FAIL") << ::testing::PrintToString(reply);
+            EXPECT_NE(Loaded(invoice->GetId()), before) << "the receipt was stored";
+        } else {
+            EXPECT_EQ(reply, Refusal(c.from));
+            EXPECT_TRUE(IsFailure(reply, c.refusal));
+            EXPECT_EQ(Loaded(invoice->GetId()), before) << "a refusal stores nothing";
+        }
     }
 }
 

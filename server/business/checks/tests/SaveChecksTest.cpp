@@ -65,21 +65,23 @@ TEST_F(SaveChecks, ANumberIsUniqueAcrossDocumentKindsAndLetterCase)
     EXPECT_EQ(StoredNumbers(), "FV/1/Ż;FV/2;");
 }
 
-TEST_F(SaveChecks, ABlankNumberIsRefusedUnlessTheDocumentIsADuplicate)
+TEST_F(SaveChecks, ABlankNumberIsRefusedAndADuplicateNeedsItsOriginal)
 {
     EXPECT_EQ(Insert(*Invoice("")), NoSerialNumber);
     EXPECT_EQ(Insert(*Invoice("   ")), NoSerialNumber);
+    EXPECT_TRUE(IsFailure(Insert(*Invoice("", true)), 119)) << "no document has the blank number";
+    EXPECT_TRUE(IsFailure(Insert(*Invoice("FV/7", true)), 119)) << "no document has the number yet";
     EXPECT_EQ(DocumentCount(), "0");
-    EXPECT_NE(Insert(*Invoice("", true))[0], "FAIL");
 }
 
-TEST_F(SaveChecks, DuplicatesTakeAnyNumberAndNeverBlockOne)
+TEST_F(SaveChecks, DuplicatesShareTheirOriginalsNumberAndNeverBlockIt)
 {
-    ASSERT_TRUE(Store(*Invoice("FV/7", true)));
-    ASSERT_TRUE(Store(*Invoice("FV/7", true)));
     auto original = Invoice("FV/7");
-    EXPECT_TRUE(Store(*original)) << "stored duplicates do not block the number";
-    EXPECT_TRUE(Store(*Invoice("fv/7", true))) << "a duplicate shares the original's number";
+    ASSERT_TRUE(Store(*original));
+    ASSERT_TRUE(Store(*Invoice(" FV/7 ", true))) << "trimmed as every number";
+    ASSERT_TRUE(Store(*Invoice("FV/7", true)));
+    EXPECT_TRUE(Store(*Invoice("fv/7", true))) << "the original is found letter case aside";
+    EXPECT_NE(Update(*original)[0], "FAIL") << "stored duplicates do not block the number";
     EXPECT_EQ(StoredNumbers(), "FV/7;FV/7;FV/7;fv/7;");
 }
 
@@ -183,12 +185,12 @@ TEST_F(SaveChecks, NumbersThatLookAlikeCompareInTheirCompatibilityFormOrAreRefus
 
 TEST_F(SaveChecks, AnUpdateOfOtherColumnsIgnoresABlankNumberButNotACollision)
 {
-    auto blank = Invoice("", true);
-    auto other = Invoice("", true);
+    auto blank = Invoice("B/0");
+    auto other = Invoice("B/00");
     ASSERT_TRUE(Store(*blank));
     ASSERT_TRUE(Store(*other));
-    Sql("UPDATE tb_basicdocumentdata SET duplicate = 0");
-    blank->Header<"duplicate">().SetValue(false);
+    Sql("UPDATE tb_basicdocumentdata SET serial_no = ''");
+    blank->Header<"serial_no">().SetValue("");
     // Only the place of issue is written: the blank number is not what the save changes.
     EXPECT_EQ(Update(*blank, "&columns=1796"), DuplicatedDocument) << "the other blank number collides";
     Sql("UPDATE tb_basicdocumentdata SET serial_no = 'B/1' WHERE id = " +
@@ -205,9 +207,9 @@ TEST_F(SaveChecks, AutomaticNumberingReplacesTheClientsNumberByTheTemplatesNext)
     auto second = Invoice("");
     ASSERT_TRUE(Store(*first));
     ASSERT_TRUE(Store(*second));
-    auto duplicate = Invoice("FV/9", true);
-    ASSERT_TRUE(Store(*duplicate)) << "a duplicate keeps the client's number";
-    EXPECT_EQ(StoredNumbers(), "FV/001;FV/002;FV/9;");
+    auto duplicate = Invoice("FV/001", true);
+    ASSERT_TRUE(Store(*duplicate)) << "a duplicate keeps its original's number";
+    EXPECT_EQ(StoredNumbers(), "FV/001;FV/002;FV/001;");
 }
 
 TEST_F(SaveChecks, ClientsSavingAtOnceGetDistinctConsecutiveNumbers)
