@@ -28,8 +28,17 @@ public:
     // a marker, texts with arguments).
     virtual void OnShellLoaded() {}
 
+    // Whether a hidden window takes a change of texts at once. A window bound only for its showing
+    // to what its caller lends it (an edit window's document, freed once the showing ends) answers
+    // false: its hooks would read what is gone, so the change waits for its next showing.
+    virtual bool TakesTextsWhileHidden() const { return true; }
+    // A change of texts left for the window's next showing; GTL_UpdateMe takes it.
+    bool TextsWaiting() const { return FTextsWaiting; }
+    void SetTextsWaiting(bool waiting) { FTextsWaiting = waiting; }
+
 private:
     std::string FShellSection;
+    bool FTextsWaiting = false;
 };
 
 } // namespace Velmocommons

@@ -138,6 +138,7 @@ bool GTL_UpdateMe(QWidget& window)
     if (translated == nullptr) {
         return false;
     }
+    translated->SetTextsWaiting(false);
     translated->OnBeforeShellLoad();
     const std::string& key = translated->ShellSection();
     const std::string section = ToStdString(ToQString(key).toUpper());
@@ -158,8 +159,14 @@ bool GTL_UpdateMe(QWidget& window)
 void GTL_UpdateAll()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<TTranslatedWindow*>(window) != nullptr) {
+        auto* translated = dynamic_cast<TTranslatedWindow*>(window);
+        if (translated == nullptr) {
+            continue;
+        }
+        if (window->isVisible() || translated->TakesTextsWhileHidden()) {
             GTL_UpdateMe(*window);
+        } else {
+            translated->SetTextsWaiting(true);
         }
     }
 }

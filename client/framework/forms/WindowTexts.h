@@ -19,7 +19,8 @@ namespace Velmocommons {
 // Applies the shell to window, calling its TTranslatedWindow hooks around it; false, with nothing
 // applied, for a widget that states no section (no TTranslatedWindow).
 bool GTL_UpdateMe(QWidget& window);
-// GTL_UpdateMe for every top-level window that has the hooks.
+// GTL_UpdateMe for every top-level window that has the hooks; a hidden one that takes no texts
+// while hidden is only marked as waiting for them (TTranslatedWindow::TakesTextsWhileHidden).
 void GTL_UpdateAll();
 
 } // namespace Velmocommons

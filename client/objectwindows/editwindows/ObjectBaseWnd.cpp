@@ -11,6 +11,7 @@
 #include "client/objectwindows/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "client/framework/email/PasswordWnd.h"
 #include "client/framework/email/DigitalSignatureWndEx.h"
 #include "client/framework/email/SendEmailWnd.h"
@@ -317,6 +318,9 @@ void TObjectBaseWnd::done(int result)
 
 void TObjectBaseWnd::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous() && TextsWaiting()) {
+        GTL_UpdateMe(*this);
+    }
     TBaseForm::showEvent(event);
     if (!event->spontaneous()) {
         FShownInput.reset();

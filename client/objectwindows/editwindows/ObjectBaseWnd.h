@@ -131,6 +131,9 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The kept window stays bound to the last showing's object, which may be its caller's and
+    // freed since: texts changed while it is hidden wait for the next showing's object.
+    bool TakesTextsWhileHidden() const override { return false; }
     // Takes the controls' values as those a later Cancel compares with: the showing takes them,
     // and so does every save while the window stays open (SaveObject with closing false).
     void RememberShownInput();

@@ -108,6 +108,13 @@ private:
     }
 };
 
+// A window bound for its showing to what its caller lends it.
+class TLentObjectForm : public TFormUnderTest
+{
+public:
+    bool TakesTextsWhileHidden() const override { return false; }
+};
+
 } // namespace Velmocommons
 
 namespace {
@@ -240,6 +247,36 @@ TEST_P(WindowTextsTest, AppliesTheShellAndAppliesTheOtherLanguageAfterASwitch)
     ExpectTexts(window, second);
     EXPECT_EQ(window.AfterCalls, 2);
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("SampleWnd_") + QLatin1String(second.Symbol)));
+}
+
+TEST_P(WindowTextsTest, AHiddenWindowBoundForItsShowingWaitsForTheTexts)
+{
+    const TSampleTexts& first = GetParam();
+    const TSampleTexts& second = &first == &PolishTexts ? EnglishTexts : PolishTexts;
+    TLentObjectForm lent;
+    TFormUnderTest kept;
+    LoadShell(first);
+    ASSERT_TRUE(GTL_UpdateMe(lent));
+    ASSERT_TRUE(GTL_UpdateMe(kept));
+
+    LoadShell(second);
+    GTL_UpdateAll();
+    EXPECT_EQ(lent.AfterCalls, 1) << "its hooks did not run";
+    EXPECT_EQ(lent.windowTitle(), QString::fromUtf8(first.Caption));
+    EXPECT_TRUE(lent.TextsWaiting());
+    ExpectTexts(kept, second);
+    EXPECT_FALSE(kept.TextsWaiting());
+
+    EXPECT_TRUE(GTL_UpdateMe(lent));
+    ExpectTexts(lent, second);
+    EXPECT_FALSE(lent.TextsWaiting());
+
+    // Shown, it takes a change at once.
+    lent.show();
+    LoadShell(first);
+    GTL_UpdateAll();
+    ExpectTexts(lent, first);
+    EXPECT_FALSE(lent.TextsWaiting());
 }
 
 std::string SymbolOf(const testing::TestParamInfo<TSampleTexts>& texts)
