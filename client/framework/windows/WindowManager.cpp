@@ -101,7 +101,12 @@ void TXDI::ShowWindow(TListWindow*& reference, const TFactory& create, int kind)
         window.PrepareQuery();
         window.RunQuery();
     }
+    // The keys go to the rows, wherever the focus was when the window last closed or went behind.
+    QWidget* rows = window.RowsView();
     if (FMode == 0) {
+        if (rows != nullptr) {
+            rows->setFocus(Qt::OtherFocusReason);
+        }
         static_cast<QDialog*>(entry->Host.data())->exec();
         return;
     }
@@ -111,6 +116,9 @@ void TXDI::ShowWindow(TListWindow*& reference, const TFactory& create, int kind)
     }
     child->showNormal();
     MdiArea->setActiveSubWindow(child);
+    if (rows != nullptr) {
+        rows->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 TXDI::TEntry& TXDI::Register(TListWindow* window, TListWindow*& reference)

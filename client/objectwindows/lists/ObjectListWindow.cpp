@@ -54,6 +54,11 @@ QSize TObjectListWindow::minimumSizeHint() const
     return TListWindow::minimumSizeHint().expandedTo({560, 360});
 }
 
+QWidget* TObjectListWindow::RowsView() const
+{
+    return &Frame().List();
+}
+
 void TObjectListWindow::ApplyXDIMode(int mode)
 {
     const TViewPanels panels = ViewPanelsOf(mode);

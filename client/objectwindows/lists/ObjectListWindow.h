@@ -66,6 +66,7 @@ public:
     bool HeaderFiltersEnabled() const { return FHeaderFilters; }
 
     TSelectResultFrame& Frame() const { return *FFrame; }
+    QWidget* RowsView() const override;
 
     void ApplyXDIMode(int mode) override;
     // Runs the query.
