@@ -102,11 +102,8 @@ void TXDI::ShowWindow(TListWindow*& reference, const TFactory& create, int kind)
         window.RunQuery();
     }
     // The keys go to the rows, wherever the focus was when the window last closed or went behind.
-    QWidget* rows = window.RowsView();
     if (FMode == 0) {
-        if (rows != nullptr) {
-            rows->setFocus(Qt::OtherFocusReason);
-        }
+        window.FocusRows();
         static_cast<QDialog*>(entry->Host.data())->exec();
         return;
     }
@@ -116,9 +113,7 @@ void TXDI::ShowWindow(TListWindow*& reference, const TFactory& create, int kind)
     }
     child->showNormal();
     MdiArea->setActiveSubWindow(child);
-    if (rows != nullptr) {
-        rows->setFocus(Qt::OtherFocusReason);
-    }
+    window.FocusRows();
 }
 
 TXDI::TEntry& TXDI::Register(TListWindow* window, TListWindow*& reference)

@@ -54,9 +54,11 @@ QSize TObjectListWindow::minimumSizeHint() const
     return TListWindow::minimumSizeHint().expandedTo({560, 360});
 }
 
-QWidget* TObjectListWindow::RowsView() const
+void TObjectListWindow::FocusRows()
 {
-    return &Frame().List();
+    Frame().List().setFocus(Qt::TabFocusReason);
+    // Also while the window is still hidden, when the focus comes only with its activation.
+    Frame().SelectCurrentWhenNone();
 }
 
 void TObjectListWindow::ApplyXDIMode(int mode)

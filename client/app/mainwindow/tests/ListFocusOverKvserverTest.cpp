@@ -1,7 +1,8 @@
 // The invoices list opened by its main window command over a real kvserver, driven by keys: it
-// opens with the focus on its rows, so that Down goes to them and touches no filter; the
-// focus comes back to the rows when an invoice opened from them by Enter closes by Escape, when the
-// command shows the list again after the focus went to a filter, and when the list is opened anew.
+// opens with the focus on its rows, the current one selected, so that Down goes to them and
+// touches no filter; the focus comes back to the rows when an invoice opened from them by Enter
+// closes by Escape, when the command shows the list again after the focus went to a filter, and
+// when the list is opened anew.
 #include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
@@ -91,6 +92,8 @@ TEST_F(ListFocusOverKvserver, TheListOpensAndComesBackWithTheFocusOnItsRows)
     QTableView& rows = list->Frame().List();
     ASSERT_EQ(rows.model()->rowCount(), 2);
     EXPECT_TRUE(FocusOnRows(*list)) << "opened";
+    // As when Tab enters the rows: the row the keys act on shows.
+    EXPECT_EQ(list->Frame().GetSelectedCount(), 1);
 
     // Down goes to the rows, the filters as they were.
     const std::vector<QWidget*> stops = GuiTest::ShownTabStops(*list);
