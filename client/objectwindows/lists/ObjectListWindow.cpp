@@ -56,9 +56,8 @@ QSize TObjectListWindow::minimumSizeHint() const
 
 void TObjectListWindow::FocusRows()
 {
+    // As Tab gives it: the current row is selected when none is.
     Frame().List().setFocus(Qt::TabFocusReason);
-    // Also while the window is still hidden, when the focus comes only with its activation.
-    Frame().SelectCurrentWhenNone();
 }
 
 void TObjectListWindow::ApplyXDIMode(int mode)
