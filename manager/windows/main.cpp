@@ -2,6 +2,7 @@
 //
 // Its settings are kvmanager.ini in the user's configuration folder (~/.config/orvanta/, for root
 // /root/.config/orvanta/): the server's data folder and how its service is controlled.
+#include "client/framework/forms/FocusReturn.h"
 #include "client/framework/forms/MenuOpening.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/languages/GUILanguageSetting.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     Gxdataspace::RegisterDataModel();
     QApplication application(argc, argv);
     Velmocommons::OpenEveryMenuAlike();
+    Velmocommons::GiveFocusBackAfterModals();
     application.setApplicationDisplayName(QString::fromStdString(MyApp().Title()));
     if (!RegisterInterfaceLanguages()) {
         std::cerr << "kvmanager: the language shells cannot be loaded." << std::endl;

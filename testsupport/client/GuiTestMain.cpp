@@ -1,9 +1,10 @@
 // main() of the client's tests: one QApplication for the whole run, offscreen unless told
-// otherwise, its menus opened as the programs open them, with the Polish locale pinned so that no
-// test depends on the machine's, and a user's data folder of the run's own (the copies of the
-// templates' pictures and of the certificate that every login writes), so that tests running side
-// by side never share one. A test that leaves answers queued for modal windows that never opened
+// otherwise, its menus opened and its modal windows' focus given back as the programs do, with the
+// Polish locale pinned so that no test depends on the machine's, and a user's data folder of the
+// run's own (the copies of the templates' pictures and of the certificate that every login writes),
+// so that tests running side by side never share one. A test that leaves answers queued for modal windows that never opened
 // fails, and the answers go with it.
+#include "client/framework/forms/FocusReturn.h"
 #include "client/framework/forms/MenuOpening.h"
 #include "client/framework/languages/InterfaceLanguage.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QApplication app(argc, argv);
     Velmocommons::OpenEveryMenuAlike();
+    Velmocommons::GiveFocusBackAfterModals();
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     // Qt's own dialogs and buttons as the Polish interface shows them.
     Velmocommons::UseQtTranslations(0);

@@ -144,8 +144,7 @@ void TNotePaymentsWnd::KeepRecordsClicked()
     const Clientsales::TKeepRecordsStep step =
         Clientsales::KeepRecordsClicked(ticked, keep.GetValue(), FUi->PaymentsFrame->GetItemCount() > 0);
     if (step == Clientsales::TKeepRecordsStep::AskThenClear &&
-        Velmocommons::MsgBox(Text("DeletePaymentInformationPrompt"),
-                             Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) != Velmocommons::IDYES) {
+        !Velmocommons::ConfirmDeleteMsg(Text("DeletePaymentInformationPrompt"))) {
         const QSignalBlocker blocker(FUi->CBStorePaymentInformation);
         FUi->CBStorePaymentInformation->setChecked(true);
         return;

@@ -491,6 +491,12 @@ void TDocumentEditorBase::showEvent(QShowEvent* event)
         FNumber->setFocus();
 }
 
+void TDocumentEditorBase::SaveByKey()
+{
+    if (FSave->isEnabled())
+        TObjectBaseWnd::SaveByKey();
+}
+
 void TDocumentEditorBase::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && EscapeStaysInWindow()) {

@@ -206,6 +206,8 @@ protected:
     void SayDone(const std::string& text) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl+S does what Save does: nothing while the document may not be saved.
+    void SaveByKey() override;
     // The caption again, after what Caption() answers changed.
     void UpdateCaption();
 

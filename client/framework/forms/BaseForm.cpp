@@ -22,24 +22,7 @@ TBaseForm::TBaseForm(std::string section, QWidget* parent)
 void TBaseForm::showEvent(QShowEvent* event)
 {
     GiveMnemonics(*this);
-    // Taken before this window becomes active: the control the user's keys were on.
-    if (isWindow() && isModal() && !event->spontaneous()) {
-        QWidget* focus = QApplication::focusWidget();
-        FOpener = focus != nullptr && !isAncestorOf(focus) ? focus : nullptr;
-    }
     QDialog::showEvent(event);
-}
-
-void TBaseForm::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    QWidget* opener = FOpener;
-    FOpener = nullptr;
-    if (event->spontaneous() || opener == nullptr || !opener->isVisible() || !opener->isEnabled())
-        return;
-    // Qt may leave no window active, or another one: the user's keys go on where they left off.
-    opener->window()->activateWindow();
-    opener->setFocus(Qt::OtherFocusReason);
 }
 
 void TBaseForm::MakeActive()

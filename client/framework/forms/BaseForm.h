@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -50,15 +49,9 @@ public:
 protected:
     // The texts a window sets after its shell texts get their letters too: those it shows now.
     void showEvent(QShowEvent* event) override;
-    // A modal window that closes gives the focus back to the control that opened it.
-    void hideEvent(QHideEvent* event) override;
 
     // Windows that pop up over whichever window opened them set it in their constructors.
     bool FDynamicPopup = false;
-
-private:
-    // The control that had the focus when this window was shown modally.
-    QPointer<QWidget> FOpener;
 };
 
 // Top-left corner of a window of size own centred in desktop, never left of or above the desktop.

@@ -27,6 +27,9 @@ public:
     // True while the window runs work that handles events as it goes (a batch print): the view is
     // not switched, destroying it, meanwhile.
     virtual bool Busy() const { return false; }
+    // Gives its rows the focus as Tab gives it, whenever the window opens or comes back; nothing
+    // unless the window lists rows.
+    virtual void FocusRows() {}
 
 protected:
     // Its buttons get their letters as it shows, beside the letters of the window it lies in.

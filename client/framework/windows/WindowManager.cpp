@@ -101,7 +101,9 @@ void TXDI::ShowWindow(TListWindow*& reference, const TFactory& create, int kind)
         window.PrepareQuery();
         window.RunQuery();
     }
+    // The keys go to the rows, wherever the focus was when the window last closed or went behind.
     if (FMode == 0) {
+        window.FocusRows();
         static_cast<QDialog*>(entry->Host.data())->exec();
         return;
     }
@@ -111,6 +113,7 @@ void TXDI::ShowWindow(TListWindow*& reference, const TFactory& create, int kind)
     }
     child->showNormal();
     MdiArea->setActiveSubWindow(child);
+    window.FocusRows();
 }
 
 TXDI::TEntry& TXDI::Register(TListWindow* window, TListWindow*& reference)

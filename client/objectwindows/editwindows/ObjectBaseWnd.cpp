@@ -109,7 +109,12 @@ TObjectBaseWnd::TObjectBaseWnd(std::string section, Clientcommons::TServerConnec
     FDynamicPopup = true;
     // Ctrl+S saves as OK does, from any control of any edit window; a read-only object stays open.
     auto* save = new QShortcut(QKeySequence::Save, this);
-    connect(save, &QShortcut::activated, this, &QDialog::accept);
+    connect(save, &QShortcut::activated, this, [this] { SaveByKey(); });
+}
+
+void TObjectBaseWnd::SaveByKey()
+{
+    accept();
 }
 
 TObjectBaseWnd::~TObjectBaseWnd() = default;

@@ -122,6 +122,8 @@ public:
 protected:
     // Loads the object of FObjectId for editing, or to read it with FLoadReadOnly.
     void LoadForEditing();
+    // Ctrl+S: as OK in the base.
+    virtual void SaveByKey();
 
     int FEditMode = 0;
     Datacore::TBasicDataObject* FObject = nullptr;

@@ -54,6 +54,12 @@ QSize TObjectListWindow::minimumSizeHint() const
     return TListWindow::minimumSizeHint().expandedTo({560, 360});
 }
 
+void TObjectListWindow::FocusRows()
+{
+    // As Tab gives it: the current row is selected when none is.
+    Frame().List().setFocus(Qt::TabFocusReason);
+}
+
 void TObjectListWindow::ApplyXDIMode(int mode)
 {
     const TViewPanels panels = ViewPanelsOf(mode);

@@ -66,6 +66,7 @@ public:
     bool HeaderFiltersEnabled() const { return FHeaderFilters; }
 
     TSelectResultFrame& Frame() const { return *FFrame; }
+    void FocusRows() override;
 
     void ApplyXDIMode(int mode) override;
     // Runs the query.

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -97,6 +98,7 @@ TPaymentsFrame::TPaymentsFrame(QWidget* parent) : QWidget(parent), PaymentsList(
     layout->addWidget(PaymentsList);
     setFocusProxy(PaymentsList);
     PaymentsList->viewport()->installEventFilter(this);
+    PaymentsList->installEventFilter(this);
     connect(PaymentsList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (current != nullptr && OnSelectItem)
             OnSelectItem(*this, *current);
@@ -223,6 +225,7 @@ void TPaymentsFrame::AddFullPayment(Velmocommons::Currency amount, bool onInvoic
     payment.Prop<"on_invoice">().SetValue(onInvoice);
     payment.Prop<"payment_mode">().SetValue(mode);
     AddItem(payment);
+    SelectLastRow();
 }
 
 bool TPaymentsFrame::AddPaymentWithDialog(Velmocommons::Currency amount, bool onInvoice, std::uint32_t mode)
@@ -260,7 +263,15 @@ bool TPaymentsFrame::AddPayment(std::unique_ptr<Gxdataspace::TPayment> payment)
         return false;
     payment.release();
     AddItem(added);
+    SelectLastRow();
     return true;
+}
+
+void TPaymentsFrame::SelectLastRow()
+{
+    QTreeWidgetItem* row = PaymentsList->topLevelItem(GetItemCount() - 1);
+    if (row != nullptr)
+        PaymentsList->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TPaymentsFrame::DeleteSelectedPayments()
@@ -284,6 +295,16 @@ bool TPaymentsFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == PaymentsList->viewport() && event->type() == QEvent::Resize)
         FitColumns();
+    // Space toggles the current row, so that rows are picked and dropped by keys alone.
+    if (watched == PaymentsList && event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        QTreeWidgetItem* current = PaymentsList->currentItem();
+        if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && current != nullptr) {
+            PaymentsList->selectionModel()->select(PaymentsList->currentIndex(),
+                                                    QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -64,11 +64,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The columns follow the list's viewport, which a window not yet shown sizes only later.
+    // The columns follow the list's viewport, which a window not yet shown sizes only later; Space
+    // toggles the current row's selection.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TPaymentDialog* Dialog() const;
+    // The row just added is current and the only one selected.
+    void SelectLastRow();
     void FitColumns();
 
     Gxdataspace::TPaymentsListBase* FPayments = nullptr;

@@ -303,8 +303,7 @@ void TInvoicePaymentsWnd::KeepRecordsClicked()
     const TKeepRecordsStep step = Clientsales::KeepRecordsClicked(
         ticked, FInvoice->GetBasicInvoiceData()->Prop<"store_payment_information">().GetValue(), FUi->PaymentsFrame->GetItemCount() > 0);
     if (step == TKeepRecordsStep::AskThenClear &&
-        Velmocommons::MsgBox(Text("DeletePaymentInformationPrompt"),
-                             Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) != Velmocommons::IDYES) {
+        !Velmocommons::ConfirmDeleteMsg(Text("DeletePaymentInformationPrompt"))) {
         FUi->CBStorePaymentInformation->setChecked(true);
         return;
     }

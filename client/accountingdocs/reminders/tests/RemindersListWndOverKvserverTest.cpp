@@ -119,6 +119,8 @@ TEST_F(RemindersListWndOverKvserver, AClonedDocumentIsSelectedInTheRefreshedList
         return cloned;
     };
     ASSERT_EQ(list.Frame().GetRecordCount(), 1);
+    // The list opened with its row selected, before the handler was set.
+    list.UpdateActions();
     list.Frame().SelectAll();
     EXPECT_TRUE(list.Action("AClone")->isEnabled());
     list.Action("AClone")->trigger();
