@@ -14,6 +14,7 @@
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/KsefStatus.h"
+#include "testsupport/client/KsefStatusSeed.h"
 #include "testsupport/connection/SeedStore.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -52,16 +53,9 @@ TEST_F(ReadOnlyInvoiceOverKvserver, CtrlSDoesNothingAndTheGridsRowButtonsAreDisa
     for (const char* name : {"Przegląd", "Montaż"})
         GxdataspaceTest::AddRow(*invoice.GetRecords(), {.priceGrosze = 10000, .rate = 23, .name = name})
             ->SetInserted(true);
-    const std::uint32_t id = seed.Save(invoice);
+    // The server takes a KSeF status only along the steps of KSeF's operations.
+    const std::uint32_t id = ClientTest::SaveWithKsefStatus(invoice, Protocol::TKsefStatus::Accepted);
     ASSERT_GT(id, 0u);
-    // The server takes no new invoice with a status: it is given one as KSeF's operations give it.
-    {
-        Gxdataspace::TRegularInvoice accepted;
-        accepted.SetId(id);
-        seed.Load(accepted);
-        accepted.SetKsefStatus(Protocol::TKsefStatus::Accepted);
-        seed.Update(accepted);
-    }
     ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
 
     bool checked = false;

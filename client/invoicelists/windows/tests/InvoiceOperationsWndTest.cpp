@@ -319,6 +319,7 @@ TEST_F(InvoiceOperationsOverKvserver, CloneAndDuplicateAppearSelectedInTheList)
             {settings, editor, ConnectionTest::Seed().Store(), {}, nullptr, 0});
     };
     list->SetViewKind(1);
+    list->Frame().SelectNone();
     EXPECT_FALSE(list->ADuplicate->isEnabled()) << "nothing selected";
     list->Frame().SelectByKey(source);
     ASSERT_TRUE(list->ADuplicate->isEnabled());

@@ -271,6 +271,7 @@ TEST_F(InvoicesListWndOverKvserver, MakeFullyPaidSendsOneRequestWithTheKindsInId
     ASSERT_NE(list, nullptr);
     list->SetViewKind(0);
     ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    list->Frame().SelectNone();
     EXPECT_FALSE(list->AMakeFullyPaid->isEnabled());
     list->Frame().SelectAll();
     ASSERT_TRUE(list->AMakeFullyPaid->isEnabled());
