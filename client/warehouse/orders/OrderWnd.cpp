@@ -35,11 +35,14 @@
 
 #include "ui_OrderWnd.h" // made by uic from OrderWnd.ui
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace Clientwarehouse {
 
@@ -348,6 +351,14 @@ std::string TOrderWnd::CheckText(const char* key) const
 void TOrderWnd::UpdateControls()
 {
     FUi->CBDelayedOwnership->setVisible(DelayedOwnershipShown(FUi->PaymentTermsFrame->GetPaymentMode()));
+}
+
+bool TOrderWnd::EscapeStaysInWindow() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* const grids[] = {FProductsGrid, FUi->DevicesFrame, FUi->MaterialsFrame};
+    return focus != nullptr &&
+           std::ranges::any_of(grids, [focus](const QWidget* grid) { return grid->isAncestorOf(focus); });
 }
 
 void TOrderWnd::PaymentTermsChanged()

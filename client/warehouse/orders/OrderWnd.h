@@ -38,9 +38,9 @@ class TOrderData;
 // specification, saving it first. From the items grid it dispatches goods and takes returns, moving
 // the stocks and making a goods note as the dispatch window chose, after saving a new order, and
 // checks the planned stocks. A stored order loads with its items and materials. A cancelled order
-// shows and stays cancelled. Esc does not close the window: only Save and Cancel do. Made once and
-// kept; GUI thread only, server requests on it, their failures shown by the guarded handlers and the
-// close query with the order as it was.
+// shows and stays cancelled. Esc cancels as Cancel does, but on the items and materials grids. Made
+// once and kept; GUI thread only, server requests on it, their failures shown by the guarded handlers
+// and the close query with the order as it was.
 namespace Clientwarehouse {
 
 class TAdvancedOrderWnd;
@@ -86,7 +86,8 @@ protected:
     // The fixed rate's question is the invoice base's, with the rate's text.
     std::string CheckText(const char* key) const override;
     void UpdateControls() override;
-    bool EscapeStaysInWindow() const override { return true; }
+    // Esc on the items and materials grids stays with them, as in the invoice window.
+    bool EscapeStaysInWindow() const override;
 
 private:
     // The preview, print and PDF / e-mail buttons with their menus of the four printed kinds.

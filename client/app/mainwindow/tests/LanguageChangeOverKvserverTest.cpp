@@ -47,6 +47,8 @@ const TCommandCase Commands[] = {
     {"ANewGDN", QStringLiteral("WZ..."), QStringLiteral("GDN..."), QStringLiteral("Anuluj"), QStringLiteral("Cancel")},
     {"ANewReminder", QStringLiteral("Przypomnienie o zapłacie..."), QStringLiteral("Payment reminder..."),
      QStringLiteral("Porzuć"), QStringLiteral("Discard")},
+    {"ANewOrder", QStringLiteral("Nowe zamówienie..."), QStringLiteral("New order..."), QStringLiteral("Anuluj"),
+     QStringLiteral("Cancel")},
 };
 
 // The text without its letter's marker.

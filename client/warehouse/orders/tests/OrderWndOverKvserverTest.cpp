@@ -1,10 +1,10 @@
-// The order window against a real kvserver on 127.0.0.1, typed key by key: an order of products A
-// (23 %, stock 10) and B (8 %, stock 4) made by the order factory, 6 and 5 ordered, a raw material
-// of 2.5 with 1 processed and a device, three remarks each wrapped in language tags by its box's
-// button; saved and opened again equal. An offer missing its purchaser asks before it saves, a draft does
-// not; an order without a number never saves and opens the general tab; a date of issue the server refuses
-// keeps the typed order unsaved, accepted it saves; a cancelled order stays cancelled; Esc leaves the window
-// open; Save of a stored order lets its edit lock go. The advanced options exempt the order's items once the
+// The order window against a real kvserver on 127.0.0.1, typed key by key: an order of products A (23 %,
+// stock 10) and B (8 %, stock 4) made by the order factory, 6 and 5 ordered, a raw material of 2.5 with 1
+// processed and a device, three remarks each wrapped in language tags by its box's button; saved and opened
+// again equal. An offer missing its purchaser asks before it saves, a draft does not; an order without a
+// number never saves and opens the general tab; a date of issue the server refuses keeps the typed order
+// unsaved, accepted it saves; a cancelled order stays cancelled; Esc on a typed order asks first and No keeps
+// it; Save of a stored order lets its edit lock go. The advanced options exempt the order's items once the
 // question is answered Yes (Enter, its default, answers No). A draft that saves without its purchaser is
 // refused a printout; a new order's PDF saves it first, from its menus of plain PDF, signed PDF and e-mail;
 // an order sent by e-mail reaches the fake SMTP server as its PDF and the typed address is stored into the
@@ -18,6 +18,7 @@
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/framework/frames/dictionary/TranslationDictionaryMemoFrame.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/CutTexts.h"
 #include "testsupport/client/FakeSmtpAccount.h"
@@ -193,9 +194,17 @@ TEST_F(OrderWndOverKvserver, WithoutANumberNothingIsSaved)
         EXPECT_EQ(Part<QTabWidget>("PageControl").currentWidget(), &Part<QWidget>("TSOrder"));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Order().GetId(), 0u);
-        // Esc does not close the window.
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        // Esc asks before the typed order is discarded; No keeps it.
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get(),
+                        Qt::Key_Escape);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(question.toStdString(), Velmocommons::GTL_LngStr("OBJECTBASEWND", "DiscardInputQuery"));
         EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(Part<QWidget>("PurchaserFrame"), "EName").text(),
+                  QStringLiteral("Pracownia „Źdźbło” s.c."));
         CancelDiscarding();
     };
     EXPECT_EQ(NewOrder(host, 8), 0u);
