@@ -1,5 +1,6 @@
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 
+#include "client/framework/forms/Mnemonics.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -38,7 +39,6 @@ TInvoicesListPaymentsWnd::TInvoicesListPaymentsWnd(Companysettings::TMySettings&
     : QDialog(parent), FSettings(settings)
 {
     setObjectName(QStringLiteral("InvoicesListPaymentsWnd"));
-    setWindowFlag(Qt::Tool);
     setWindowTitle(PaymentsText("InvoicesListPaymentsWnd"));
 
     CBShowPaymentTerms = CheckBox("CBShowPaymentTerms", this);
@@ -94,6 +94,7 @@ void TInvoicesListPaymentsWnd::showEvent(QShowEvent* event)
 {
     LoadOptions();
     UpdateControls();
+    Velmocommons::GiveMnemonics(*this);
     QDialog::showEvent(event);
 }
 

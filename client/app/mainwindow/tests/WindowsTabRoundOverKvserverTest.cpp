@@ -188,6 +188,38 @@ TEST_F(WindowsTabRoundOverKvserver, TheUserWindowShowsTheLettersOfItsFirstOpenin
     EXPECT_EQ(walked, 2);
 }
 
+// The invoices list's Widok... by its letter: its dialog had no letter on any control. Each of its
+// check boxes and buttons has one, and the walk sees each act.
+TEST_F(WindowsTabRoundOverKvserver, TheInvoicesListsViewDialogGivesEveryControlALetter)
+{
+    mainWindow->Action("AInvoiceList")->trigger();
+    TListWindow* list = mainWindow->Registry().Shown("InvoicesListWnd");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+    auto* view = list->findChild<QAbstractButton*>(QStringLiteral("BView"));
+    ASSERT_NE(view, nullptr);
+    const QChar letter = GuiTest::MnemonicOf(view->text());
+    ASSERT_FALSE(letter.isNull()) << view->text().toStdString();
+    int controls = 0;
+    GuiTest::AnswerModals({[&controls](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        ASSERT_EQ(modal.objectName(), QStringLiteral("InvoicesListPaymentsWnd"));
+        for (const QAbstractButton* button : modal.findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) {
+                ++controls;
+                EXPECT_FALSE(GuiTest::MnemonicOf(button->text()).isNull()) << button->text().toStdString();
+            }
+        }
+        GuiTest::ExpectLettersHold(modal, modal.objectName());
+        modal.close();
+    }});
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : list, static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')),
+                    Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }));
+    EXPECT_GT(controls, 3);
+}
+
 // The settings as the administrator's first login leads through them and as each scope's command
 // opens them: over all their pages the same.
 TEST_F(WindowsTabRoundOverKvserver, TheSettingsLettersAreOneOfAKindAndActOnEveryPage)
