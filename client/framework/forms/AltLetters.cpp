@@ -21,13 +21,6 @@ bool TypesText(const QObject& receiver)
            qobject_cast<const QAbstractScrollArea*>(&receiver) != nullptr;
 }
 
-bool IsAltLetter(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
-           !key.text().isEmpty() && key.text().front().isPrint();
-}
-
 class TAltLettersFilter : public QObject
 {
 public:
@@ -42,6 +35,13 @@ protected:
 };
 
 } // namespace
+
+bool IsAltLetter(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+           !key.text().isEmpty() && key.text().front().isPrint();
+}
 
 void KeepAltLettersOutOfFields()
 {

@@ -1,5 +1,6 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 
+#include "client/framework/forms/AltLetters.h"
 #include "client/listcontrols/smartlist/SmartListBar.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 #include "client/listcontrols/smartlist/SmartListCheckRule.h"
@@ -696,7 +697,9 @@ void TSmartListView::EndEditing()
     const int column = FEditingColumn;
     FEditingItem = nullptr;
     FEditingColumn = -1;
-    const bool hadFocus = EditorOf({item.Index(), column}) && IsDescendant(QApplication::focusWidget(), this);
+    // The window's own focus, not the application's: a window manager may hand a window the keys
+    // while Qt names no window active, and the grid must keep them as the editor goes.
+    const bool hadFocus = EditorOf({item.Index(), column}) && IsDescendant(window()->focusWidget(), this);
     if (TSmartListBar* bar = BarOf(item))
         bar->CloseEditor(column);
     if (hadFocus)
@@ -940,8 +943,8 @@ bool TSmartListView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && FEditingItem) {
         // Leaving the list for another control ends the edit; a popup or another window does not.
-        const QWidget* focus = QApplication::focusWidget();
-        if (focus && !IsDescendant(focus, this) && focus->window() == window())
+        const QWidget* focus = window()->focusWidget();
+        if (focus && !IsDescendant(focus, this))
             EndEditing();
         return QAbstractScrollArea::eventFilter(watched, event);
     }
@@ -964,6 +967,11 @@ bool TSmartListView::eventFilter(QObject* watched, QEvent* event)
                     event->accept();
                     return true;
                 }
+                // A window's letter ends the edit, keeping the typed value, before its shortcut
+                // acts: no focus event may come to end it (a window that has the keys while Qt
+                // names none active), and a save must see the edit ended.
+                if (editing && Velmocommons::IsAltLetter(key))
+                    EndEditing();
                 return false;
             }
             return HandleEditorKey(*bar->Item(), c, key);

@@ -2,6 +2,8 @@
 // window command: Return that ends a cell's edit leaves the focus in the grid, so that the next
 // keys (Alt+Z among them) act; a window's letter pressed while a cell is in edit ends the edit,
 // keeping the typed value, and acts: Save's stores the typed quantity, a label's focuses its field.
+// Each also while Qt names no window active and the window alone takes the keys, as a window
+// manager may leave a window it gave the keyboard: the keys then go to the window's own focus.
 #include "client/app/mainwindow/tests/KeySteps.h"
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
 
@@ -37,13 +39,42 @@ const QString Product = QStringLiteral("Śruba M8 ocynkowana");
 
 #define TAB_TO(target) ASSERT_TRUE(GuiTest::TabTo(target))
 
+// Where the keys go once the quantity is typed: to Qt's focus widget of its active window, or to
+// the window alone while Qt names no window active (the window's own focus widget takes them).
+enum class TKeys { ActiveWindow, WindowOnly };
+
+// Qt forgets its active window while the window keeps the keyboard.
+void LeaveOnlyTheWindowTheKeys(QWidget& window)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    ASSERT_EQ(QGuiApplication::focusWindow(), window.windowHandle());
+}
+
+void PressKey(TKeys keys, QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (keys == TKeys::ActiveWindow)
+        Press(key, modifiers);
+    else
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+// The widget the window's next keys go to.
+QWidget* KeysTarget(TKeys keys, QWidget& window)
+{
+    return keys == TKeys::ActiveWindow ? QApplication::focusWidget() : window.focusWidget();
+}
+
 // Alt with the letter of the text.
-void PressLetterOf(const QString& text)
+void PressLetterOf(const QString& text, TKeys keys, QWidget& window)
 {
     const QChar letter = GuiTest::MnemonicOf(text);
     ASSERT_FALSE(letter.isNull()) << text.toStdString() << " has no letter";
     ASSERT_TRUE(letter.unicode() >= 'a' && letter.unicode() <= 'z') << text.toStdString();
-    Press(static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')), Qt::AltModifier);
+    PressKey(keys, window, static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')), Qt::AltModifier);
 }
 
 // How the edit of the quantity cell ends before the window's Save letter.
@@ -99,7 +130,7 @@ protected:
     }
 
     // The invoice typed by keys, its quantity's edit ended as told, saved by Alt+Z; its id.
-    std::uint32_t SaveTypedQuantity(TEnd end, const QString& quantity)
+    std::uint32_t SaveTypedQuantity(TEnd end, TKeys keys, const QString& quantity)
     {
         std::uint32_t id = 0;
         GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -118,16 +149,20 @@ protected:
                 }
             } closer{modal};
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(modal, grid, quantity));
+            if (keys == TKeys::WindowOnly) {
+                ASSERT_NO_FATAL_FAILURE(LeaveOnlyTheWindowTheKeys(modal));
+            }
             if (end == TEnd::Return) {
-                Press(Qt::Key_Return);
+                ASSERT_NO_FATAL_FAILURE(PressKey(keys, modal, Qt::Key_Return));
                 EXPECT_FALSE(grid.ListView().Editing());
-                QWidget* focus = QApplication::focusWidget();
+                QWidget* focus = KeysTarget(keys, modal);
                 ASSERT_TRUE(focus != nullptr && modal.isAncestorOf(focus))
                     << "Return leaves the focus on " << GuiTest::WidgetPath(focus).toStdString();
                 EXPECT_TRUE(focus == &grid.ListView() || grid.ListView().isAncestorOf(focus))
                     << GuiTest::WidgetPath(focus).toStdString();
             }
-            ASSERT_NO_FATAL_FAILURE(PressLetterOf(GuiTest::Child<QPushButton>(modal, "BSave").text()));
+            ASSERT_NO_FATAL_FAILURE(
+                PressLetterOf(GuiTest::Child<QPushButton>(modal, "BSave").text(), keys, modal));
             EXPECT_TRUE(QTest::qWaitFor([&modal] { return !modal.isVisible(); })) << "Alt+Z saved nothing";
             id = window.Object() != nullptr ? window.Object()->GetId() : 0;
         }});
@@ -146,6 +181,9 @@ protected:
         return stored.GetRecords()->GetRecord(0)->GetQuantity();
     }
 
+    // A label's letter pressed in the quantity's edit, the keys going as told.
+    void CheckLabelLetter(TKeys keys);
+
     ConnectionTest::TSeedStore seed{connection};
 };
 
@@ -154,14 +192,18 @@ TEST_F(GridKeysOverKvserver, TheQuantityTypedInACellIsStoredByAltZAfterReturnOrD
     const struct
     {
         TEnd end;
+        TKeys keys;
         const char* name;
         QString quantity;
         double stored;
-    } cases[] = {{TEnd::Return, "Return, then Alt+Z", QStringLiteral("3"), 3.0},
-                 {TEnd::SaveLetter, "Alt+Z in the edit", QStringLiteral("7"), 7.0}};
+    } cases[] = {
+        {TEnd::Return, TKeys::ActiveWindow, "Return, then Alt+Z", QStringLiteral("3"), 3.0},
+        {TEnd::SaveLetter, TKeys::ActiveWindow, "Alt+Z in the edit", QStringLiteral("7"), 7.0},
+        {TEnd::Return, TKeys::WindowOnly, "Return, then Alt+Z, no window active", QStringLiteral("4"), 4.0},
+        {TEnd::SaveLetter, TKeys::WindowOnly, "Alt+Z in the edit, no window active", QStringLiteral("6"), 6.0}};
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
-        const std::uint32_t id = SaveTypedQuantity(entry.end, entry.quantity);
+        const std::uint32_t id = SaveTypedQuantity(entry.end, entry.keys, entry.quantity);
         ASSERT_GT(id, 0u) << "nothing stored";
         EXPECT_DOUBLE_EQ(StoredQuantity(id), entry.stored);
     }
@@ -169,8 +211,17 @@ TEST_F(GridKeysOverKvserver, TheQuantityTypedInACellIsStoredByAltZAfterReturnOrD
 
 TEST_F(GridKeysOverKvserver, ALabelsLetterInACellsEditKeepsTheTypedValueAndFocusesTheLabelsField)
 {
+    for (const TKeys keys : {TKeys::ActiveWindow, TKeys::WindowOnly}) {
+        SCOPED_TRACE(keys == TKeys::ActiveWindow ? "the window active" : "no window active");
+        ASSERT_TRUE(GuiTest::ActivateWindow(*mainWindow));
+        ASSERT_NO_FATAL_FAILURE(CheckLabelLetter(keys));
+    }
+}
+
+void GridKeysOverKvserver::CheckLabelLetter(TKeys keys)
+{
     bool checked = false;
-    GuiTest::AnswerModals({[&checked](QWidget& modal) {
+    GuiTest::AnswerModals({[&checked, keys](QWidget& modal) {
         const struct TCloser
         {
             QWidget& Window;
@@ -194,12 +245,15 @@ TEST_F(GridKeysOverKvserver, ALabelsLetterInACellsEditKeepsTheTypedValueAndFocus
         ASSERT_NE(label, nullptr) << "no lettered label shown";
         QWidget* field =
             label->buddy()->focusProxy() != nullptr ? label->buddy()->focusProxy() : label->buddy();
-        ASSERT_NO_FATAL_FAILURE(PressLetterOf(label->text()));
+        if (keys == TKeys::WindowOnly) {
+            ASSERT_NO_FATAL_FAILURE(LeaveOnlyTheWindowTheKeys(modal));
+        }
+        ASSERT_NO_FATAL_FAILURE(PressLetterOf(label->text(), keys, modal));
         Listcontrols::TSmartListView& list = grid.ListView();
         EXPECT_FALSE(list.Editing()) << "the edit goes on";
-        EXPECT_EQ(QApplication::focusWidget(), field)
+        EXPECT_EQ(KeysTarget(keys, modal), field)
             << label->text().toStdString() << ": the focus is on "
-            << GuiTest::WidgetPath(QApplication::focusWidget()).toStdString();
+            << GuiTest::WidgetPath(KeysTarget(keys, modal)).toStdString();
         const int column = grid.Rules().Columns().IndexOf(Clientdocuments::TGridColumn::Quantity);
         EXPECT_EQ(list.Items().GetItems(0).GetValues(column).toString(), QStringLiteral("5"));
         checked = true;
