@@ -41,6 +41,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerWindowTest.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/ShownMnemonics.h"
 #include "testsupport/client/TabWalk.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
 #include "testsupport/connection/SeedStore.h"
@@ -49,6 +50,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -568,8 +570,25 @@ TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindo
         EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Lokalizacja")});
         auto* page = shown.Page<Clientsettings::TSettingsPageLocalization>();
         ASSERT_NE(page, nullptr);
-        page->GUILanguageFrame->SetSelection(1);
-        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+        // By keys: the group's letter reaches its lone combo, Down picks English, Enter saves.
+        const struct TCloser
+        {
+            QWidget& window;
+            ~TCloser()
+            {
+                if (window.isVisible())
+                    window.close();
+            }
+        } closer{shown};
+        ASSERT_TRUE(GuiTest::ActivateWindow(shown));
+        const QChar letter = GuiTest::MnemonicOf(GuiTest::Child<QGroupBox>(*page, "GBGUILanguage").title());
+        ASSERT_TRUE(letter >= QLatin1Char('a') && letter <= QLatin1Char('z')) << "the language has no letter";
+        QTest::keyClick(&shown, static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a')), Qt::AltModifier);
+        QWidget* combo = QApplication::focusWidget();
+        ASSERT_TRUE(combo != nullptr && page->GUILanguageFrame->isAncestorOf(combo))
+            << GuiTest::WidgetPath(combo).toStdString();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Return);
     });
     ASSERT_TRUE(stored);
     EXPECT_EQ(user.live.GUILanguage, 1);
