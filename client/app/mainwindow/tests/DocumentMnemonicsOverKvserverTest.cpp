@@ -3,6 +3,7 @@
 // it is, every shown check box has a letter, no two shown texts of the window share one (nor with
 // the focus in the items grid, whose Słownik... is Alt+S), and Save is Alt+Z in all of them.
 #include "client/app/mainwindow/tests/WindowsOverKvserver.h"
+#include "client/framework/languages/InterfaceLanguage.h"
 #include "testsupport/client/LetterWalk.h"
 #include "testsupport/client/ShownMnemonics.h"
 
@@ -77,6 +78,62 @@ TEST_P(DocumentMnemonicsOverKvserver, EveryLabelsLetterReachesItsFieldAndNoLette
 INSTANTIATE_TEST_SUITE_P(Families, DocumentMnemonicsOverKvserver,
                          testing::Values("ANewVAT", "ANewCrt", "ANewGDN", "ANewGRN", "ANewOrder", "ANewKP",
                                          "ANewKW", "ANewReminder", "ANewInterestNote", "ANewAccountingNote"));
+
+// The commands every document shares take their texts' first letters in both interface languages:
+// Save and Print (in English a letter of Preview's own took the P).
+struct TCheckCommonLetters
+{
+    bool& editorChecked;
+
+    void operator()(QWidget& modal) const
+    {
+        const struct TCloser
+        {
+            QWidget& window;
+            ~TCloser()
+            {
+                if (auto* dialog = qobject_cast<QDialog*>(&window))
+                    dialog->reject();
+            }
+        } closer{modal};
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        editorChecked = true;
+        for (const char* name : {"BSave", "BPrint"}) {
+            const auto* button = modal.findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            const QString text = button->text();
+            EXPECT_EQ(GuiTest::MnemonicOf(text), QString(text).remove(QLatin1Char('&')).front().toLower())
+                << name << ": " << text.toStdString();
+        }
+    }
+};
+
+class CommonLettersOverKvserver : public TWindowsOverKvserver, public testing::WithParamInterface<const char*>
+{
+protected:
+    void TearDown() override
+    {
+        Velmocommons::ChangeGUILanguage(0);
+        TWindowsOverKvserver::TearDown();
+    }
+};
+
+TEST_P(CommonLettersOverKvserver, SaveAndPrintTakeTheirFirstLettersInBothLanguages)
+{
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "Polish" : "English");
+        ASSERT_TRUE(Velmocommons::ChangeGUILanguage(language));
+        bool checked = false;
+        GuiTest::AnswerModals({TCheckCommonLetters{checked}});
+        mainWindow->Action(GetParam())->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(checked) << "no editor opened";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CommonLettersOverKvserver,
+                         testing::Values("ANewVAT", "ANewGDN", "ANewKP", "ANewReminder", "ANewInterestNote",
+                                         "ANewAccountingNote"));
 
 // Walks the editor's letters over its pages and its focus (testsupport/client/LetterWalk.h), the
 // second opening against the first; a window before the editor (the correction's kind) is passed by
