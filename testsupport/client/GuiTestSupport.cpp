@@ -182,6 +182,16 @@ TModalAction DiscardTypedInput()
     };
 }
 
+TClosedAtEnd::~TClosedAtEnd()
+{
+    if (!FWindow.isVisible()) {
+        return;
+    }
+    AnswerModals({DiscardTypedInput()});
+    FWindow.close();
+    ForgetUnansweredModals();
+}
+
 TModalAction ChooseFile(const QString& path)
 {
     return [path](QWidget& modal) {

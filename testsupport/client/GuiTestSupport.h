@@ -46,6 +46,23 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
 // Answers Yes to the edit windows' question before typed input is discarded (the modal must be
 // it: any other fails the test and is closed, which keeps the window open).
 TModalAction DiscardTypedInput();
+// Closes the window a test works in when the test leaves it, a failed assertion included, so that
+// its modal loop ends: the question before typed input is discarded is answered Yes, and no answer
+// is left for a later step. A window already closed stays as it is.
+class TClosedAtEnd
+{
+public:
+    explicit TClosedAtEnd(QWidget& window)
+        : FWindow(window)
+    {
+    }
+    ~TClosedAtEnd();
+    TClosedAtEnd(const TClosedAtEnd&) = delete;
+    TClosedAtEnd& operator=(const TClosedAtEnd&) = delete;
+
+private:
+    QWidget& FWindow;
+};
 // Chooses the file in a file dialog (the modal must be one) and accepts it.
 TModalAction ChooseFile(const QString& path);
 

@@ -87,15 +87,7 @@ struct TCheckCommonLetters
 
     void operator()(QWidget& modal) const
     {
-        const struct TCloser
-        {
-            QWidget& window;
-            ~TCloser()
-            {
-                if (auto* dialog = qobject_cast<QDialog*>(&window))
-                    dialog->reject();
-            }
-        } closer{modal};
+        const GuiTest::TClosedAtEnd closer(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         editorChecked = true;
         for (const char* name : {"BSave", "BPrint"}) {

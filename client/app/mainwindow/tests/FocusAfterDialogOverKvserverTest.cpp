@@ -84,16 +84,7 @@ protected:
     {
         bool worked = false;
         GuiTest::AnswerModals({[&](QWidget& invoice) {
-            const struct TCloser
-            {
-                QWidget& Window;
-                ~TCloser()
-                {
-                    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-                    Window.close();
-                    GuiTest::ForgetUnansweredModals();
-                }
-            } closer{invoice};
+            const GuiTest::TClosedAtEnd closer(invoice);
             ASSERT_TRUE(GuiTest::ActivateWindow(invoice));
             work(invoice);
             worked = true;
@@ -129,11 +120,7 @@ TEST_F(FocusAfterDialogOverKvserver, ThePaymentsWindowClosedByEnterGivesTheFocus
     bool checked = false;
     GuiTest::AnswerModals({[&checked](QWidget& invoice) {
         // Closed however the checks end, so that the test goes on.
-        const struct TCloser
-        {
-            QWidget& Window;
-            ~TCloser() { Window.close(); }
-        } closer{invoice};
+        const GuiTest::TClosedAtEnd closer(invoice);
         ASSERT_TRUE(GuiTest::ActivateWindow(invoice));
         auto& settlements = GuiTest::Child<QToolButton>(invoice, "BSettlements");
         GuiTest::AnswerModals({[](QWidget& payments) {

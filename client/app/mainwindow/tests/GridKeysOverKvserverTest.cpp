@@ -137,17 +137,7 @@ protected:
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& window = dynamic_cast<Velmocommons::TObjectBaseWnd&>(modal);
             auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(modal, "ProductsGridFrame");
-            const struct TCloser
-            {
-                QWidget& Window;
-                ~TCloser()
-                {
-                    if (Window.isVisible()) {
-                        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-                        Window.close();
-                    }
-                }
-            } closer{modal};
+            const GuiTest::TClosedAtEnd closer(modal);
             ASSERT_NO_FATAL_FAILURE(TypeQuantity(modal, grid, quantity));
             if (keys == TKeys::WindowOnly) {
                 ASSERT_NO_FATAL_FAILURE(LeaveOnlyTheWindowTheKeys(modal));
@@ -222,15 +212,7 @@ void GridKeysOverKvserver::CheckLabelLetter(TKeys keys)
 {
     bool checked = false;
     GuiTest::AnswerModals({[&checked, keys](QWidget& modal) {
-        const struct TCloser
-        {
-            QWidget& Window;
-            ~TCloser()
-            {
-                GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-                Window.close();
-            }
-        } closer{modal};
+        const GuiTest::TClosedAtEnd closer(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(modal, "ProductsGridFrame");
         ASSERT_NO_FATAL_FAILURE(TypeQuantity(modal, grid, QStringLiteral("5")));

@@ -97,16 +97,7 @@ protected:
     {
         bool worked = false;
         GuiTest::AnswerModals({[&](QWidget& invoice) {
-            const struct TCloser
-            {
-                QWidget& Window;
-                ~TCloser()
-                {
-                    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
-                    Window.close();
-                    GuiTest::ForgetUnansweredModals();
-                }
-            } closer{invoice};
+            const GuiTest::TClosedAtEnd closer(invoice);
             ASSERT_TRUE(GuiTest::ActivateWindow(invoice));
             GuiTest::AnswerModals({[&](QWidget& modal) {
                 auto* payments = dynamic_cast<Clientsales::TInvoicePaymentsWnd*>(&modal);

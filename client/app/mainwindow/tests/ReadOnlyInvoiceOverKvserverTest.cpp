@@ -60,15 +60,7 @@ TEST_F(ReadOnlyInvoiceOverKvserver, CtrlSDoesNothingAndTheGridsRowButtonsAreDisa
 
     bool checked = false;
     GuiTest::AnswerModals({[&checked](QWidget& modal) {
-        const struct TCloser
-        {
-            QWidget& Window;
-            ~TCloser()
-            {
-                if (Window.isVisible())
-                    Window.close();
-            }
-        } closer{modal};
+        const GuiTest::TClosedAtEnd closer(modal);
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         ASSERT_FALSE(GuiTest::Child<QPushButton>(modal, "BSave").isEnabled()) << "the invoice may be saved";
         auto& grid = GuiTest::Child<Clientdocuments::TProductsGridFrame>(modal, "ProductsGridFrame");

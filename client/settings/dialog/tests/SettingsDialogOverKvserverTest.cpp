@@ -571,15 +571,7 @@ TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindo
         auto* page = shown.Page<Clientsettings::TSettingsPageLocalization>();
         ASSERT_NE(page, nullptr);
         // By keys: the group's letter reaches its lone combo, Down picks English, Enter saves.
-        const struct TCloser
-        {
-            QWidget& window;
-            ~TCloser()
-            {
-                if (window.isVisible())
-                    window.close();
-            }
-        } closer{shown};
+        const GuiTest::TClosedAtEnd closer(shown);
         ASSERT_TRUE(GuiTest::ActivateWindow(shown));
         const QChar letter = GuiTest::MnemonicOf(GuiTest::Child<QGroupBox>(*page, "GBGUILanguage").title());
         ASSERT_TRUE(letter >= QLatin1Char('a') && letter <= QLatin1Char('z')) << "the language has no letter";
