@@ -158,12 +158,9 @@ std::optional<std::vector<std::uint32_t>> Originals(TGxRequest& request, const T
     // As the free-number check compares: the digit runs find the rows, letter case aside.
     query.SetSql("SELECT " + table + ".id FROM " + table + ", " + Table<TBasicDocumentData>() + " WHERE " +
                  Column<TBasicDocumentData, "id">() + " = " + table + "." +
-                 BareColumn<TBasicDocument, "basic_document_data">() + " AND " + FirstRunCounterSql(serialNo) +
-                 " = " + FirstRunCounterSql("?1") + " AND " + SecondRunCounterSql(serialNo) + " = " +
-                 SecondRunCounterSql("?1") + " AND " + LastRunCounterSql(serialNo) + " = " +
-                 LastRunCounterSql("?1") + " AND LOWER(" + serialNo + ") = LOWER(?1) AND " +
-                 Column<TBasicDocumentData, "document_type">() + " = ?2 AND NOT " +
-                 Column<TBasicDocumentData, "duplicate">() + " AND " + table + ".id <> ?3 LIMIT " +
+                 BareColumn<TBasicDocument, "basic_document_data">() + " AND " + SameNumberSql(serialNo, "?1") +
+                 " AND " + Column<TBasicDocumentData, "document_type">() + " = ?2 AND " +
+                 NotDuplicateSql(Column<TBasicDocumentData, "duplicate">()) + " AND " + table + ".id <> ?3 LIMIT " +
                  std::to_string(MaxOriginals));
     query.SetParams({key.number, std::int64_t{key.kind}, std::int64_t{key.id}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {

@@ -18,10 +18,8 @@ bool IsNumberFree(TGxRequest& request, const std::string& number, std::uint32_t 
     const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Column<TBasicDocumentData, "id">() + " FROM " + Table<TBasicDocumentData>() +
-                 " WHERE " + FirstRunCounterSql(serialNo) + " = " + FirstRunCounterSql("?1") + " AND " +
-                 SecondRunCounterSql(serialNo) + " = " + SecondRunCounterSql("?1") + " AND " +
-                 LastRunCounterSql(serialNo) + " = " + LastRunCounterSql("?1") + " AND LOWER(" + serialNo +
-                 ") = LOWER(?1) AND NOT " + Column<TBasicDocumentData, "duplicate">() + " AND " +
+                 " WHERE " + SameNumberSql(serialNo, "?1") + " AND " +
+                 NotDuplicateSql(Column<TBasicDocumentData, "duplicate">()) + " AND " +
                  Column<TBasicDocumentData, "id">() + " <> ?2 LIMIT 1");
     query.SetParams({number, std::int64_t{ownHeaderId}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {

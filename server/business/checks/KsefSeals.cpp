@@ -2,6 +2,7 @@
 
 #include "server/business/checks/CheckedWrite.h"
 #include "server/business/checks/StoredObjects.h"
+#include "server/business/numbering/StoredNumberKeys.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlfunctions/SqlCaptionTables.h"
 #include "server/business/sqlnames/SqlNames.h"
@@ -186,10 +187,10 @@ std::optional<bool> OriginalHolds(TGxRequest& request, const TBasicInvoice& dupl
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + table + ".id FROM " + table + ", " + headers + ", " + data + " WHERE " + headers +
                  ".id = " + table + ".basic_document_data AND " + data + ".id = " + table +
-                 ".basic_invoice_data AND LOWER(" + Column<TBasicDocumentData, "serial_no">() + ") = LOWER(?1) AND " +
-                 Column<TBasicDocumentData, "document_type">() + " = ?2 AND NOT " +
-                 Column<TBasicDocumentData, "duplicate">() + " AND " + Column<TBasicInvoiceData, "ksef_status">() +
-                 " = ?3 LIMIT 1");
+                 ".basic_invoice_data AND " + SameNumberSql(Column<TBasicDocumentData, "serial_no">(), "?1") +
+                 " AND " + Column<TBasicDocumentData, "document_type">() + " = ?2 AND " +
+                 NotDuplicateSql(Column<TBasicDocumentData, "duplicate">()) + " AND " +
+                 Column<TBasicInvoiceData, "ksef_status">() + " = ?3 LIMIT 1");
     query.SetParams({duplicate.Header<"serial_no">().GetValue(),
                      std::int64_t{duplicate.Header<"document_type">().GetValue()},
                      std::int64_t{Protocol::Code(status)}});

@@ -46,9 +46,8 @@ struct TNumberCandidates
 TNumberCandidates CandidatesOf(std::string_view prefix, std::string_view suffix)
 {
     const std::string serialNo = Column<TBasicDocumentData, "serial_no">();
-    // A row that older releases left without the mark is no duplicate.
-    const std::string select = "SELECT " + serialNo + " FROM " + Table<TBasicDocumentData>() +
-                               " WHERE NOT IFNULL(" + Column<TBasicDocumentData, "duplicate">() + ", 0)";
+    const std::string select = "SELECT " + serialNo + " FROM " + Table<TBasicDocumentData>() + " WHERE " +
+                               NotDuplicateSql(Column<TBasicDocumentData, "duplicate">());
     if (std::ranges::none_of(prefix, IsDigit) && (suffix.empty() || !IsDigit(suffix.front()))) {
         return {select + " AND " + WithoutFirstRunSql(serialNo) + " = ?1 ORDER BY " +
                     FirstRunCounterSql(serialNo) + " DESC",

@@ -77,4 +77,17 @@ std::string WithoutLastRunSql(std::string_view number)
            ") + 1)";
 }
 
+std::string SameNumberSql(std::string_view column, std::string_view number)
+{
+    return FirstRunCounterSql(column) + " = " + FirstRunCounterSql(number) + " AND " + SecondRunCounterSql(column) +
+           " = " + SecondRunCounterSql(number) + " AND " + LastRunCounterSql(column) + " = " +
+           LastRunCounterSql(number) + " AND LOWER(" + std::string(column) + ") = LOWER(" + std::string(number) +
+           ")";
+}
+
+std::string NotDuplicateSql(std::string_view mark)
+{
+    return "NOT IFNULL(" + std::string(mark) + ", 0)";
+}
+
 } // namespace Gxserver

@@ -21,4 +21,11 @@ std::string WithoutFirstRunSql(std::string_view number);
 std::string LastRunCounterSql(std::string_view number);
 std::string WithoutLastRunSql(std::string_view number);
 
+// That a stored number (a column) is the number (a parameter) as the free-number check compares
+// them, letter case aside, spelt so that the index of the runs finds it.
+std::string SameNumberSql(std::string_view column, std::string_view number);
+// That the header's duplicate mark (a column) is unset; a row older releases left without the mark
+// is no duplicate.
+std::string NotDuplicateSql(std::string_view mark);
+
 } // namespace Gxserver

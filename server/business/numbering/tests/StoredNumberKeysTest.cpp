@@ -103,7 +103,7 @@ TEST_F(StoredNumberKeys, TheUpgradeIndexesTheNumbersAndTheStatementsUseTheIndice
               "tb_basicdocumentdata_serial_no_first_run_index tb_basicdocumentdata_serial_no_last_run_index "
               "tb_basicdocumentdata_serial_no_runs_index");
     const std::string select = "SELECT serial_no FROM tb_basicdocumentdata WHERE ";
-    const std::string originals = select + "NOT IFNULL(duplicate, 0) AND ";
+    const std::string originals = select + Gxserver::NotDuplicateSql("duplicate") + " AND ";
     struct TCase
     {
         const char* name;
@@ -120,10 +120,7 @@ TEST_F(StoredNumberKeys, TheUpgradeIndexesTheNumbersAndTheStatementsUseTheIndice
              Gxserver::LastRunCounterSql("serial_no") + " DESC",
          "tb_basicdocumentdata_serial_no_last_run_index"},
         {"the duplicate check",
-         select + Gxserver::FirstRunCounterSql("serial_no") + " = " + Gxserver::FirstRunCounterSql("?1") +
-             " AND " + Gxserver::SecondRunCounterSql("serial_no") + " = " +
-             Gxserver::SecondRunCounterSql("?1") + " AND " + Gxserver::LastRunCounterSql("serial_no") +
-             " = " + Gxserver::LastRunCounterSql("?1") + " AND lower(serial_no) = lower(?1) LIMIT 1",
+         select + Gxserver::SameNumberSql("serial_no", "?1") + " LIMIT 1",
          "tb_basicdocumentdata_serial_no_runs_index"},
     };
     for (const TCase& c : cases) {
