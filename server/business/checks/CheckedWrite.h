@@ -25,7 +25,6 @@ public:
 
     TGxRequest& Request() const { return FRequest; }
     Datacore::TBasicDataObject& Object() const { return FObject; }
-    bool IsUpdate() const { return FUpdate; }
     int& Code() const { return FCode; }
 
     // Reads the stored tree of an updated object once, every column; false, with Code(), when it

@@ -274,12 +274,11 @@ bool CheckKsefStatusOnInsert(TCheckedWrite& write)
         return true;
     }
     const TKsefStatus status = invoice->KsefStatus();
-    if (status != TKsefStatus::None && !invoice->Header<"duplicate">().GetValue()) {
-        return Refuse(write.Request(), Protocol::TBusinessError::GXERROR_KSEF_STATUS_ON_NEW_INVOICE,
-                      "GXERROR_KSEF_STATUS_ON_NEW_INVOICE", status, write.Code());
-    }
     if (status != TKsefStatus::None) {
-        const std::optional<bool> held = OriginalHolds(write.Request(), *invoice, status, write.Code());
+        // Only a duplicate may be stored with a status: the one its original holds.
+        const std::optional<bool> held = invoice->Header<"duplicate">().GetValue()
+                                             ? OriginalHolds(write.Request(), *invoice, status, write.Code())
+                                             : false;
         if (!held) {
             return false;
         }
