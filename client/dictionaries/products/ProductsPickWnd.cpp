@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
 
@@ -142,6 +143,9 @@ void TProductsPickWnd::HideOtherColumns()
 void TProductsPickWnd::showEvent(QShowEvent* event)
 {
     TDeclaredListWindow::showEvent(event);
+    // A pick restored from the taskbar keeps the width the user gave it and warns no more.
+    if (event->spontaneous())
+        return;
     WidenForColumns();
     TextFilter("NameFilter")->ValueEdit()->setFocus();
     // Over the pick once it shows.

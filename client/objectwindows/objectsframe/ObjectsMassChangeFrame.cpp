@@ -1,5 +1,6 @@
 #include "client/objectwindows/objectsframe/ObjectsMassChangeFrame.h"
 
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/listcontrols/pickers/SmartListDateFrame.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 #include "client/listcontrols/smartlist/SmartListEditors.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace Velmocommons {
@@ -153,10 +153,7 @@ void TObjectsMassChangeFrame::ApplyChange()
 
 void TObjectsMassChangeFrame::ChangeClicked()
 {
-    if (ConfirmChange &&
-        QMessageBox::question(this, windowTitle(),
-                              QString::fromStdString(GTL_LngStr("OBJECTSMASSCHANGEFRAME", "ConfirmChange")),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (ConfirmChange && !Velmocommons::ConfirmMsg(GTL_LngStr("OBJECTSMASSCHANGEFRAME", "ConfirmChange")))
         return;
     ApplyChange();
 }
