@@ -1,8 +1,9 @@
 #include "client/framework/forms/AltLetters.h"
 
+#include "client/framework/forms/ApplicationFilter.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,11 +46,7 @@ bool IsAltLetter(const QKeyEvent& key)
 
 void KeepAltLettersOutOfFields()
 {
-    static TAltLettersFilter* installed = nullptr;
-    if (installed != nullptr || qApp == nullptr)
-        return;
-    installed = new TAltLettersFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallApplicationFilterOnce<TAltLettersFilter>();
 }
 
 } // namespace Velmocommons

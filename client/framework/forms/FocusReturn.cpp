@@ -1,5 +1,6 @@
 #include "client/framework/forms/FocusReturn.h"
 
+#include "client/framework/forms/ApplicationFilter.h"
 #include "client/framework/forms/BaseForm.h"
 
 #include <QApplication>
@@ -90,12 +91,7 @@ private:
 
 void GiveFocusBackAfterModals()
 {
-    static TFocusReturnFilter* installed = nullptr;
-    if (installed != nullptr || qApp == nullptr) {
-        return;
-    }
-    installed = new TFocusReturnFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallApplicationFilterOnce<TFocusReturnFilter>();
 }
 
 } // namespace Velmocommons

@@ -1,8 +1,8 @@
 #include "client/framework/forms/MenuOpening.h"
 
+#include "client/framework/forms/ApplicationFilter.h"
 #include "client/framework/forms/Mnemonics.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -50,12 +50,7 @@ protected:
 
 void OpenEveryMenuAlike()
 {
-    static TMenuOpeningFilter* installed = nullptr;
-    if (installed != nullptr || qApp == nullptr) {
-        return;
-    }
-    installed = new TMenuOpeningFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallApplicationFilterOnce<TMenuOpeningFilter>();
 }
 
 } // namespace Velmocommons

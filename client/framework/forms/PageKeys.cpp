@@ -1,5 +1,7 @@
 #include "client/framework/forms/PageKeys.h"
 
+#include "client/framework/forms/ApplicationFilter.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
@@ -134,12 +136,7 @@ protected:
 
 void TurnPagesByCtrlKeys()
 {
-    static TPageKeysFilter* installed = nullptr;
-    if (installed != nullptr || qApp == nullptr) {
-        return;
-    }
-    installed = new TPageKeysFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallApplicationFilterOnce<TPageKeysFilter>();
 }
 
 } // namespace Velmocommons

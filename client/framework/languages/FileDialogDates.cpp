@@ -1,8 +1,8 @@
 #include "client/framework/languages/FileDialogDates.h"
 
+#include "client/framework/forms/ApplicationFilter.h"
 #include "client/framework/forms/DateTexts.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -65,12 +65,7 @@ protected:
 
 void ShowFileDatesInTheDefaultLocale()
 {
-    static TFileDialogDatesFilter* installed = nullptr;
-    if (installed != nullptr || qApp == nullptr) {
-        return;
-    }
-    installed = new TFileDialogDatesFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallApplicationFilterOnce<TFileDialogDatesFilter>();
 }
 
 } // namespace Velmocommons
